@@ -1,0 +1,63 @@
+// The chart as data: two axes with checked ranges and the list of series.
+// Nothing here draws. Every change marks the chart as changed and, the first
+// time after it was last drawn, tells one listener, so a view can schedule a
+// single repaint for the many changes of one tick.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "TChartAxis.h"
+#include "TChartSeries.h"
+
+class TChart {
+public:
+    TChart();
+    TChart(const TChart &) = delete;
+    TChart &operator=(const TChart &) = delete;
+
+    TChartAxis LeftAxis;
+    TChartAxis BottomAxis;
+
+    // While loading, the axes take any range without checking it.
+    void beginLoad() { loading_ = true; }
+    void endLoad() { loading_ = false; }
+    bool loading() const { return loading_; }
+
+    template <class Series>
+    Series &addSeries(std::string title)
+    {
+        auto owned = std::make_unique<Series>(*this, std::move(title));
+        Series &series = *owned;
+        seriesList_.push_back(std::move(owned));
+        markChanged();
+        return series;
+    }
+
+    std::size_t SeriesCount() const { return seriesList_.size(); }
+    // The series at position `index` of the series list; throws ChartError when there is none.
+    TChartSeries &SeriesList(std::size_t index);
+    const TChartSeries &SeriesList(std::size_t index) const;
+
+    // Called once whenever the chart goes from drawn to changed.
+    void setChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
+    bool changed() const { return changed_; }
+    // The view calls this when it has taken every change into its picture.
+    void clearChanged() { changed_ = false; }
+    void markChanged()
+    {
+        if (changed_)
+            return;
+        changed_ = true;
+        if (listener_)
+            listener_();
+    }
+
+private:
+    std::vector<std::unique_ptr<TChartSeries>> seriesList_;
+    std::function<void()> listener_;
+    bool loading_ = false;
+    bool changed_ = false;
+};

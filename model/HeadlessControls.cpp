@@ -1,0 +1,14 @@
+#include "HeadlessControls.h"
+
+#include "DefaultInputs.h"
+
+namespace vadorim {
+
+HeadlessControls::HeadlessControls(std::string_view decimalSeparator)
+    : timeText_(kInitialTimeText), countText_(kInitialCountText)
+{
+    for (int k = 0; k < kInputCount; ++k)
+        inputs_[static_cast<std::size_t>(k)] = defaultInputText(static_cast<Input>(k), decimalSeparator);
+}
+
+}  // namespace vadorim

@@ -1,0 +1,60 @@
+#include "ProfileCurves.h"
+
+#include "Constants.h"
+#include "FloatChecks.h"
+#include "TChartSeries.h"
+
+namespace vadorim {
+
+namespace {
+
+// Number of grid positions; the position itself grows by repeated addition of
+// 0.25, which is exact, so every curve's x values are identical.
+std::int64_t gridCount(std::int32_t stepCount)
+{
+    const std::int64_t count = static_cast<std::int64_t>(stepCount) + 1;
+    return count > 0 ? count : 0;
+}
+
+}  // namespace
+
+void drawProfile(TChartSeries &series, double head, double L, std::int32_t stepCount)
+{
+    const std::int64_t count = gridCount(stepCount);
+    series.reserve(static_cast<std::size_t>(count));
+    const long double apexFactor = kParabolaFactor * head;
+    double x = 0.0;
+    for (std::int64_t k = 0; k < count; ++k) {
+        const long double u = x / static_cast<long double>(L);
+        series.AddXY(x, storeDouble(apexFactor * (u - u * u)));
+        x = static_cast<double>(x + kGridStep);
+    }
+}
+
+void drawRootZone(TChartSeries &series, double P, std::int32_t stepCount)
+{
+    const std::int64_t count = gridCount(stepCount);
+    series.reserve(static_cast<std::size_t>(count));
+    const double y = storeDouble(P / kRootZoneDivisor);
+    double x = 0.0;
+    for (std::int64_t k = 0; k < count; ++k) {
+        series.AddXY(x, y);
+        x = static_cast<double>(x + kGridStep);
+    }
+}
+
+void placeDrainMarkers(TChartSeries &drains)
+{
+    drains.AddXY(0.0, 0.0);
+    drains.AddXY(kDefaultSpacing, 0.0);
+}
+
+void moveDrainMarkers(TChartSeries &drains, double L)
+{
+    drains.SetYValue(0, 0.0);
+    drains.SetYValue(1, 0.0);
+    drains.SetXValue(0, 0.0);
+    drains.SetXValue(1, L);
+}
+
+}  // namespace vadorim

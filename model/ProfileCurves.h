@@ -1,0 +1,26 @@
+// Turning the model's heads into chart points. Curves are sampled every 0.25 m
+// from the first drain: StepCount + 1 positions (none when that is 0 or less).
+// The water table between the drains is the parabola through both drains with
+// its apex h at mid-spacing: y = 4 h (x/L - (x/L)^2), in metres.
+#pragma once
+
+#include <cstdint>
+
+class TChartSeries;
+
+namespace vadorim {
+
+// Appends the water-table profile of head `head` to an empty series.
+void drawProfile(TChartSeries &series, double head, double L, std::int32_t stepCount);
+
+// Appends the flat root-zone line at P / 3 to an empty series.
+void drawRootZone(TChartSeries &series, double P, std::int32_t stepCount);
+
+// Puts the two drains at (0, 0) and (38, 0), the default spacing, into the
+// empty drain series, before any input has been read.
+void placeDrainMarkers(TChartSeries &drains);
+
+// Moves the two drains to (0, 0) and (L, 0).
+void moveDrainMarkers(TChartSeries &drains, double L);
+
+}  // namespace vadorim
