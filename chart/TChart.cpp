@@ -5,7 +5,7 @@
 #include "ChartError.h"
 
 TChart::TChart()
-    : LeftAxis(*this, 0.0, 0.0), BottomAxis(*this, 0.0, 0.0)
+    : LeftAxis(*this, tracker_, 0.0, 0.0), BottomAxis(*this, tracker_, 0.0, 0.0)
 {
 }
 

@@ -6,9 +6,11 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <memory>
 #include <vector>
 
+#include "ChangeTracker.h"
 #include "TChartAxis.h"
 #include "TChartSeries.h"
 
@@ -18,6 +20,10 @@ public:
     TChart(const TChart &) = delete;
     TChart &operator=(const TChart &) = delete;
 
+private:
+    ChangeTracker tracker_;  // before the axes, which hold on to it
+
+public:
     TChartAxis LeftAxis;
     TChartAxis BottomAxis;
 
@@ -29,10 +35,10 @@ public:
     template <class Series>
     Series &addSeries(std::string title)
     {
-        auto owned = std::make_unique<Series>(*this, std::move(title));
+        auto owned = std::make_unique<Series>(tracker_, std::move(title));
         Series &series = *owned;
         seriesList_.push_back(std::move(owned));
-        markChanged();
+        tracker_.mark();
         return series;
     }
 
@@ -42,22 +48,12 @@ public:
     const TChartSeries &SeriesList(std::size_t index) const;
 
     // Called once whenever the chart goes from drawn to changed.
-    void setChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
-    bool changed() const { return changed_; }
+    void setChangeListener(std::function<void()> listener) { tracker_.setListener(std::move(listener)); }
+    bool changed() const { return tracker_.changed(); }
     // The view calls this when it has taken every change into its picture.
-    void clearChanged() { changed_ = false; }
-    void markChanged()
-    {
-        if (changed_)
-            return;
-        changed_ = true;
-        if (listener_)
-            listener_();
-    }
+    void clearChanged() { tracker_.clear(); }
 
 private:
     std::vector<std::unique_ptr<TChartSeries>> seriesList_;
-    std::function<void()> listener_;
     bool loading_ = false;
-    bool changed_ = false;
 };

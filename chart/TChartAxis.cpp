@@ -3,8 +3,8 @@
 #include "ChartError.h"
 #include "TChart.h"
 
-TChartAxis::TChartAxis(TChart &owner, double minimum, double maximum)
-    : owner_(owner), minimum_(minimum), maximum_(maximum)
+TChartAxis::TChartAxis(const TChart &owner, ChangeTracker &tracker, double minimum, double maximum)
+    : owner_(owner), tracker_(tracker), minimum_(minimum), maximum_(maximum)
 {
 }
 
@@ -27,5 +27,5 @@ void TChartAxis::setMaximum(double value)
 void TChartAxis::changed()
 {
     ++revision_;
-    owner_.markChanged();
+    tracker_.mark();
 }

@@ -3,11 +3,13 @@
 // the user sees; while the chart is being loaded the checks are off.
 #pragma once
 
+#include "ChangeTracker.h"
+
 class TChart;
 
 class TChartAxis {
 public:
-    explicit TChartAxis(TChart &owner, double minimum, double maximum);
+    TChartAxis(const TChart &owner, ChangeTracker &tracker, double minimum, double maximum);
 
     double Minimum() const { return minimum_; }
     double Maximum() const { return maximum_; }
@@ -23,7 +25,8 @@ public:
 private:
     void changed();
 
-    TChart &owner_;
+    const TChart &owner_;
+    ChangeTracker &tracker_;
     double minimum_;
     double maximum_;
     unsigned revision_ = 0;

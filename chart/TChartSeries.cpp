@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "ChartError.h"
-#include "TChart.h"
 
-TChartSeries::TChartSeries(TChart &owner, std::string title)
-    : owner_(owner), title_(std::move(title))
+TChartSeries::TChartSeries(ChangeTracker &tracker, std::string title)
+    : tracker_(tracker), title_(std::move(title))
 {
 }
 
@@ -17,18 +16,12 @@ void TChartSeries::Clear()
     changed();
 }
 
-void TChartSeries::AddXY(double x, double y)
+void TChartSeries::insertPoint(double x, double y)
 {
-    // The common case: points arrive left to right.
-    if (x_.empty() || !(x < x_.back())) {
-        x_.push_back(x);
-        y_.push_back(y);
-    } else {
-        const auto at = std::upper_bound(x_.begin(), x_.end(), x) - x_.begin();
-        x_.insert(x_.begin() + at, x);
-        y_.insert(y_.begin() + at, y);
-    }
-    changed();
+    // After the last point whose x is not above the new one.
+    const auto at = std::upper_bound(x_.begin(), x_.end(), x) - x_.begin();
+    x_.insert(x_.begin() + at, x);
+    y_.insert(y_.begin() + at, y);
 }
 
 void TChartSeries::SetXValue(std::size_t index, double value)
@@ -55,10 +48,4 @@ void TChartSeries::checkIndex(std::size_t index) const
 {
     if (index >= x_.size())
         throw ChartError("List index out of bounds (" + std::to_string(index) + ")");
-}
-
-void TChartSeries::changed()
-{
-    ++revision_;
-    owner_.markChanged();
 }

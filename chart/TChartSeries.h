@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-class TChart;
+#include "ChangeTracker.h"
 
 class TChartSeries {
 public:
     enum class Kind { Bar, Line };
 
-    TChartSeries(TChart &owner, std::string title);
+    TChartSeries(ChangeTracker &tracker, std::string title);
     virtual ~TChartSeries() = default;
     TChartSeries(const TChartSeries &) = delete;
     TChartSeries &operator=(const TChartSeries &) = delete;
@@ -26,7 +26,17 @@ public:
     void Clear();
     // Adds one point, keeping x ascending: a point not left of the last one is
     // appended, any other goes in after the last point whose x is not above it.
-    void AddXY(double x, double y);
+    void AddXY(double x, double y)
+    {
+        // The common case, kept inline: points arrive left to right.
+        if (x_.empty() || !(x < x_.back())) {
+            x_.push_back(x);
+            y_.push_back(y);
+        } else {
+            insertPoint(x, y);
+        }
+        changed();
+    }
     // Overwrite x or y of existing point `index`; throws ChartError when there is none.
     void SetXValue(std::size_t index, double value);
     void SetYValue(std::size_t index, double value);
@@ -41,10 +51,15 @@ public:
     unsigned revision() const { return revision_; }
 
 private:
+    void insertPoint(double x, double y);
     void checkIndex(std::size_t index) const;
-    void changed();
+    void changed()
+    {
+        ++revision_;
+        tracker_.mark();
+    }
 
-    TChart &owner_;
+    ChangeTracker &tracker_;
     std::string title_;
     std::vector<double> x_;
     std::vector<double> y_;

@@ -8,8 +8,11 @@ namespace vadorim {
 
 namespace {
 
-// Number of grid positions; the position itself grows by repeated addition of
-// 0.25, which is exact, so every curve's x values are identical.
+// The grid position grows by repeated addition of 0.25 m, which is exact in a
+// double for every spacing the model accepts, so no wide arithmetic is needed.
+constexpr double kGridStepMetres = static_cast<double>(kGridStep);
+
+// Number of grid positions.
 std::int64_t gridCount(std::int32_t stepCount)
 {
     const std::int64_t count = static_cast<std::int64_t>(stepCount) + 1;
@@ -27,7 +30,7 @@ void drawProfile(TChartSeries &series, double head, double L, std::int32_t stepC
     for (std::int64_t k = 0; k < count; ++k) {
         const long double u = x / static_cast<long double>(L);
         series.AddXY(x, storeDouble(apexFactor * (u - u * u)));
-        x = static_cast<double>(x + kGridStep);
+        x += kGridStepMetres;
     }
 }
 
@@ -39,7 +42,7 @@ void drawRootZone(TChartSeries &series, double P, std::int32_t stepCount)
     double x = 0.0;
     for (std::int64_t k = 0; k < count; ++k) {
         series.AddXY(x, y);
-        x = static_cast<double>(x + kGridStep);
+        x += kGridStepMetres;
     }
 }
 

@@ -1,0 +1,89 @@
+// The cost of one model tick, from the eight input texts to the five curves,
+// at the default spacing and at long ones, with the heap allocations it makes.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "Chart1Layout.h"
+#include "HeadlessControls.h"
+#include "Simulation.h"
+#include "TChart.h"
+
+namespace {
+
+// Counts every allocation of the process, so a benchmark can show that a
+// steady tick allocates nothing.
+std::atomic<long long> allocations{0};
+
+}  // namespace
+
+void *operator new(std::size_t size)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void *p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+// The replaced operator new takes its memory from malloc, so free is the match;
+// GCC cannot see that through the replacement.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void *p) noexcept { std::free(p); }
+void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+using vadorim::FormControls;
+
+// A running simulation at spacing `spacing` metres, warmed up past the first
+// recharge and the check-day, so every curve has reached its size.
+struct Rig {
+    explicit Rig(const std::string &spacing) : controls(","), simulation(chart, controls, ",")
+    {
+        loadChart1(chart);
+        controls.setInputText(FormControls::Input::L, spacing);
+        simulation.FormCreate();
+        simulation.Button1Click();
+        for (int tick = 0; tick < 400; ++tick)
+            simulation.Timer1Timer();
+    }
+    TChart chart;
+    vadorim::HeadlessControls controls;
+    vadorim::Simulation simulation;
+};
+
+void BM_Tick(benchmark::State &state)
+{
+    Rig rig(std::to_string(state.range(0)));
+    const long long before = allocations.load();
+    for (auto _ : state) {
+        rig.simulation.Timer1Timer();
+        benchmark::ClobberMemory();
+    }
+    state.counters["allocs_per_tick"] =
+        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+    state.counters["points_per_curve"] = static_cast<double>(rig.simulation.state().StepCount + 1);
+    state.SetComplexityN(rig.simulation.state().StepCount + 1);
+}
+BENCHMARK(BM_Tick)->Arg(38)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN);
+
+// A full fall and its irrigation: the ticks that also draw both snapshots.
+void BM_TickWithSnapshots(benchmark::State &state)
+{
+    Rig rig("38");
+    rig.controls.setInputText(FormControls::Input::TR, "0");  // an irrigation every tick
+    rig.controls.setInputText(FormControls::Input::N, "-1");  // and a check-day snapshot with it
+    for (auto _ : state) {
+        rig.simulation.Timer1Timer();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_TickWithSnapshots);
+
+}  // namespace
+
+BENCHMARK_MAIN();
