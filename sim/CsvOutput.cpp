@@ -89,7 +89,7 @@ void CsvOutput::drain()
     size_ = 0;
     if (std::fwrite(buffer_.get(), 1, size, file_) != size) {
         const int error = errno;
-        throw OutputError("não foi possível gravar em " + name_ + ": " + std::strerror(error));
+        throw OutputError("falha ao gravar " + name_ + ": " + std::strerror(error));
     }
 }
 
@@ -98,7 +98,7 @@ void CsvOutput::flush()
     drain();
     if (std::fflush(file_) != 0 || std::ferror(file_)) {
         const int error = errno;
-        throw OutputError("não foi possível gravar em " + name_ + ": " + std::strerror(error));
+        throw OutputError("falha ao gravar " + name_ + ": " + std::strerror(error));
     }
 }
 

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "ChartCsv.h"
 #include "CsvOutput.h"
@@ -54,18 +56,30 @@ int runProgram(int argc, char **argv)
 
     const std::string separator = options.decimalSeparator ? *options.decimalSeparator : userDecimalSeparator();
     SimRun run(options, separator);
-    CsvOutput rows(stdout, "a saída padrão");
-    const auto failure = run.run(rows);
-    rows.flush();
+    std::optional<TickFailure> failure;
+    std::string rowsError;
+    try {
+        CsvOutput rows(stdout, "a saída padrão");
+        failure = run.run(rows);
+        rows.flush();
+    } catch (const OutputError &error) {
+        // The rows are lost, but the chart the run reached is still written.
+        rowsError = error.what();
+    }
 
     if (chartFile) {
-        CsvOutput chart(chartFile.get(), "'" + *options.chartOut + "'");
+        const std::string name = "'" + *options.chartOut + "'";
+        CsvOutput chart(chartFile.get(), name);
         writeChartCsv(chart, run.chart());
         chart.flush();
         if (std::fclose(chartFile.release()) != 0)
-            throw OutputError("não foi possível gravar em '" + *options.chartOut + "': " + std::strerror(errno));
+            throw OutputError("falha ao gravar " + name + ": " + std::strerror(errno));
     }
 
+    if (!rowsError.empty()) {
+        std::fprintf(stderr, "vadorim-sim: %s\n", rowsError.c_str());
+        return kRunFailed;
+    }
     if (failure) {
         std::fprintf(stderr, "tick %lld: %s\n", static_cast<long long>(failure->tick), failure->message.c_str());
         return kRunFailed;

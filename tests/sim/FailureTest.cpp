@@ -69,5 +69,13 @@ TEST(FailingTick, ChartIsStillWrittenAsTheFailureLeftIt)
     EXPECT_EQ(points[4], 2u);
 }
 
+TEST(UnwritableOutput, EndsWithStatus1AndSaysWhichFile)
+{
+    const SimResult result = runSim({"--ticks", "100000", "--every", "1000", "--chart-out", "/dev/full"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("'/dev/full'"), std::string::npos) << result.err;
+    EXPECT_EQ(tickRows(result).size(), 100u);  // the rows were written before the chart
+}
+
 }  // namespace
 }  // namespace vadorim::testing
