@@ -1,3 +1,6 @@
+// Writes the chart's points and axis ranges as CSV records, series by series
+// in list order, titles quoted when they need it.
+
 #include "ChartCsv.h"
 
 #include "CsvOutput.h"

@@ -1,3 +1,6 @@
+// The buffered CSV writer: quoting, number formatting with std::to_chars, and
+// large writes to the file with every failure turned into an OutputError.
+
 #include "CsvOutput.h"
 
 #include <cerrno>

@@ -1,3 +1,6 @@
+// Parses and checks the command line: the eight input texts, the mode, the
+// tick counts, the scheduled actions, the separator and the chart file.
+
 #include "SimOptions.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// The run loop: the window's start-up and "Ligar", then for each tick the
+// actions due, the tick itself and its CSV row.
+
 #include "SimRun.h"
 
 #include "Chart1Layout.h"

@@ -1,3 +1,5 @@
+// Formats the header and the per-tick rows of standard output.
+
 #include "TickCsv.h"
 
 #include "CsvOutput.h"

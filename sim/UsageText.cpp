@@ -1,3 +1,5 @@
+// The help text of vadorim-sim, in Portuguese.
+
 #include "UsageText.h"
 
 namespace vadorim {

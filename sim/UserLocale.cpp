@@ -1,3 +1,6 @@
+// Reads the decimal separator of the user's LC_NUMERIC locale without leaving
+// the C library's numeric locale changed.
+
 #include "UserLocale.h"
 
 #include <clocale>

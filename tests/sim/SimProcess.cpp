@@ -1,3 +1,6 @@
+// Starts vadorim-sim with its output in temporary files, waits for it, and
+// reads its CSV back for the tests.
+
 #include "SimProcess.h"
 
 #include <gtest/gtest.h>
