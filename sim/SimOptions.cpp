@@ -1,0 +1,160 @@
+// Parses and checks the command line: the eight input texts, the mode, the
+// tick counts, the scheduled actions, the separator and the chart file.
+
+#include "SimOptions.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
+namespace vadorim {
+
+using Input = FormControls::Input;
+
+namespace {
+
+std::string quoted(std::string_view text)
+{
+    std::string out = "'";
+    out += text;
+    out += '\'';
+    return out;
+}
+
+std::optional<Input> inputNamed(std::string_view name)
+{
+    for (int k = 0; k < FormControls::kInputCount; ++k) {
+        const auto input = static_cast<Input>(k);
+        if (inputName(input) == name)
+            return input;
+    }
+    return std::nullopt;
+}
+
+bool takesValue(std::string_view name)
+{
+    for (std::string_view known : {"--mode", "--ticks", "--every", "--at", "--decimal-separator", "--chart-out"}) {
+        if (name == known)
+            return true;
+    }
+    return name.starts_with("--") && inputNamed(name.substr(2)).has_value();
+}
+
+// A whole number of at least `minimum`, written in plain decimal digits.
+std::int64_t parseCount(std::string_view option, std::string_view text, std::int64_t minimum)
+{
+    std::int64_t value = 0;
+    const char *end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    const bool digitsOnly = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digitsOnly || error == std::errc::result_out_of_range)
+        throw OptionError(std::string(option) + ": " + quoted(text) + " não é um número inteiro válido");
+    if (error != std::errc() || stop != end || value < minimum)
+        throw OptionError(std::string(option) + ": " + quoted(text) + " deve ser no mínimo " + std::to_string(minimum));
+    return value;
+}
+
+// TICK:ACTION, where ACTION is ligar, nova, chuva, irrigacao or NAME=TEXT.
+ScheduledAction parseAction(std::string_view text)
+{
+    const std::string_view option = "--at";
+    const auto colon = text.find(':');
+    if (colon == std::string_view::npos)
+        throw OptionError("--at: " + quoted(text) + " não tem a forma TIQUE:AÇÃO");
+    ScheduledAction action;
+    action.tick = parseCount(option, text.substr(0, colon), 1);
+
+    const std::string_view what = text.substr(colon + 1);
+    using Kind = ScheduledAction::Kind;
+    if (what == "ligar") {
+        action.kind = Kind::Ligar;
+    } else if (what == "nova") {
+        action.kind = Kind::Nova;
+    } else if (what == "chuva") {
+        action.kind = Kind::Chuva;
+    } else if (what == "irrigacao") {
+        action.kind = Kind::Irrigacao;
+    } else if (const auto equals = what.find('='); equals != std::string_view::npos) {
+        const auto input = inputNamed(what.substr(0, equals));
+        if (!input)
+            throw OptionError("--at: " + quoted(what.substr(0, equals)) +
+                              " não é uma entrada (use L, K, R, mi, TR, D, P ou N)");
+        action.kind = Kind::SetInput;
+        action.input = *input;
+        action.text = what.substr(equals + 1);
+    } else {
+        throw OptionError("--at: ação desconhecida " + quoted(what) +
+                          " (use ligar, nova, chuva, irrigacao ou NOME=TEXTO)");
+    }
+    return action;
+}
+
+}  // namespace
+
+SimOptions parseOptions(std::span<const char *const> args)
+{
+    SimOptions options;
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        const std::string_view arg = args[k];
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (!arg.starts_with("--"))
+            throw OptionError("argumento inesperado " + quoted(arg));
+
+        // --name value or --name=value; the value is taken as it is, even when
+        // it starts with a dash (a negative input such as --K -1).
+        std::string_view name = arg;
+        std::string_view value;
+        const auto equals = arg.find('=');
+        if (equals != std::string_view::npos)
+            name = arg.substr(0, equals);
+        if (!takesValue(name))
+            throw OptionError("opção desconhecida " + quoted(name));
+        if (equals != std::string_view::npos) {
+            value = arg.substr(equals + 1);
+        } else {
+            if (k + 1 >= args.size())
+                throw OptionError(std::string(name) + ": falta o valor");
+            value = args[++k];
+        }
+
+        if (const auto input = inputNamed(name.substr(2))) {
+            options.inputs[static_cast<std::size_t>(*input)] = std::string(value);
+        } else if (name == "--mode") {
+            if (value == "irrigacao")
+                options.rain = false;
+            else if (value == "chuva")
+                options.rain = true;
+            else
+                throw OptionError("--mode: " + quoted(value) + " não é um modo (use irrigacao ou chuva)");
+        } else if (name == "--ticks") {
+            options.ticks = parseCount(name, value, 0);
+        } else if (name == "--every") {
+            options.every = parseCount(name, value, 1);
+        } else if (name == "--at") {
+            options.actions.push_back(parseAction(value));
+        } else if (name == "--decimal-separator") {
+            if (value != "," && value != ".")
+                throw OptionError("--decimal-separator: " + quoted(value) + " não é um separador (use , ou .)");
+            options.decimalSeparator = std::string(value);
+        } else if (name == "--chart-out") {
+            if (value.empty())
+                throw OptionError("--chart-out: falta o nome do arquivo");
+            options.chartOut = std::string(value);
+        }
+    }
+
+    // An action after the last tick would silently never happen.
+    for (const ScheduledAction &action : options.actions) {
+        if (action.tick > options.ticks)
+            throw OptionError("--at: o tique " + std::to_string(action.tick) + " passa do último tique (--ticks " +
+                              std::to_string(options.ticks) + ")");
+    }
+    std::stable_sort(options.actions.begin(), options.actions.end(),
+                     [](const ScheduledAction &a, const ScheduledAction &b) { return a.tick < b.tick; });
+    return options;
+}
+
+}  // namespace vadorim

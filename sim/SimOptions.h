@@ -1,0 +1,55 @@
+// The command line of vadorim-sim: what the user asked for, checked before
+// anything runs. A bad option becomes an OptionError whose message names it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "FormControls.h"
+
+namespace vadorim {
+
+class OptionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Something done to the window between two ticks.
+struct ScheduledAction {
+    enum class Kind {
+        Ligar,       // "Ligar" pressed
+        Nova,        // "Nova simulação" pressed
+        Chuva,       // "Chuva" checked
+        Irrigacao,   // "Irrigação" checked
+        SetInput,    // a new text typed into one input box
+    };
+
+    std::int64_t tick = 0;  // done just before this tick runs (ticks count from 1)
+    Kind kind = Kind::Ligar;
+    FormControls::Input input = FormControls::Input::L;  // SetInput only
+    std::string text;                                    // SetInput only
+};
+
+struct SimOptions {
+    // Texts typed into the eight boxes, in FormControls::Input order; unset
+    // means the box keeps the text it opens with.
+    std::array<std::optional<std::string>, FormControls::kInputCount> inputs;
+    bool rain = false;
+    std::int64_t ticks = 702;
+    std::int64_t every = 1;
+    // Ordered by tick; actions of the same tick keep their command-line order.
+    std::vector<ScheduledAction> actions;
+    std::optional<std::string> decimalSeparator;  // unset: the user locale's
+    std::optional<std::string> chartOut;
+    bool help = false;
+};
+
+// Reads the arguments that follow the program name.
+SimOptions parseOptions(std::span<const char *const> args);
+
+}  // namespace vadorim

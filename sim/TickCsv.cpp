@@ -1,0 +1,38 @@
+// Formats the header and the per-tick rows of standard output.
+
+#include "TickCsv.h"
+
+#include "CsvOutput.h"
+#include "HeadlessControls.h"
+#include "TModelState.h"
+
+namespace vadorim {
+
+void writeTickHeader(CsvOutput &out)
+{
+    for (const char *column : {"tick", "tempo", "irrigacoes", "t", "h0", "ht", "alpha", "Deq", "StepCount",
+                               "NPending", "controles_visiveis", "lf_tr", "lf_n"})
+        out.plain(column);
+    out.endRecord();
+}
+
+void writeTickRow(CsvOutput &out, std::int64_t tick, const HeadlessControls &controls, const TModelState &state,
+                  TickSnapshots snapshots)
+{
+    out.integer(tick);
+    out.text(controls.timeText());
+    out.text(controls.countText());
+    out.number(state.t);
+    out.number(state.h0);
+    out.number(state.ht);
+    out.number(state.alpha);
+    out.number(state.Deq);
+    out.integer(state.StepCount);
+    out.integer(state.NPending);
+    out.integer(controls.irrigationControlsVisible() ? 1 : 0);
+    out.integer(snapshots.intervalDrawn ? 1 : 0);
+    out.integer(snapshots.checkDayDrawn ? 1 : 0);
+    out.endRecord();
+}
+
+}  // namespace vadorim

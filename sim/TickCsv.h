@@ -1,0 +1,24 @@
+// One CSV row per tick: the two texts the window shows, the model state after
+// the tick, whether the irrigation controls are visible and which snapshots
+// the tick drew.
+#pragma once
+
+#include <cstdint>
+
+namespace vadorim {
+
+class CsvOutput;
+class HeadlessControls;
+struct TModelState;
+
+// What the run noticed around one tick besides the state.
+struct TickSnapshots {
+    bool intervalDrawn = false;  // LF(TR)
+    bool checkDayDrawn = false;  // LF (N)
+};
+
+void writeTickHeader(CsvOutput &out);
+void writeTickRow(CsvOutput &out, std::int64_t tick, const HeadlessControls &controls, const TModelState &state,
+                  TickSnapshots snapshots);
+
+}  // namespace vadorim

@@ -1,0 +1,62 @@
+// The help text of vadorim-sim, in Portuguese.
+
+#include "UsageText.h"
+
+namespace vadorim {
+
+std::string_view usageText()
+{
+    return R"(Uso: vadorim-sim [opções]
+
+Roda a simulação do Vadorim sem janela, tique a tique (0,01 dia por tique), e
+escreve em CSV o estado depois de cada tique. Antes do primeiro tique faz o que
+a janela faz ao abrir e ao clicar em "Ligar".
+
+Entradas (o texto como seria digitado na caixa; padrão: o texto com que a
+janela abre, com o separador decimal em uso):
+  --L TEXTO      espaçamento entre os drenos, m (38)
+  --K TEXTO      condutividade hidráulica saturada, m/d (0,5)
+  --R TEXTO      lâmina de cada recarga, mm (10)
+  --mi TEXTO     porosidade drenável, % (5)
+  --TR TEXTO     intervalo entre irrigações, dias (7)
+  --D TEXTO      profundidade da camada impermeável abaixo dos drenos, m (1)
+  --P TEXTO      profundidade dos drenos, m (1)
+  --N TEXTO      dia de verificação da curva LF (N), dias (3)
+
+Execução:
+  --mode irrigacao|chuva   botão marcado ao ligar (padrão: irrigacao)
+  --ticks N                quantos tiques rodar (padrão: 702)
+  --at TIQUE:AÇÃO          antes do tique TIQUE, faz AÇÃO; pode ser repetida.
+                           AÇÃO: ligar, nova (Nova simulação), chuva, irrigacao,
+                           ou NOME=TEXTO para digitar TEXTO na entrada NOME
+                           (L, K, R, mi, TR, D, P ou N)
+  --decimal-separator C    separador decimal das entradas e do tempo: , ou .
+                           (padrão: o do locale do usuário, LC_NUMERIC)
+  --every K                escreve só um tique a cada K (padrão: 1); o último
+                           tique é sempre escrito
+  --chart-out ARQUIVO      ao fim, grava o gráfico em CSV: uma linha
+                           series,ÍNDICE,TÍTULO,X,Y por ponto das cinco séries,
+                           depois axis,LeftAxis,MIN,MAX e axis,BottomAxis,MIN,MAX
+  --help                   mostra esta ajuda
+
+Cada opção aceita também a forma --opção=VALOR.
+
+Saída (CSV na saída padrão, uma linha por tique escrito):
+  tick,tempo,irrigacoes,t,h0,ht,alpha,Deq,StepCount,NPending,controles_visiveis,lf_tr,lf_n
+  tempo e irrigacoes são os textos das caixas Tempo e N° de irrigações; t, h0,
+  ht, alpha e Deq vêm com 17 algarismos significativos e ponto decimal;
+  controles_visiveis é 1 quando os controles de irrigação estão visíveis;
+  lf_tr e lf_n são 1 no tique que desenhou a curva LF(TR) ou LF (N).
+
+Se um tique falhar, a execução para ali: a mensagem sai na saída de erro como
+"tick K: MENSAGEM" e o gráfico ainda é gravado, se pedido.
+
+Status de saída: 0 sucesso; 1 um tique falhou ou a saída não pôde ser gravada;
+2 opção inválida.
+
+Exemplo:
+  vadorim-sim --decimal-separator , --ticks 702 --every 100 --at 400:K=0,7
+)";
+}
+
+}  // namespace vadorim
