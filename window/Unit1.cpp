@@ -15,9 +15,9 @@ namespace {
 constexpr int kTimerIntervalMs = 10;
 constexpr double kPixelsPerPoint = 96.0 / 72.0;  // the layout is drawn at 96 pixels per inch
 
-std::string systemDecimalSeparator()
+QString systemDecimalSeparator()
 {
-    return QLocale::system().decimalPoint().toStdString();
+    return QLocale::system().decimalPoint();
 }
 
 QString fromUtf8(std::string_view text)
@@ -32,7 +32,8 @@ TForm1::TForm1(QWidget *parent)
       ui(std::make_unique<Ui::TForm1>()),
       Timer1(new QTimer(this)),
       reports_(this),
-      simulation_(chart_, *this, systemDecimalSeparator())
+      simulation_(chart_, *this, systemDecimalSeparator().toStdString()),
+      separatorSource_(&systemDecimalSeparator)
 {
     ui->setupUi(this);
 
@@ -67,6 +68,10 @@ TForm1::TForm1(QWidget *parent)
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+
+    // Tab stops at the checked radio button of the pair.
+    ui->RadioButton1->installEventFilter(this);
+    ui->RadioButton2->installEventFilter(this);
 
     loadChart1(chart_);
     ui->Chart1->setChart(&chart_);
@@ -203,9 +208,24 @@ void TForm1::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        QRadioButton *other = watched == ui->RadioButton1 ? ui->RadioButton2 : ui->RadioButton1;
+        auto *radio = qobject_cast<QRadioButton *>(watched);
+        if (radio && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && !radio->isChecked() &&
+            other->isChecked()) {
+            other->setFocus(reason);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void TForm1::readLocale()
 {
-    simulation_.setDecimalSeparator(systemDecimalSeparator());
+    simulation_.setDecimalSeparator(separatorSource_().toStdString());
 }
 
 void TForm1::changeEvent(QEvent *event)

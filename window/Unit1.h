@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,11 @@ public:
     const TChart &chartData() const { return chart_; }
     FailureReports &failureReports() { return reports_; }
 
+    // Where the user's decimal separator is read, at creation and again when the
+    // locale changes: QLocale::system() unless replaced (tests).
+    using SeparatorSource = std::function<QString()>;
+    void setDecimalSeparatorSource(SeparatorSource source) { separatorSource_ = std::move(source); }
+
     // The controls as the simulation sees them.
     const std::string &inputText(Input input) const override;
     bool irrigationChecked() const override;
@@ -52,6 +58,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -66,5 +73,6 @@ private:
     FailureReports reports_;
     std::array<std::string, kInputCount> inputTexts_;
     vadorim::Simulation simulation_;
+    SeparatorSource separatorSource_;
     bool placed_ = false;
 };
