@@ -48,7 +48,7 @@ int main(int argc, char *argv[])
     QTimer::singleShot(500, &form, [&] {
         clock.start();
         form.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
-        QTimer::singleShot(int(seconds * 1000), &form, [&] {
+        QTimer::singleShot(int(seconds * 1000), Qt::PreciseTimer, &form, [&] {
             const double elapsed = clock.nsecsElapsed() / 1e9;
             const QString shown = form.findChild<QLineEdit *>(QStringLiteral("Edit2"))->text();
             std::printf("elapsed %.3f s, ticks %ld (%.1f per second), time shown %s days\n", elapsed, ticks,

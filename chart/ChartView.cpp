@@ -9,6 +9,7 @@
 #include "ChartAxis.h"
 #include "ChartBackground.h"
 #include "ChartPainting.h"
+#include "DottedLineGraph.h"
 #include "FixedStepTicker.h"
 #include "SeriesLegendItem.h"
 #include "ValueMarks.h"
@@ -124,7 +125,7 @@ void ChartView::build()
             bars->setBaseValue(0);
             plottable = bars;
         } else {
-            QCPGraph *graph = addGraph(xAxis, yAxis);
+            auto *graph = new DottedLineGraph(xAxis, yAxis);
             graph->setPen(toQPen(style.line));
             graph->setLineStyle(QCPGraph::lsLine);
             if (style.pointHalfSize > 0) {

@@ -16,14 +16,22 @@ QRect SeriesLegendItem::sampleRect() const
 
 void SeriesLegendItem::draw(QCPPainter *painter)
 {
-    painter->setFont(mFont);
-    painter->setPen(QPen(mTextColor));
-    const int textLeft = mRect.x() + mParentLegend->iconSize().width() + mParentLegend->iconTextPadding();
-    painter->drawText(QRect(textLeft, mRect.y(), mRect.right() - textLeft + 1, mRect.height()),
-                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, title_);
-    painter->save();
-    drawSample(painter, sampleRect());
-    painter->restore();
+    // The entry never changes while its size stays: it is drawn once into a
+    // picture, and every repaint copies that picture.
+    if (picture_.size() != mRect.size() || pictureFont_ != mFont) {
+        picture_ = QPixmap(mRect.size());
+        picture_.fill(Qt::transparent);
+        QCPPainter entry(&picture_);
+        entry.translate(-mRect.topLeft());
+        entry.setFont(mFont);
+        entry.setPen(QPen(mTextColor));
+        const int textLeft = mRect.x() + mParentLegend->iconSize().width() + mParentLegend->iconTextPadding();
+        entry.drawText(QRect(textLeft, mRect.y(), mRect.right() - textLeft + 1, mRect.height()),
+                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, title_);
+        drawSample(&entry, sampleRect());
+        pictureFont_ = mFont;
+    }
+    painter->drawPixmap(mRect.topLeft(), picture_);
 }
 
 void SeriesLegendItem::drawSample(QCPPainter *painter, const QRect &rect) const

@@ -27,6 +27,8 @@ private:
 
     QString title_;
     ChartSeriesStyle style_;
+    QPixmap picture_;
+    QFont pictureFont_;
     mutable QFont measuredFont_;
     mutable QSize titleSize_;
 };

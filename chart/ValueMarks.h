@@ -8,7 +8,7 @@
 #include <vector>
 
 class QCPItemLine;
-class QCPItemText;
+class QCPItemPixmap;
 class QCPItemTracer;
 class QCustomPlot;
 
@@ -30,10 +30,12 @@ private:
     struct Mark {
         QCPItemTracer *anchor;  // the point itself, invisible
         QCPItemLine *arrow;
-        QCPItemText *label;
+        QCPItemPixmap *label;   // the text, drawn once into a picture
+        QString text;
     };
     Mark makeMark();
     void dropMark();
+    void setText(Mark &mark, const QString &text);
 
     QCustomPlot &plot_;
     int pointHalfSize_;
