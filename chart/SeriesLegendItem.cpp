@@ -6,6 +6,9 @@ SeriesLegendItem::SeriesLegendItem(QCPLegend *legend, QString title, const Chart
     : QCPAbstractLegendItem(legend), title_(std::move(title)), style_(style)
 {
     setSelectable(false);
+    // The plot clips each element one pixel above its rectangle; a free row
+    // underneath keeps the descenders of the title in view.
+    setMargins(QMargins(0, 0, 0, 1));
 }
 
 QRect SeriesLegendItem::sampleRect() const
@@ -18,11 +21,12 @@ void SeriesLegendItem::draw(QCPPainter *painter)
 {
     // The entry never changes while its size stays: it is drawn once into a
     // picture, and every repaint copies that picture.
-    if (picture_.size() != mRect.size() || pictureFont_ != mFont) {
-        picture_ = QPixmap(mRect.size());
+    // The picture covers the margins too, so no descender is cut off.
+    if (picture_.size() != mOuterRect.size() || pictureRect_ != mRect || pictureFont_ != mFont) {
+        picture_ = QPixmap(mOuterRect.size());
         picture_.fill(Qt::transparent);
         QCPPainter entry(&picture_);
-        entry.translate(-mRect.topLeft());
+        entry.translate(-mOuterRect.topLeft());
         entry.setFont(mFont);
         entry.setPen(QPen(mTextColor));
         const int textLeft = mRect.x() + mParentLegend->iconSize().width() + mParentLegend->iconTextPadding();
@@ -30,8 +34,9 @@ void SeriesLegendItem::draw(QCPPainter *painter)
                        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, title_);
         drawSample(&entry, sampleRect());
         pictureFont_ = mFont;
+        pictureRect_ = mRect;
     }
-    painter->drawPixmap(mRect.topLeft(), picture_);
+    painter->drawPixmap(mOuterRect.topLeft(), picture_);
 }
 
 void SeriesLegendItem::drawSample(QCPPainter *painter, const QRect &rect) const

@@ -29,6 +29,7 @@ private:
     ChartSeriesStyle style_;
     QPixmap picture_;
     QFont pictureFont_;
+    QRect pictureRect_;
     mutable QFont measuredFont_;
     mutable QSize titleSize_;
 };
