@@ -241,9 +241,10 @@ void TForm1::setVisible(bool visible)
     if (visible && !placed_ && isWindow()) {
         placed_ = true;
         if (const QScreen *where = screen()) {
-            QRect frame = geometry();
-            frame.moveCenter(where->availableGeometry().center());
-            move(frame.topLeft());
+            // The client area is centred: the frame is not known before the window is shown.
+            QRect client = geometry();
+            client.moveCenter(where->availableGeometry().center());
+            setGeometry(client);
         }
     }
     QWidget::setVisible(visible);

@@ -1,6 +1,7 @@
 // Form1 as it opens: every control with its class, place, size, text and
 // visibility, the window's own settings, the radio group and the tab order.
 #include <QLabel>
+#include <QScreen>
 
 #include "WindowFixture.h"
 
@@ -99,6 +100,13 @@ TEST_F(LayoutTest, WindowKeepsItsCaptionSizeFontAndColour)
     form.resize(1500, 900);
     EXPECT_EQ(control("Chart1")->geometry(), QRect(207, 145, 951, 390));
     EXPECT_EQ(control("Button3")->geometry(), QRect(232, 64, 97, 27));
+}
+
+TEST_F(LayoutTest, WindowOpensCentredOnItsScreen)
+{
+    const QPoint offset = form.geometry().center() - form.screen()->availableGeometry().center();
+    // Within the few pixels a window frame may shift it by.
+    EXPECT_LE(offset.manhattanLength(), 4);
 }
 
 TEST_F(LayoutTest, TimerIsAPreciseTenMillisecondTimerOffAtStart)
