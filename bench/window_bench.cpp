@@ -16,6 +16,9 @@ namespace {
 void BM_TickAndRepaint(benchmark::State &state)
 {
     TForm1 form;
+    // A failing tick is noted, never shown in a box that would wait for a click.
+    QString failure;
+    form.failureReports().setPresenter([&failure](const QString &, const QString &text) { failure = text; });
     form.show();
     const QString spacing = QString::number(state.range(0));
     form.findChild<QLineEdit *>(QStringLiteral("Edit4"))->setText(spacing);
@@ -32,6 +35,8 @@ void BM_TickAndRepaint(benchmark::State &state)
         benchmark::DoNotOptimize(picture);
     }
     state.counters["bars"] = chart->drawnBarCount();
+    if (!failure.isEmpty())
+        state.SkipWithError(qPrintable(failure));
 }
 BENCHMARK(BM_TickAndRepaint)->Arg(38)->Arg(10000)->Unit(benchmark::kMillisecond);
 
