@@ -1,0 +1,31 @@
+#include "ChartPainting.h"
+
+#include <cmath>
+
+QColor toQColor(ChartRgb rgb)
+{
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+QPen toQPen(const ChartPen &pen)
+{
+    if (pen.style == ChartPenStyle::None)
+        return QPen(Qt::NoPen);
+    QPen result(toQColor(pen.colour), pen.width);
+    switch (pen.style) {
+    case ChartPenStyle::Dot: result.setStyle(Qt::DotLine); break;
+    // One pixel on, one pixel off.
+    case ChartPenStyle::SmallDots: result.setDashPattern({1.0, 1.0}); break;
+    default: result.setStyle(Qt::SolidLine); break;
+    }
+    result.setCapStyle(pen.cap == ChartPenCap::Square ? Qt::SquareCap : Qt::FlatCap);
+    return result;
+}
+
+QFont chartTextFont()
+{
+    QFont font(QString::fromUtf8(chart1::kTextFamily.data(), qsizetype(chart1::kTextFamily.size())));
+    constexpr double kPixelsPerPoint = 96.0 / 72.0;
+    font.setPixelSize(int(std::lround(chart1::kTextPointSize * kPixelsPerPoint)));
+    return font;
+}

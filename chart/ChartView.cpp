@@ -1,0 +1,304 @@
+#include "ChartView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "BarThinning.h"
+#include "Chart1Layout.h"
+#include "Chart1Style.h"
+#include "ChartAxis.h"
+#include "ChartBackground.h"
+#include "ChartPainting.h"
+#include "DottedLineGraph.h"
+#include "FixedStepTicker.h"
+#include "SeriesLegendItem.h"
+#include "ValueMarks.h"
+
+namespace {
+
+// Axis ends beyond this are drawn at it: QCustomPlot refuses ranges near the
+// limits of a double, and no picture shows the difference.
+constexpr double kLargestAxisEnd = 1e200;
+
+constexpr int kLabelGap = 4;  // pixels kept free between two axis labels
+
+void styleAxis(QCPAxis *axis, const ChartAxisStyle &style, const QSharedPointer<FixedStepTicker> &ticker)
+{
+    const QFont font = chartTextFont();
+    axis->setLabel(QString::fromUtf8(style.title.data(), qsizetype(style.title.size())));
+    axis->setLabelFont(font);
+    axis->setTickLabelFont(font);
+    axis->setLabelColor(Qt::black);
+    axis->setTickLabelColor(Qt::black);
+    axis->setBasePen(QPen(Qt::black, 1));
+    axis->setTickPen(QPen(Qt::black, 1));
+    axis->setSubTickPen(QPen(Qt::black, 1));
+    axis->setTickLength(0, style.tickLength);
+    axis->setSubTickLength(0, style.minorTickLength);
+    axis->grid()->setVisible(false);
+    axis->grid()->setSubGridVisible(false);
+    axis->setTicker(ticker);
+}
+
+}  // namespace
+
+ChartView::ChartView(QWidget *parent)
+    : QCustomPlot(parent),
+      leftTicker_(new FixedStepTicker(chart1::leftAxisStyle().labelStep, chart1::leftAxisStyle().minorTickCount)),
+      bottomTicker_(new FixedStepTicker(chart1::bottomAxisStyle().labelStep, chart1::bottomAxisStyle().minorTickCount)),
+      labelMetrics_(chartTextFont())
+{
+    setFocusPolicy(Qt::StrongFocus);
+    // The chart paints every one of its pixels, so nothing beneath it needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setBackground(Qt::NoBrush);
+    new ChartBackground(this, toQColor(chart1::kBackground));
+    setPlottingHint(QCP::phFastPolylines, true);
+    // Nothing is drawn on the overlay: one paint buffer for everything instead
+    // of a second, empty one to clear and blend at every repaint.
+    layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
+    setAutoAddPlottableToLegend(false);
+
+    // Axes that keep the pictures of all their labels between repaints.
+    xAxis = ChartAxis::replace(*this, QCPAxis::atBottom);
+    yAxis = ChartAxis::replace(*this, QCPAxis::atLeft);
+    styleAxis(yAxis, chart1::leftAxisStyle(), leftTicker_);
+    styleAxis(xAxis, chart1::bottomAxisStyle(), bottomTicker_);
+
+    // The legend stands at the right of the plot, at its top.
+    axisRect()->insetLayout()->take(legend);
+    auto *side = new QCPLayoutGrid;
+    plotLayout()->addElement(0, 1, side);
+    plotLayout()->setColumnStretchFactor(1, 0.001);
+    side->addElement(0, 0, legend);
+    side->addElement(1, 0, new QCPLayoutElement(this));
+    side->setRowStretchFactor(0, 0.001);
+    side->setMargins(QMargins(0, 12, 8, 0));
+    legend->setVisible(true);
+    legend->setFont(chartTextFont());
+    legend->setTextColor(Qt::black);
+    legend->setBorderPen(QPen(Qt::black, 1));
+    legend->setBrush(Qt::white);
+    legend->setIconSize(24, 12);
+    legend->setSelectableParts(QCPLegend::spNone);
+
+    connect(this, &QCustomPlot::beforeReplot, this, &ChartView::takeChanges);
+}
+
+ChartView::~ChartView()
+{
+    setChart(nullptr);
+}
+
+void ChartView::setChart(TChart *chart)
+{
+    if (chart_)
+        chart_->setChangeListener({});
+    chart_ = chart;
+    build();
+    if (chart_) {
+        chart_->setChangeListener([this] { replot(QCustomPlot::rpQueuedReplot); });
+        replot(QCustomPlot::rpQueuedReplot);
+    }
+}
+
+void ChartView::build()
+{
+    clearPlottables();
+    clearItems();
+    legend->clearItems();
+    links_.clear();
+    legendEntries_.clear();
+    marks_.reset();
+    axesDrawn_ = false;
+    if (!chart_)
+        return;
+
+    for (std::size_t index = 0; index < chart_->SeriesCount(); ++index) {
+        const TChartSeries &series = chart_->SeriesList(index);
+        const ChartSeriesStyle &style = chart1::seriesStyle(index);
+        QCPAbstractPlottable *plottable = nullptr;
+        if (series.kind() == TChartSeries::Kind::Bar) {
+            auto *bars = new QCPBars(xAxis, yAxis);
+            bars->setPen(Qt::NoPen);
+            bars->setBrush(toQColor(style.colour));
+            bars->setBaseValue(0);
+            plottable = bars;
+        } else {
+            auto *graph = new DottedLineGraph(xAxis, yAxis);
+            graph->setPen(toQPen(style.line));
+            graph->setLineStyle(QCPGraph::lsLine);
+            if (style.pointHalfSize > 0) {
+                const QColor colour = toQColor(style.colour);
+                graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, colour, colour, 2 * style.pointHalfSize));
+            }
+            plottable = graph;
+        }
+        // Drawn like the chart it copies: crisp pixels, only the round point symbols smoothed.
+        plottable->setAntialiased(false);
+        plottable->setAntialiasedFill(false);
+        plottable->setAntialiasedScatters(true);
+        plottable->setSelectable(QCP::stNone);
+        const QString title = QString::fromStdString(series.Title());
+        plottable->setName(title);
+        links_.push_back({plottable});
+
+        auto *entry = new SeriesLegendItem(legend, title, style);
+        legend->addItem(entry);
+        legendEntries_.push_back(entry);
+        if (style.valueMarks)
+            marks_ = std::make_unique<ValueMarks>(*this, style.pointHalfSize);
+    }
+    barColumnWidth_ = 0;
+}
+
+SeriesLegendItem *ChartView::legendEntry(std::size_t index) const
+{
+    return index < legendEntries_.size() ? legendEntries_[index] : nullptr;
+}
+
+int ChartView::drawnBarCount() const
+{
+    for (const SeriesLink &link : links_)
+        if (auto *bars = qobject_cast<QCPBars *>(link.plottable))
+            return bars->data()->size();
+    return 0;
+}
+
+void ChartView::showAxisRange(QCPAxis *axis, const TChartAxis &range)
+{
+    double lower = std::clamp(range.Minimum(), -kLargestAxisEnd, kLargestAxisEnd);
+    double upper = std::clamp(range.Maximum(), -kLargestAxisEnd, kLargestAxisEnd);
+    // An empty range (both ends equal, as right after start-up) is drawn one
+    // unit either side of its value, so what stands at that value stays in view.
+    if (!(upper > lower) || !QCPRange::validRange(lower, upper)) {
+        const double pad = std::max(1.0, 1e-6 * std::max(std::abs(lower), std::abs(upper)));
+        lower -= pad;
+        upper += pad;
+    }
+    axis->setRange(lower, upper);
+}
+
+void ChartView::takeChanges()
+{
+    if (!chart_)
+        return;
+    const std::array<unsigned, 2> axisRevisions = {chart_->LeftAxis.revision(), chart_->BottomAxis.revision()};
+    const bool axesChanged = !axesDrawn_ || axisRevisions != drawnAxisRevisions_;
+    if (axesChanged) {
+        showAxisRange(yAxis, chart_->LeftAxis);
+        showAxisRange(xAxis, chart_->BottomAxis);
+        drawnAxisRevisions_ = axisRevisions;
+        axesDrawn_ = true;
+    }
+    for (std::size_t index = 0; index < links_.size(); ++index) {
+        SeriesLink &link = links_[index];
+        const TChartSeries &series = chart_->SeriesList(index);
+        if (series.kind() != TChartSeries::Kind::Line || (link.drawn && link.drawnRevision == series.revision()))
+            continue;
+        showLine(index);
+        link.drawn = true;
+        link.drawnRevision = series.revision();
+        if (chart1::seriesStyle(index).valueMarks)
+            marksStale_ = true;
+    }
+    if (marks_ && (marksStale_ || axesChanged)) {
+        const TChartSeries &drains = chart_->SeriesList(kDrainSeries);
+        marks_->update(drains.XValues(), drains.YValues(), locale());
+        marksStale_ = false;
+    }
+    chart_->clearChanged();
+}
+
+void ChartView::showLine(std::size_t index)
+{
+    const TChartSeries &series = chart_->SeriesList(index);
+    const auto x = series.XValues();
+    const auto y = series.YValues();
+    // A fresh buffer: the last one is shared with the graph, which keeps it.
+    lineBuffer_ = QVector<QCPGraphData>();
+    lineBuffer_.reserve(qsizetype(x.size()));
+    // A run of points at one height draws as a single segment: the line, and
+    // its dots, come out the same, with far fewer segments to stroke.
+    for (std::size_t k = 0; k < x.size(); ++k) {
+        const bool insideFlatRun = k > 0 && k + 1 < x.size() && y[k - 1] == y[k] && y[k + 1] == y[k];
+        if (!insideFlatRun)
+            lineBuffer_.append(QCPGraphData(x[k], y[k]));
+    }
+    static_cast<QCPGraph *>(links_[index].plottable)->data()->set(lineBuffer_, true);
+}
+
+void ChartView::showBars(std::size_t index)
+{
+    SeriesLink &link = links_[index];
+    const TChartSeries &series = chart_->SeriesList(index);
+    const int columns = std::max(1, axisRect()->width());
+    const double columnWidth = xAxis->range().size() / columns;
+    if (link.drawn && link.drawnRevision == series.revision() && columnWidth == barColumnWidth_)
+        return;
+
+    const auto x = series.XValues();
+    const auto y = series.YValues();
+    barBuffer_ = QVector<QCPBarsData>();
+    barBuffer_.reserve(qsizetype(std::min<std::size_t>(x.size(), 2 * std::size_t(columns) + 2)));
+    thinBars(x, y, columnWidth, [this](double key, double value) { barBuffer_.append(QCPBarsData(key, value)); });
+    auto *bars = static_cast<QCPBars *>(link.plottable);
+    bars->data()->set(barBuffer_, true);
+
+    // Bars are a share of the space between neighbouring points wide, but never
+    // thinner than one pixel, so a dense curve still draws as a filled area.
+    const double spacing = x.size() >= 2 ? (x.back() - x.front()) / double(x.size() - 1) : xAxis->range().size();
+    const double width = chart1::seriesStyle(index).barWidthRatio * spacing;
+    if (width >= columnWidth) {
+        bars->setWidthType(QCPBars::wtPlotCoords);
+        bars->setWidth(width);
+    } else {
+        bars->setWidthType(QCPBars::wtAbsolute);
+        bars->setWidth(1);
+    }
+    link.drawn = true;
+    link.drawnRevision = series.revision();
+    barColumnWidth_ = columnWidth;
+}
+
+bool ChartView::fitLabels()
+{
+    // As many labels as fit without touching; the tickers round the step up to
+    // a multiple of the label step when fewer fit.
+    const int leftCount = std::max(1, axisRect()->height() / (labelMetrics_.height() + kLabelGap));
+    const QCPRange keys = xAxis->range();
+    const double widest = std::max(std::abs(keys.lower), std::abs(keys.upper));
+    const QString widestLabel = locale().toString(keys.lower < 0 ? -widest : widest, 'g', 6);
+    if (widestLabel != widestLabel_) {
+        widestLabel_ = widestLabel;
+        widestLabelWidth_ = labelMetrics_.horizontalAdvance(widestLabel);
+    }
+    const int bottomCount = std::max(1, axisRect()->width() / (widestLabelWidth_ + 3 * kLabelGap));
+    const bool changed = leftTicker_->tickCount() != leftCount || bottomTicker_->tickCount() != bottomCount;
+    leftTicker_->setTickCount(leftCount);
+    bottomTicker_->setTickCount(bottomCount);
+    return changed;
+}
+
+void ChartView::updateLayout()
+{
+    QCustomPlot::updateLayout();
+    // Label spacing and bar thinning depend on the plot's size in pixels, which
+    // is only known once the layout has run.
+    if (fitLabels())
+        QCustomPlot::updateLayout();
+    if (!chart_)
+        return;
+    for (std::size_t index = 0; index < links_.size(); ++index)
+        if (chart_->SeriesList(index).kind() == TChartSeries::Kind::Bar)
+            showBars(index);
+}
+
+void ChartView::changeEvent(QEvent *event)
+{
+    QCustomPlot::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange) {
+        marksStale_ = true;
+        replot(QCustomPlot::rpQueuedReplot);
+    }
+}

@@ -1,0 +1,111 @@
+#include "ValueMarks.h"
+
+#include <qcustomplot.h>
+
+#include "ChartPainting.h"
+
+namespace {
+
+constexpr int kArrowLength = 10;  // pixels between the point symbol and the text
+constexpr int kGap = 2;           // pixels left free around the arrow
+
+}  // namespace
+
+ValueMarks::ValueMarks(QCustomPlot &plot, int pointHalfSize)
+    : plot_(plot), pointHalfSize_(pointHalfSize)
+{
+}
+
+QString ValueMarks::format(double value, const QLocale &locale)
+{
+    QString text = locale.toString(value, 'f', 3);
+    const QString separator = locale.decimalPoint();
+    if (text.contains(separator)) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(separator))
+            text.chop(separator.size());
+    }
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    return text;
+}
+
+ValueMarks::Mark ValueMarks::makeMark()
+{
+    Mark mark{new QCPItemTracer(&plot_), new QCPItemLine(&plot_), new QCPItemPixmap(&plot_), {}};
+    mark.anchor->setStyle(QCPItemTracer::tsNone);
+    mark.anchor->setSelectable(false);
+
+    // The arrow runs from just under the text down to the top of the point symbol.
+    const int tip = -(pointHalfSize_ + kGap);
+    mark.arrow->start->setParentAnchor(mark.anchor->position);
+    mark.arrow->start->setCoords(0, tip - kArrowLength);
+    mark.arrow->end->setParentAnchor(mark.anchor->position);
+    mark.arrow->end->setCoords(0, tip);
+    mark.arrow->setPen(QPen(Qt::black, 1));
+    mark.arrow->setHead(QCPLineEnding(QCPLineEnding::esSpikeArrow, 6, 6));
+    mark.arrow->setClipToAxisRect(false);
+    mark.arrow->setSelectable(false);
+
+    mark.label->topLeft->setParentAnchor(mark.anchor->position);
+    mark.label->setScaled(false);
+    mark.label->setPen(Qt::NoPen);  // a transparent mark: the text alone
+    mark.label->setClipToAxisRect(false);
+    mark.label->setSelectable(false);
+    return mark;
+}
+
+void ValueMarks::dropMark()
+{
+    const Mark mark = marks_.back();
+    marks_.pop_back();
+    plot_.removeItem(mark.label);
+    plot_.removeItem(mark.arrow);
+    plot_.removeItem(mark.anchor);
+}
+
+void ValueMarks::update(std::span<const double> x, std::span<const double> y, const QLocale &locale)
+{
+    const std::size_t count = std::min(x.size(), y.size());
+    while (marks_.size() > count)
+        dropMark();
+    while (marks_.size() < count)
+        marks_.push_back(makeMark());
+
+    const QCPRange keys = plot_.xAxis->range();
+    const QCPRange values = plot_.yAxis->range();
+    for (std::size_t k = 0; k < count; ++k) {
+        const Mark &mark = marks_[k];
+        mark.anchor->position->setCoords(x[k], y[k]);
+        const bool shown = keys.contains(x[k]) && values.contains(y[k]);
+        mark.arrow->setVisible(shown);
+        mark.label->setVisible(shown);
+        setText(marks_[k], format(y[k], locale));
+    }
+}
+
+void ValueMarks::setText(Mark &mark, const QString &text)
+{
+    if (text == mark.text && !mark.label->pixmap().isNull())
+        return;
+    mark.text = text;
+    const QFont font = chartTextFont();
+    const QFontMetrics metrics(font);
+    QPixmap picture(metrics.horizontalAdvance(text) + 2, metrics.height());
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(picture.rect(), Qt::AlignCenter, text);
+    painter.end();
+    mark.label->setPixmap(picture);
+    // Centred above the arrow.
+    const int tip = -(pointHalfSize_ + kGap);
+    mark.label->topLeft->setCoords(-picture.width() / 2, tip - kArrowLength - kGap - picture.height());
+}
+
+QString ValueMarks::text(int index) const
+{
+    return marks_.at(std::size_t(index)).text;
+}

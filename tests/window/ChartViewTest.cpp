@@ -1,0 +1,231 @@
+// Chart1 on screen: what a grabbed picture shows after some ticks (the live
+// bars, the root-zone line, the check-day curve, the drains and the legend),
+// the empty range at start-up, one repaint per tick with only changed series
+// handed over, and the thinning of bars and labels.
+#include <QImage>
+#include <algorithm>
+
+#include "Chart1Layout.h"
+#include "SeriesLegendItem.h"
+#include "ValueMarks.h"
+#include "WindowFixture.h"
+
+namespace vadorim::testing {
+namespace {
+
+const QColor kLiveBlue(68, 102, 163);
+const QColor kIntervalOrange(243, 156, 53);
+const QColor kRootGreen(0, 128, 64);
+const QColor kCheckDayOrange(241, 76, 20);
+const QColor kLegendRed(255, 0, 0);
+const QColor kBlack(0, 0, 0);
+const QColor kWhite(255, 255, 255);
+
+class ChartViewTest : public WindowFixture {
+protected:
+    QImage picture()
+    {
+        settle();
+        return chart()->grab().toImage();
+    }
+
+    QPoint pixelOf(double x, double y)
+    {
+        return QPoint(int(std::lround(chart()->xAxis->coordToPixel(x))),
+                      int(std::lround(chart()->yAxis->coordToPixel(y))));
+    }
+
+    // How many pixels of `colour` lie in `area`.
+    static int count(const QImage &image, const QRect &area, const QColor &colour)
+    {
+        int found = 0;
+        const QRect inside = area.intersected(image.rect());
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                found += QColor(image.pixel(x, y)) == colour;
+        return found;
+    }
+
+    static QRect around(QPoint centre, int dx, int dy) { return QRect(centre - QPoint(dx, dy), centre + QPoint(dx, dy)); }
+
+    const TChartSeries &series(std::size_t index) { return form.chartData().SeriesList(index); }
+};
+
+TEST_F(ChartViewTest, PictureShowsTheCurvesDrainsAndLegendInTheirColours)
+{
+    form.Button1Click();
+    tick(400);  // the check-day curve came at tick 302
+    ASSERT_EQ(series(kCheckDaySeries).Count(), 153u);
+    const QImage image = picture();
+    const double ht = form.simulation().state().ht;
+    ASSERT_GT(ht, 0.05);
+
+    // The live water table: solid bars from 0 up to the profile, white above.
+    const QPoint midBar = pixelOf(19.0, ht / 2);
+    EXPECT_EQ(QColor(image.pixel(midBar)), kLiveBlue);
+    EXPECT_GT(count(image, around(pixelOf(19.0, ht / 2), 0, 5), kLiveBlue), 8);
+    EXPECT_EQ(QColor(image.pixel(pixelOf(19.0, 0.7))), kWhite);
+    EXPECT_GT(count(image, around(pixelOf(5.0, 0.05), 8, 1), kLiveBlue), 0);
+
+    // The root-zone line at P/3, dotted: green dots with gaps along it.
+    const QRect rootRow = QRect(pixelOf(2.0, 1.0 / 3).x(), pixelOf(2.0, 1.0 / 3).y() - 1,
+                                pixelOf(12.0, 1.0 / 3).x() - pixelOf(2.0, 1.0 / 3).x(), 3);
+    const int green = count(image, rootRow, kRootGreen);
+    EXPECT_GT(green, rootRow.width() / 4);
+    EXPECT_LT(green, rootRow.width() * 3);
+    EXPECT_EQ(count(image, around(pixelOf(7.0, 0.6), 10, 3), kRootGreen), 0);
+
+    // The check-day curve in its own orange; the legend's red is not on it.
+    const double yN = series(kCheckDaySeries).YValues()[38];  // x = 9.5 m
+    EXPECT_GT(count(image, around(pixelOf(9.5, yN), 6, 3), kCheckDayOrange), 0);
+    EXPECT_EQ(count(image, chart()->axisRect()->rect(), kLegendRed), 0);
+    // No end-of-interval curve yet.
+    EXPECT_EQ(count(image, chart()->axisRect()->rect(), kIntervalOrange), 0);
+
+    // The drains: black circles at both ends of the spacing, at height 0.
+    EXPECT_EQ(QColor(image.pixel(pixelOf(0.0, 0.0) + QPoint(3, 0))), kBlack);
+    EXPECT_EQ(QColor(image.pixel(pixelOf(38.0, 0.0) + QPoint(-3, 2))), kBlack);
+    // ... each with its mark "0" above it.
+    ASSERT_NE(chart()->valueMarks(), nullptr);
+    ASSERT_EQ(chart()->valueMarks()->count(), 2);
+    EXPECT_EQ(chart()->valueMarks()->text(0), QStringLiteral("0"));
+    EXPECT_EQ(chart()->valueMarks()->text(1), QStringLiteral("0"));
+    EXPECT_GT(count(image, QRect(pixelOf(38.0, 0.0) - QPoint(6, 40), QSize(12, 28)), kBlack), 5);
+
+    // The legend: right of the plot, five entries in order with their samples.
+    EXPECT_GE(chart()->legend->outerRect().left(), chart()->axisRect()->outerRect().right());
+    const struct {
+        const char *title;
+        QColor sample;
+    } entries[] = {{"LF(t)", kLiveBlue}, {"LF(TR)", kIntervalOrange}, {"RAÍZES", kRootGreen},
+                   {"LF (N)", kLegendRed}, {"dreno", kBlack}};
+    int previousTop = -1;
+    for (std::size_t index = 0; index < std::size(entries); ++index) {
+        SCOPED_TRACE(entries[index].title);
+        SeriesLegendItem *entry = chart()->legendEntry(index);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->title(), QString::fromUtf8(entries[index].title));
+        EXPECT_GT(entry->outerRect().top(), previousTop);
+        previousTop = entry->outerRect().top();
+        EXPECT_GT(count(image, entry->sampleRect(), entries[index].sample), 2);
+    }
+    // The legend's LF (N) sample is red, not the curve's orange.
+    EXPECT_EQ(count(image, chart()->legendEntry(kCheckDaySeries)->sampleRect(), kCheckDayOrange), 0);
+}
+
+TEST_F(ChartViewTest, EmptyRangeAtStartUpDrawsTheDrains)
+{
+    EXPECT_EQ(form.chartData().LeftAxis.Minimum(), 0.0);
+    EXPECT_EQ(form.chartData().LeftAxis.Maximum(), 0.0);
+    const QImage image = picture();
+    EXPECT_EQ(chart()->yAxis->range(), QCPRange(-1, 1));
+    EXPECT_EQ(chart()->xAxis->range(), QCPRange(0, 38));
+    EXPECT_EQ(QColor(image.pixel(pixelOf(0.0, 0.0) + QPoint(3, 0))), kBlack);
+    EXPECT_EQ(QColor(image.pixel(pixelOf(38.0, 0.0) + QPoint(-3, 0))), kBlack);
+    EXPECT_EQ(count(image, chart()->axisRect()->rect(), kLiveBlue), 0);
+}
+
+TEST_F(ChartViewTest, ATickIsOneRepaint)
+{
+    form.Button1Click();
+    tick();
+    settle();
+    int replots = 0;
+    QObject::connect(chart(), &QCustomPlot::afterReplot, &form, [&replots] { ++replots; });
+    tick();
+    settle();
+    EXPECT_EQ(replots, 1);
+    // Several ticks between two repaints still make one.
+    tick(3);
+    settle();
+    EXPECT_EQ(replots, 2);
+    // Nothing changed, nothing repainted.
+    settle();
+    EXPECT_EQ(replots, 2);
+}
+
+TEST_F(ChartViewTest, OnlyChangedSeriesAreHandedOver)
+{
+    form.Button1Click();
+    tick(710);  // both snapshots drawn
+    settle();
+    auto storage = [this](std::size_t index) -> const void * {
+        QCPAbstractPlottable *plottable = chart()->plottable(int(index));
+        if (auto *bars = qobject_cast<QCPBars *>(plottable))
+            return &*bars->data()->constBegin();
+        return &*static_cast<QCPGraph *>(plottable)->data()->constBegin();
+    };
+    std::vector<const void *> before;
+    for (std::size_t index = 0; index < kChart1SeriesCount; ++index)
+        before.push_back(storage(index));
+    tick();
+    settle();
+    EXPECT_NE(storage(kLiveSeries), before[kLiveSeries]);
+    EXPECT_NE(storage(kRootZoneSeries), before[kRootZoneSeries]);
+    EXPECT_NE(storage(kDrainSeries), before[kDrainSeries]);
+    EXPECT_EQ(storage(kIntervalSeries), before[kIntervalSeries]);
+    EXPECT_EQ(storage(kCheckDaySeries), before[kCheckDaySeries]);
+}
+
+TEST_F(ChartViewTest, DenseBarsAreThinnedWithTheirOutlineKept)
+{
+    edit("Edit4")->setText(QStringLiteral("10000"));
+    form.Button1Click();
+    tick(2);
+    settle();
+    ASSERT_EQ(series(kLiveSeries).Count(), 40001u);
+    const int columns = chart()->axisRect()->width();
+    EXPECT_LE(chart()->drawnBarCount(), 2 * columns + 2);
+    EXPECT_GE(chart()->drawnBarCount(), columns / 2);
+
+    auto *bars = qobject_cast<QCPBars *>(chart()->plottable(int(kLiveSeries)));
+    ASSERT_NE(bars, nullptr);
+    double drawnTop = 0;
+    for (auto it = bars->data()->constBegin(); it != bars->data()->constEnd(); ++it)
+        drawnTop = std::max(drawnTop, it->value);
+    const auto y = series(kLiveSeries).YValues();
+    EXPECT_EQ(drawnTop, *std::max_element(y.begin(), y.end()));
+    EXPECT_GT(drawnTop, 0.0);
+
+    // Drawn as a filled area: every column under the crest is blue.
+    const QImage image = picture();
+    const int row = pixelOf(5000.0, drawnTop / 2).y();
+    const int from = pixelOf(4000.0, 0).x();
+    const int to = pixelOf(6000.0, 0).x();
+    EXPECT_EQ(count(image, QRect(from, row, to - from, 1), kLiveBlue), to - from);
+}
+
+TEST_F(ChartViewTest, AxisLabelsKeepTheirStepUntilTheyWouldOverlap)
+{
+    form.Button1Click();
+    tick();
+    settle();
+    // -1 .. 1 every 0.1, 0 .. 38 every metre.
+    EXPECT_EQ(chart()->yAxis->tickVector().size(), 21);
+    EXPECT_EQ(chart()->xAxis->tickVector().size(), 39);
+    EXPECT_EQ(chart()->yAxis->tickVectorLabels().front(), number("-1"));
+    EXPECT_EQ(chart()->yAxis->tickVectorLabels()[11], number("0.1"));
+
+    // -1 .. 6 at 0.1 would not fit: the step grows to a round multiple.
+    edit("Edit9")->setText(QStringLiteral("6"));
+    edit("Edit4")->setText(QStringLiteral("500"));
+    tick();
+    settle();
+    const int lineHeight = QFontMetrics(chart()->yAxis->tickLabelFont()).height();
+    for (QCPAxis *axis : {chart()->yAxis, chart()->xAxis}) {
+        const QVector<double> ticks = axis->tickVector();
+        ASSERT_GE(ticks.size(), 3);
+        const double step = ticks[1] - ticks[0];
+        const double labelStep = axis == chart()->yAxis ? 0.1 : 1.0;
+        EXPECT_GT(step, labelStep);
+        EXPECT_NEAR(std::remainder(step, labelStep), 0.0, 1e-9);
+        const double spacing = std::abs(axis->coordToPixel(ticks[1]) - axis->coordToPixel(ticks[0]));
+        if (axis == chart()->yAxis)
+            EXPECT_GE(spacing, lineHeight);
+        else
+            EXPECT_GE(spacing, QFontMetrics(axis->tickLabelFont()).horizontalAdvance(QStringLiteral("500")));
+    }
+}
+
+}  // namespace
+}  // namespace vadorim::testing

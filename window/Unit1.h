@@ -1,0 +1,78 @@
+// Unit1: the main window Form1. It builds its controls from Unit1.ui, forwards
+// its creation, its three buttons and its timer to the simulation, shows what a
+// failing handler reports, and lets the simulation read and write its controls.
+// Nothing of the physics lives here.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "FailureReports.h"
+#include "FormControls.h"
+#include "Simulation.h"
+#include "TChart.h"
+
+namespace Ui {
+class TForm1;
+}
+class QLineEdit;
+class QTimer;
+
+class TForm1 : public QWidget, public vadorim::FormControls {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    vadorim::Simulation &simulation() { return simulation_; }
+    const TChart &chartData() const { return chart_; }
+    FailureReports &failureReports() { return reports_; }
+
+    // Where the user's decimal separator is read, at creation and again when the
+    // locale changes: QLocale::system() unless replaced (tests).
+    using SeparatorSource = std::function<QString()>;
+    void setDecimalSeparatorSource(SeparatorSource source) { separatorSource_ = std::move(source); }
+
+    // The controls as the simulation sees them.
+    const std::string &inputText(Input input) const override;
+    bool irrigationChecked() const override;
+    bool rainChecked() const override;
+    void checkIrrigation() override;
+    void setTimeText(std::string_view text) override;
+    void setCountText(std::string_view text) override;
+    void setIrrigationControlsVisible(bool visible) override;
+    void setTimerEnabled(bool enabled) override;
+
+    // Centres the window on its screen the first time it is shown.
+    void setVisible(bool visible) override;
+
+public slots:
+    void FormCreate();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Timer1Timer();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    bool run(void (vadorim::Simulation::*handler)());
+    QLineEdit *inputBox(Input input) const;
+    static void showOutput(QLineEdit *box, std::string_view text);
+    void readLocale();
+
+    std::unique_ptr<Ui::TForm1> ui;
+    TChart chart_;
+    QTimer *Timer1;
+    FailureReports reports_;
+    std::array<std::string, kInputCount> inputTexts_;
+    vadorim::Simulation simulation_;
+    SeparatorSource separatorSource_;
+    bool placed_ = false;
+};
