@@ -1,0 +1,20 @@
+// A second, independent reading of a typed number, used to check the real
+// parser: a plain character-by-character grammar check, then strtold on the
+// text rewritten with a point separator.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vadorim::fuzz {
+
+struct ReferenceReading {
+    bool accepted = false;
+    long double value = 0;  // when accepted
+    std::string message;    // when refused: the message the user reads
+};
+
+// `separator` is the one-character decimal separator of the user's locale.
+ReferenceReading referenceReading(std::string_view text, char separator);
+
+}  // namespace vadorim::fuzz
