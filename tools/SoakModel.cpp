@@ -36,7 +36,8 @@ constexpr Phase kPhases[] = {
     {"0,1", "5", false, false},    // a single grid point
     {"38", "0", false, false},     // every tick fails: zero porosity
 };
-constexpr long kTicksPerPhase = 5000;
+// Short enough that even a short run passes through every phase once.
+constexpr long kTicksPerPhase = 1000;
 
 }  // namespace
 

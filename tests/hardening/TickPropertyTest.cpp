@@ -270,8 +270,8 @@ TEST_P(TickProperty, EveryTickSucceedsCleanlyOrFailsWithItsMessage)
     }
     std::cout << "[ ticks    ] " << succeededTicks_ << " succeeded, " << failedTicks_ << " failed\n";
     // The generator must exercise both sides, or the test proves little.
-    EXPECT_GT(succeededTicks_, 1000);
-    EXPECT_GT(failedTicks_, 1000);
+    EXPECT_GT(succeededTicks_, 100 * seeds);
+    EXPECT_GT(failedTicks_, 100 * seeds);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, TickProperty, ::testing::Values(',', '.'),
