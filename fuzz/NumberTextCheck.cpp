@@ -54,11 +54,11 @@ std::string checkNumberText(const std::uint8_t *data, std::size_t size)
 {
     if (size == 0)
         return {};
-    const char separator = data[0] == '.' ? '.' : ',';
+    // U+066B, the Arabic decimal separator, stands for the separators that take two bytes.
+    const std::string_view separatorText = data[0] == '.' ? "." : data[0] == 0xd9 ? "\xd9\xab" : ",";
     const std::string_view text(reinterpret_cast<const char *>(data + 1), size - 1);
-    const std::string_view separatorText(&separator, 1);
 
-    const ReferenceReading expected = referenceReading(text, separator);
+    const ReferenceReading expected = referenceReading(text, separatorText);
 
     long double value = 0;
     std::string message;
@@ -72,7 +72,7 @@ std::string checkNumberText(const std::uint8_t *data, std::size_t size)
 
     std::ostringstream difference;
     if (accepted != expected.accepted) {
-        difference << "separator '" << separator << "': parser " << (accepted ? "accepted" : "refused")
+        difference << "separator '" << separatorText << "': parser " << (accepted ? "accepted" : "refused")
                    << " the text, reference " << (expected.accepted ? "accepted" : "refused") << " it";
         if (accepted)
             difference << " (parser value " << describe(value) << ")";

@@ -1,6 +1,6 @@
 // One fuzz case for the number texts: the first byte picks the decimal
-// separator (a point for '.', a comma for anything else), the rest is the
-// text typed. The real parser must agree with the
+// separator (a point for '.', the two-byte U+066B for 0xD9, a comma for
+// anything else), the rest is the text typed. The real parser must agree with the
 // reference reading: same acceptance, the very same value, or the same message.
 #pragma once
 

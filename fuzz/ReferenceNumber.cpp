@@ -22,7 +22,7 @@ ReferenceReading refused(std::string_view text)
 
 }  // namespace
 
-ReferenceReading referenceReading(std::string_view text, char separator)
+ReferenceReading referenceReading(std::string_view text, std::string_view separator)
 {
     Stage stage = Stage::LeadingSpaces;
     std::string sign;
@@ -33,7 +33,10 @@ ReferenceReading referenceReading(std::string_view text, char separator)
     std::string exponentDigits;
     int exponentValue = 0;
 
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        // The separator is matched whole; a byte of it alone is just a stray character.
+        const bool separatorHere = !separator.empty() && text.compare(i, separator.size(), separator) == 0;
         const bool digit = c >= '0' && c <= '9';
         const bool space = c == ' ';
         const bool signChar = c == '+' || c == '-';
@@ -58,9 +61,10 @@ ReferenceReading referenceReading(std::string_view text, char separator)
                 integerDigits += c;
                 continue;
             }
-            if (c == separator) {
+            if (separatorHere) {
                 sawSeparator = true;
                 stage = Stage::Fraction;
+                i += separator.size() - 1;
                 continue;
             }
             [[fallthrough]];

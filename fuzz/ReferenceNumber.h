@@ -14,7 +14,12 @@ struct ReferenceReading {
     std::string message;    // when refused: the message the user reads
 };
 
-// `separator` is the one-character decimal separator of the user's locale.
-ReferenceReading referenceReading(std::string_view text, char separator);
+// `separator` is the decimal separator of the user's locale: one character,
+// which may take more than one byte in UTF-8.
+ReferenceReading referenceReading(std::string_view text, std::string_view separator);
+inline ReferenceReading referenceReading(std::string_view text, char separator)
+{
+    return referenceReading(text, std::string_view(&separator, 1));
+}
 
 }  // namespace vadorim::fuzz

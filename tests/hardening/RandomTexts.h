@@ -14,6 +14,9 @@ class RandomTexts {
 public:
     RandomTexts(std::uint64_t seed, char separator) : rng_(seed), separator_(separator) {}
 
+    // The user changed the regional settings: numbers are written with this separator from now on.
+    void setSeparator(char separator) { separator_ = separator; }
+
     // A text of any of the kinds below, mostly sensible ones.
     std::string anyText(FormControls::Input input);
 

@@ -101,7 +101,9 @@ protected:
     void checkAfterTick(const SimulationRig &rig, const TModelState &before, const ChartSnapshot &chartBefore,
                         const std::optional<std::string> &failure);
 
-    char separator() const { return GetParam(); }
+    // The separator of the user's locale as it stands; it starts as the parameter.
+    char separator() const { return separator_; }
+    char separator_ = ',';
     // Grid size each snapshot curve (LF(TR), LF (N)) was last drawn with.
     std::size_t drawnSize_[kSeriesCount] = {};
     int failedTicks_ = 0;
@@ -189,9 +191,10 @@ void TickProperty::checkAfterTick(const SimulationRig &rig, const TModelState &b
 void TickProperty::runSeed(std::uint64_t seed, int ticks)
 {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    std::cout << "[ seed     ] " << seed << " separator '" << separator() << "'\n";
+    std::cout << "[ seed     ] " << seed << " separator '" << GetParam() << "' at first\n";
     RecordProperty("seed", std::to_string(seed));
 
+    separator_ = GetParam();
     RandomTexts texts(seed, separator());
     SimulationRig rig(std::string(1, separator()));
     rig.start();
@@ -217,6 +220,13 @@ void TickProperty::runSeed(std::uint64_t seed, int ticks)
             // Refill every box, so runs get going again.
             for (Input input : kReadOrder)
                 rig.type(input, edges ? texts.edgeText(input) : texts.sensibleText(input));
+        }
+        if (texts.chance(0.002)) {
+            // The user switches the regional settings while the program runs:
+            // the texts already typed stay as they are.
+            separator_ = separator_ == ',' ? '.' : ',';
+            rig.simulation.setDecimalSeparator(std::string(1, separator_));
+            texts.setSeparator(separator_);
         }
         if (texts.chance(0.03)) {
             if (rig.controls.rainChecked())
@@ -249,7 +259,8 @@ void TickProperty::runSeed(std::uint64_t seed, int ticks)
             std::cout << "[ inputs   ]";
             for (Input input : kReadOrder)
                 std::cout << ' ' << inputName(input) << "=[" << rig.controls.inputText(input) << ']';
-            std::cout << (rig.controls.rainChecked() ? " rain\n" : " irrigation\n");
+            std::cout << (rig.controls.rainChecked() ? " rain" : " irrigation") << ", separator '"
+                      << separator() << "'\n";
             return;
         }
     }
