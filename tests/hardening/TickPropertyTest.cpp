@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -48,27 +50,41 @@ bool sameBits(double a, double b)
     return a == b && std::signbit(a) == std::signbit(b);
 }
 
-// What reading the inputs must end in, worked out from the texts alone with
-// the reference reading: the message of the first input that cannot be
-// stored, or nothing when all eight can.
-std::optional<std::string> expectedReadingFailure(const HeadlessControls &controls, char separator)
+// How reading the inputs must end, worked out from the texts alone with the
+// reference reading.
+struct ExpectedReading {
+    std::optional<std::string> failure;  // the message of the first input that cannot be stored
+    std::size_t inputsStored = 0;        // inputs stored before it (all eight without a failure)
+    bool stepCountStored = false;        // whether the step count was set from the new L
+};
+
+ExpectedReading expectedReading(const HeadlessControls &controls, char separator)
 {
+    ExpectedReading expected;
     for (Input input : kReadOrder) {
         const std::string &text = controls.inputText(input);
         const fuzz::ReferenceReading reading = fuzz::referenceReading(text, separator);
-        if (!reading.accepted)
-            return reading.message;
-        if (std::fabs(reading.value) >= kDoubleOverflowThreshold)
-            return std::string(kOverflowMessage);
+        if (!reading.accepted) {
+            expected.failure = reading.message;
+            return expected;
+        }
+        if (std::fabs(reading.value) >= kDoubleOverflowThreshold) {
+            expected.failure = kOverflowMessage;
+            return expected;
+        }
+        ++expected.inputsStored;
         if (input == Input::L) {
             const long double steps = std::nearbyint(static_cast<double>(reading.value) / 0.25L);
             if (std::fabs(steps) >= 0x1p63L)
-                return std::string(kInvalidOperationMessage);
-            if (steps > 400000)
-                return std::string(kSpacingTooLargeMessage);
+                expected.failure = kInvalidOperationMessage;
+            else if (steps > 400000)
+                expected.failure = kSpacingTooLargeMessage;
+            if (expected.failure)
+                return expected;
+            expected.stepCountStored = true;
         }
     }
-    return std::nullopt;
+    return expected;
 }
 
 // The faults that the arithmetic and the chart may report once the inputs are in.
@@ -99,7 +115,7 @@ class TickProperty : public ::testing::TestWithParam<char> {
 protected:
     void runSeed(std::uint64_t seed, int ticks);
     void checkAfterTick(const SimulationRig &rig, const TModelState &before, const ChartSnapshot &chartBefore,
-                        const std::optional<std::string> &failure);
+                        const std::string &timeTextBefore, const std::optional<std::string> &failure);
 
     // The separator of the user's locale as it stands; it starts as the parameter.
     char separator() const { return separator_; }
@@ -107,11 +123,13 @@ protected:
     // Grid size each snapshot curve (LF(TR), LF (N)) was last drawn with.
     std::size_t drawnSize_[kSeriesCount] = {};
     int failedTicks_ = 0;
+    std::map<std::string, int> failuresByMessage_;
     int succeededTicks_ = 0;
 };
 
 void TickProperty::checkAfterTick(const SimulationRig &rig, const TModelState &before,
-                                  const ChartSnapshot &chartBefore, const std::optional<std::string> &failure)
+                                  const ChartSnapshot &chartBefore, const std::string &timeTextBefore,
+                                  const std::optional<std::string> &failure)
 {
     const TModelState &s = rig.state();
     const TChart &chart = rig.chart;
@@ -150,24 +168,47 @@ void TickProperty::checkAfterTick(const SimulationRig &rig, const TModelState &b
         }
     }
 
+    const ExpectedReading reading = expectedReading(rig.controls, separator());
     if (failure) {
         ++failedTicks_;
-        const std::optional<std::string> readingFailure = expectedReadingFailure(rig.controls, separator());
-        if (readingFailure) {
-            ASSERT_EQ(*failure, *readingFailure);
-        } else {
-            ASSERT_TRUE(kComputationMessages.count(*failure)) << "unexpected message: " << *failure;
-        }
+        ++failuresByMessage_[failure->ends_with("is not a valid floating point value") ? "(conversion)" : *failure];
         // A failed tick does not advance the time, leaves the live curve as it
         // was and the root-zone line empty.
         ASSERT_TRUE(sameBits(s.t, before.t)) << s.t << " against " << before.t;
         ASSERT_EQ(after.revision[kLiveSeries], chartBefore.revision[kLiveSeries]);
         ASSERT_EQ(after.count[kRootZoneSeries], 0u);
+        ASSERT_GE(s.IrrigationCount - before.IrrigationCount, 0);
+        ASSERT_LE(s.IrrigationCount - before.IrrigationCount, 2);
+
+        if (!reading.failure) {
+            ASSERT_TRUE(kComputationMessages.count(*failure)) << "unexpected message: " << *failure;
+            return;
+        }
+        ASSERT_EQ(*failure, *reading.failure);
+        // Failing while reading: the inputs read so far hold their new values,
+        // the others and everything computed from them are as they were.
+        for (std::size_t k = 0; k < std::size(kReadOrder); ++k) {
+            const Input input = kReadOrder[k];
+            const double expected =
+                k < reading.inputsStored
+                    ? static_cast<double>(fuzz::referenceReading(rig.controls.inputText(input), separator()).value)
+                    : before.*fieldOf(input);
+            ASSERT_TRUE(sameBits(s.*fieldOf(input), expected)) << inputName(input);
+        }
+        ASSERT_EQ(s.StepCount, reading.stepCountStored ? static_cast<std::int32_t>(std::nearbyint(s.L / 0.25L))
+                                                       : before.StepCount);
+        for (double TModelState::*field : {&TModelState::h0, &TModelState::ht, &TModelState::alpha, &TModelState::Deq})
+            ASSERT_TRUE(sameBits(s.*field, before.*field));
+        ASSERT_EQ(s.IrrigationCount, before.IrrigationCount);
+        ASSERT_EQ(s.NPending, before.NPending);
+        for (std::size_t k : {kLiveSeries, kIntervalSeries, kCheckDaySeries, kDrainSeries})
+            ASSERT_EQ(after.revision[k], chartBefore.revision[k]) << "series " << k;
+        ASSERT_EQ(rig.controls.timeText(), timeTextBefore);
         return;
     }
 
     ++succeededTicks_;
-    ASSERT_FALSE(expectedReadingFailure(rig.controls, separator()));
+    ASSERT_FALSE(reading.failure) << *reading.failure;
     // Every input holds exactly what its text reads as, except the interval
     // that rain keeps one day ahead of the time.
     for (Input input : kReadOrder) {
@@ -248,13 +289,14 @@ void TickProperty::runSeed(std::uint64_t seed, int ticks)
 
         const TModelState before = rig.state();
         const ChartSnapshot chartBefore = snapshot(rig.chart);
+        const std::string timeTextBefore = rig.controls.timeText();
         std::optional<std::string> failure;
         try {
             rig.simulation.Timer1Timer();
         } catch (const std::exception &error) {
             failure = error.what();
         }
-        checkAfterTick(rig, before, chartBefore, failure);
+        checkAfterTick(rig, before, chartBefore, timeTextBefore, failure);
         if (::testing::Test::HasFatalFailure()) {
             std::cout << "[ inputs   ]";
             for (Input input : kReadOrder)
@@ -280,6 +322,8 @@ TEST_P(TickProperty, EveryTickSucceedsCleanlyOrFailsWithItsMessage)
             return;
     }
     std::cout << "[ ticks    ] " << succeededTicks_ << " succeeded, " << failedTicks_ << " failed\n";
+    for (const auto &[message, count] : failuresByMessage_)
+        std::cout << "[ failures ] " << count << " x " << message << '\n';
     // The generator must exercise both sides, or the test proves little.
     EXPECT_GT(succeededTicks_, 100 * seeds);
     EXPECT_GT(failedTicks_, 100 * seeds);
