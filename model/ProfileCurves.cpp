@@ -19,7 +19,22 @@ std::int64_t gridCount(std::int32_t stepCount)
     return count > 0 ? count : 0;
 }
 
+// Height of the profile with apex factor 4 h at position x.
+double profileHeight(long double apexFactor, double x, double L)
+{
+    const long double u = x / static_cast<long double>(L);
+    return storeDouble(apexFactor * (u - u * u));
+}
+
 }  // namespace
+
+void checkProfileFits(double head, double L, std::int32_t stepCount)
+{
+    // The farthest grid position is where the parabola is lowest; positions
+    // are exact multiples of the step, as drawProfile reaches them.
+    if (gridCount(stepCount) > 1)
+        profileHeight(kParabolaFactor * head, static_cast<double>(stepCount * kGridStep), L);
+}
 
 void drawProfile(TChartSeries &series, double head, double L, std::int32_t stepCount)
 {
@@ -28,8 +43,7 @@ void drawProfile(TChartSeries &series, double head, double L, std::int32_t stepC
     const long double apexFactor = kParabolaFactor * head;
     double x = 0.0;
     for (std::int64_t k = 0; k < count; ++k) {
-        const long double u = x / static_cast<long double>(L);
-        series.AddXY(x, storeDouble(apexFactor * (u - u * u)));
+        series.AddXY(x, profileHeight(apexFactor, x, L));
         x += kGridStepMetres;
     }
 }

@@ -13,6 +13,13 @@ namespace vadorim {
 // Appends the water-table profile of head `head` to an empty series.
 void drawProfile(TChartSeries &series, double head, double L, std::int32_t stepCount);
 
+// Throws ModelError "Floating point overflow" when the profile of `head` would
+// hold a point beyond the range of a double. Between the drains no point
+// exceeds the head itself, but the last grid position may lie up to an eighth
+// of a metre beyond the second drain, where the parabola falls away steeply
+// for a spacing of a step or two (-8 h at x = 2 L).
+void checkProfileFits(double head, double L, std::int32_t stepCount);
+
 // Appends the flat root-zone line at P / 3 to an empty series.
 void drawRootZone(TChartSeries &series, double P, std::int32_t stepCount);
 

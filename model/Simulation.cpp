@@ -125,7 +125,12 @@ void Simulation::Timer1Timer()
     controls_.setTimeText(formatFloat(s.t, decimalSeparator_).view());
 
     // Mid-spacing head after t days of fall: ht = e^(-alpha t) 1.16 h0 [m].
-    s.ht = storeDouble(checkedExp(-static_cast<long double>(s.alpha) * s.t) * (kGloverFactor * s.h0));
+    const double head = storeDouble(checkedExp(-static_cast<long double>(s.alpha) * s.t) * (kGloverFactor * s.h0));
+    // Every curve of this tick is drawn from this head. One that cannot be
+    // drawn fails the tick here, before the time, the count or a curve moves
+    // on, rather than half-way through drawing.
+    checkProfileFits(head, s.L, s.StepCount);
+    s.ht = head;
 
     moveDrainMarkers(series(kDrainSeries), s.L);
 

@@ -90,5 +90,46 @@ TEST(DrawProfile, FailsWhenAPointBeyondTheDrainDoesNotFitADouble)
     EXPECT_THROW(drawProfile(series, 1.7e308, 0.2, 1), ModelError);
 }
 
+// The tick checks a head before it draws anything with it, so the check must
+// refuse exactly the heads whose curve would fail half-way through drawing.
+TEST(CheckProfileFits, RefusesExactlyTheHeadsThatCannotBeDrawn)
+{
+    const struct {
+        double head;
+        double L;
+        std::int32_t steps;
+    } cases[] = {
+        {1.7e308, 0.2, 1},       // -1.25 h beyond the drain
+        {1.4e308, 0.2, 1},       // -1.25 h still fits
+        {-1.7e308, 0.2, 1},      // the other sign
+        {2.2e307, 0.13, 1},      // x = 1.92 L: -7.1 h
+        {2.6e307, 0.13, 1},
+        {1.7e308, 0.125, 0},     // a single point at the first drain
+        {1.797e308, 38, 152},    // between the drains no point exceeds the head
+        {1.797e308, 10.375, 42}, // an eighth of a metre beyond a wide spacing
+        {1e308, 0.3, 1},
+        {0, 0.13, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "h " << c.head << " L " << c.L << " steps " << c.steps);
+        TChart chart;
+        auto &series = chart.addSeries<TLineSeries>("x");
+        bool drawFails = false;
+        try {
+            drawProfile(series, c.head, c.L, c.steps);
+        } catch (const ModelError &) {
+            drawFails = true;
+        }
+        bool checkFails = false;
+        try {
+            checkProfileFits(c.head, c.L, c.steps);
+        } catch (const ModelError &failure) {
+            checkFails = true;
+            EXPECT_STREQ(failure.what(), "Floating point overflow");
+        }
+        EXPECT_EQ(checkFails, drawFails);
+    }
+}
+
 }  // namespace
 }  // namespace vadorim

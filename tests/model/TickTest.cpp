@@ -309,6 +309,50 @@ TEST_F(Failures, AxisChecksSetTheTopBeforeTheBottom)
     EXPECT_EQ(chart.LeftAxis.Minimum(), -5.0);
 }
 
+// With a spacing of one grid step the curve point beyond the second drain
+// lies far down the parabola (y = -1.78 * 4 h at L = 0.13 m), so a head that
+// fits a double can still give a curve point that does not. The tick must fail
+// before it moves anything on, not half-way through drawing.
+TEST_F(Failures, AHeadWhoseCurveOverflowsFailsBeforeTheTimeMoves)
+{
+    const struct {
+        const char *interval;
+        const char *what;
+    } cases[] = {
+        {"7", "live curve"},      // the fall goes on: only LF(t) would be drawn
+        {"0", "interval curve"},  // an irrigation on tick 2: LF(TR) first, after t := 0
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        SimulationRig rig;
+        rig.type(Input::L, "0,13");
+        rig.type(Input::K, "0");  // alpha = 0: the head stays at 1.16 h0
+        rig.type(Input::R, "1e308");
+        rig.type(Input::mi, "0,4");  // rise = 2.5e307 m
+        rig.type(Input::TR, c.interval);
+        rig.start(1);
+        const TModelState before = rig.state();
+        const unsigned liveRevision = rig.series(kLiveSeries).revision();
+        const unsigned intervalRevision = rig.series(kIntervalSeries).revision();
+
+        for (int tick = 0; tick < 3; ++tick) {
+            EXPECT_EQ(rig.failingTick(), "Floating point overflow");
+            EXPECT_EQ(rig.state().t, before.t) << "time advanced";
+            EXPECT_EQ(rig.state().IrrigationCount, before.IrrigationCount);
+            EXPECT_EQ(rig.state().ht, before.ht);
+            EXPECT_EQ(rig.series(kLiveSeries).revision(), liveRevision) << "live curve touched";
+            EXPECT_EQ(rig.series(kIntervalSeries).revision(), intervalRevision) << "interval curve touched";
+        }
+        EXPECT_EQ(rig.series(kLiveSeries).Count(), 2u);
+
+        // A wider spacing keeps the whole curve within the head: the run goes
+        // on from where it stopped.
+        rig.type(Input::L, "38");
+        rig.run(1);
+        EXPECT_EQ(rig.state().t, c.interval[0] == '0' ? 0.01 : storeDouble(before.t + 0.01L));
+    }
+}
+
 TEST_F(Failures, SpacingAtTheLimitIsAccepted)
 {
     type(Input::L, "100000");
