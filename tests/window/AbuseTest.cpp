@@ -272,10 +272,11 @@ protected:
     {
         const TModelState &s = form.simulation().state();
         const std::string &separator = form.simulation().decimalSeparator();
-        const QString time = QString::fromUtf8(formatFloat(timeAtStart, separator).view().data(),
-                                               qsizetype(formatFloat(timeAtStart, separator).view().size()));
-        const QString count = QString::fromLatin1(formatInteger(s.IrrigationCount).view().data(),
-                                                  qsizetype(formatInteger(s.IrrigationCount).view().size()));
+        const auto qText = [](const NumberString &text) {
+            return QString::fromUtf8(text.view().data(), qsizetype(text.view().size()));
+        };
+        const QString time = qText(formatFloat(timeAtStart, separator));
+        const QString count = qText(formatInteger(s.IrrigationCount));
         const TChart &chart = form.chartData();
         const std::size_t points = std::size_t(s.StepCount) + 1;
         if (edit("Edit2")->text() != time)
@@ -334,19 +335,25 @@ TEST_F(AbuseTest, RandomInputsModesAndButtonsNeitherCrashNorCorruptTheRun)
     EXPECT_EQ(strayTicks, 0);
     ASSERT_EQ(outcomes.size(), std::size_t(ticksDelivered));
 
-    // The inputs valid again: the run goes on, tick after tick.
+    // The inputs valid again and a new run started (a head left beyond a double
+    // by the abused run keeps that run failing; the new run starts flat): it
+    // goes on, tick after tick.
     restoreDefaults();
+    QTest::mouseClick(button("Button3"), Qt::LeftButton);
     QTest::mouseClick(button("Button1"), Qt::LeftButton);
     int advanced = 0;
     for (int k = 0; k < kRecoveryTicks; ++k) {
         const double timeAtStart = form.simulation().state().t;
         ASSERT_TRUE(deliverTick());
-        ASSERT_TRUE(outcomes.back().succeeded) << outcomes.back().failure.toStdString();
+        const TModelState &s = form.simulation().state();
+        ASSERT_TRUE(outcomes.back().succeeded)
+            << outcomes.back().failure.toStdString() << " with t " << s.t << ", h0 " << s.h0 << ", ht " << s.ht
+            << ", alpha " << s.alpha << ", Deq " << s.Deq << ", TR " << s.TR;
         ASSERT_TRUE(showsTheModel(timeAtStart));
         advanced += form.simulation().state().t > timeAtStart;
     }
-    // At most one of them starts a new irrigation interval, which sets the time back.
-    EXPECT_GE(advanced, kRecoveryTicks - 1);
+    EXPECT_EQ(advanced, kRecoveryTicks);
+    EXPECT_EQ(edit("Edit1")->text(), QStringLiteral("1"));
     EXPECT_EQ(form.simulation().state().StepCount, 152);
     EXPECT_EQ(form.chartData().SeriesList(kLiveSeries).Count(), 153u);
     QCoreApplication::sendPostedEvents();
