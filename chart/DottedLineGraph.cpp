@@ -1,6 +1,35 @@
 #include "DottedLineGraph.h"
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+// The share of the segment a-b that lies inside `area`, as fractions of its
+// length from a: [enter, leave]. False when no part of it does.
+bool shareInside(QPointF a, QPointF b, const QRectF &area, double &enter, double &leave)
+{
+    const QPointF d = b - a;
+    const double towards[4] = {-d.x(), d.x(), -d.y(), d.y()};
+    const double room[4] = {a.x() - area.left(), area.right() - a.x(), a.y() - area.top(), area.bottom() - a.y()};
+    enter = 0;
+    leave = 1;
+    for (int k = 0; k < 4; ++k) {
+        if (towards[k] == 0) {
+            if (room[k] < 0)
+                return false;
+            continue;
+        }
+        const double at = room[k] / towards[k];
+        if (towards[k] < 0)
+            enter = std::max(enter, at);
+        else
+            leave = std::min(leave, at);
+    }
+    return enter <= leave;
+}
+
+}  // namespace
 
 void DottedLineGraph::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &lines) const
 {
@@ -14,6 +43,10 @@ void DottedLineGraph::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &
         return;
     painter->setPen(Qt::NoPen);
     painter->setBrush(pen.color());
+    // Dots are walked only where they can be seen. A curve drawn for another
+    // spacing or another depth may run millions of pixels past the plot, and
+    // walking all of it would freeze the window.
+    const QRectF visible = QRectF(clipRect()).adjusted(-2 * width, -2 * width, 2 * width, 2 * width);
 
     // Qt's dot pattern is one pen width on, two off; the square caps add half
     // a width at either end of every dot.
@@ -26,20 +59,31 @@ void DottedLineGraph::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &
         if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y()))
             continue;
         const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
-        if (length == 0)
+        if (length == 0 || !std::isfinite(length))
             continue;
+        double enter = 0;
+        double leave = 0;
+        if (!shareInside(a, b, visible, enter, leave)) {
+            phase = std::fmod(phase + length, period);
+            continue;
+        }
+        // The hidden part before the visible one moves the pattern on as if drawn.
+        phase = std::fmod(phase + enter * length, period);
         const QPointF step = (b - a) / length;
+        const QPointF start = a + (b - a) * enter;
+        const double shown = (leave - enter) * length;
         double at = 0;
-        while (at < length) {
+        while (at < shown) {
             const double left = (phase < on ? on : period) - phase;  // until the pattern changes
-            const double run = std::min(left, length - at);
+            const double run = std::min(left, shown - at);
             if (phase < on)
-                drawDash(painter, a + step * at, a + step * (at + run), width);
+                drawDash(painter, start + step * at, start + step * (at + run), width);
             at += run;
             phase += run;
             if (phase >= period)
                 phase -= period;
         }
+        phase = std::fmod(phase + (1 - leave) * length, period);
     }
 }
 

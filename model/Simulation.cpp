@@ -116,9 +116,17 @@ void Simulation::Timer1Timer()
     s.alpha = storeDouble(checkedQuotient(kPiSquared * s.K * s.Deq, s.mi / kPercent * s.L * s.L));
 
     // The cross-section runs from the impermeable layer up to the soil surface.
-    // The top is set first, so a surface below the old bottom is refused.
-    chart_.LeftAxis.setMaximum(s.P);
-    chart_.LeftAxis.setMinimum(-s.D);
+    // The top is set first, so a bottom above the surface is refused. When the
+    // new range is sound but its top lies below the old bottom, the bottom is
+    // lowered first: otherwise the old bottom would refuse every later tick,
+    // the default inputs included, until a higher surface had been typed.
+    if (s.P < chart_.LeftAxis.Minimum() && -s.D <= s.P) {
+        chart_.LeftAxis.setMinimum(-s.D);
+        chart_.LeftAxis.setMaximum(s.P);
+    } else {
+        chart_.LeftAxis.setMaximum(s.P);
+        chart_.LeftAxis.setMinimum(-s.D);
+    }
     chart_.BottomAxis.setMaximum(s.L);
 
     // The time shown is the time at the start of this tick.

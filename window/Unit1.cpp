@@ -154,14 +154,15 @@ void TForm1::setTimerEnabled(bool enabled)
         Timer1->start();
 }
 
-bool TForm1::run(void (vadorim::Simulation::*handler)())
+std::optional<std::string> TForm1::run(void (vadorim::Simulation::*handler)())
 {
     try {
         (simulation_.*handler)();
-        return true;
+        return std::nullopt;
     } catch (const std::exception &failure) {
-        reports_.failed(failure.what());
-        return false;
+        std::string message = failure.what();
+        reports_.failed(message);
+        return message;
     }
 }
 
@@ -190,8 +191,10 @@ void TForm1::Timer1Timer()
     // The timer keeps running while a report is on screen; its events wait.
     if (reports_.showing())
         return;
-    if (run(&vadorim::Simulation::Timer1Timer))
+    const std::optional<std::string> failure = run(&vadorim::Simulation::Timer1Timer);
+    if (!failure)
         reports_.succeeded();
+    emit tickFinished(!failure, failure ? fromUtf8(*failure) : QString());
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event)

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "FailureReports.h"
@@ -56,13 +57,21 @@ public slots:
     void Button3Click();
     void Timer1Timer();
 
+signals:
+    // After every tick that ran (none runs while a report is on screen):
+    // whether it went through and, if not, the message it failed with. The
+    // window does not listen to it; it lets a watcher follow the run tick by
+    // tick, the failures that are not reported again included.
+    void tickFinished(bool succeeded, const QString &failure);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
-    bool run(void (vadorim::Simulation::*handler)());
+    // Runs one handler; a failure is reported and its message returned.
+    std::optional<std::string> run(void (vadorim::Simulation::*handler)());
     QLineEdit *inputBox(Input input) const;
     static void showOutput(QLineEdit *box, std::string_view text);
     void readLocale();

@@ -300,13 +300,35 @@ TEST_F(Failures, AxisChecksSetTheTopBeforeTheBottom)
     EXPECT_EQ(chart.LeftAxis.Maximum(), 1.0);
     EXPECT_EQ(chart.LeftAxis.Minimum(), -1.0);
 
-    // A surface below the old bottom fails even if the new bottom would fit.
+    // A surface below the old bottom, over a new bottom that fits under it: the
+    // bottom is lowered first and the tick goes through.
     type(Input::D, "5");
     type(Input::P, "-2");
-    EXPECT_EQ(failingTick(), "Axis Maximum Value must be >= Minimum");
-    type(Input::P, "1");
     run(1);
     EXPECT_EQ(chart.LeftAxis.Minimum(), -5.0);
+    EXPECT_EQ(chart.LeftAxis.Maximum(), -2.0);
+    // Below the new bottom as well: refused by the top, checked first.
+    type(Input::P, "-7");
+    EXPECT_EQ(failingTick(), "Axis Maximum Value must be >= Minimum");
+    EXPECT_EQ(chart.LeftAxis.Maximum(), -2.0);
+}
+
+TEST_F(Failures, ValidInputsRunAgainAfterTheBottomWasRaised)
+{
+    // A bottom above the drains (D negative) under a high surface is a sound range...
+    start(1);
+    type(Input::D, "-5");
+    type(Input::P, "6");
+    run(1);
+    EXPECT_EQ(chart.LeftAxis.Minimum(), 5.0);
+    // ...and going back to the defaults must not be refused by that old bottom.
+    type(Input::D, "1");
+    type(Input::P, "1");
+    const double t = state().t;
+    run(1);
+    EXPECT_EQ(chart.LeftAxis.Minimum(), -1.0);
+    EXPECT_EQ(chart.LeftAxis.Maximum(), 1.0);
+    EXPECT_GT(state().t, t);
 }
 
 // With a spacing of one grid step the curve point beyond the second drain

@@ -227,5 +227,61 @@ TEST_F(ChartViewTest, AxisLabelsKeepTheirStepUntilTheyWouldOverlap)
     }
 }
 
+TEST_F(ChartViewTest, HugeDepthsAndHeightsGetAFewAxisLabels)
+{
+    // Far beyond any soil, but the inputs convert and the tick goes through;
+    // the labels must still be a screenful, not billions.
+    struct Case {
+        const char *P;
+        const char *D;
+    };
+    const Case cases[] = {
+        {"2", "7e34"}, {"1e21", "0"}, {"5", "1e25"}, {"1e200", "1"}, {"1e300", "1e300"}, {"1e19", "1e19"},
+    };
+    form.Button1Click();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string("P ") + c.P + ", D " + c.D);
+        edit("Edit9")->setText(QString::fromLatin1(c.P));
+        edit("Edit8")->setText(QString::fromLatin1(c.D));
+        tick();
+        ASSERT_TRUE(reports.empty()) << reports.front().text.toStdString();
+        settle();
+        const QVector<double> ticks = chart()->yAxis->tickVector();
+        const QCPRange shown = chart()->yAxis->range();
+        ASSERT_GE(ticks.size(), 2);
+        EXPECT_LE(ticks.size(), 60);
+        EXPECT_GT(ticks[1] - ticks[0], 0.0);
+        EXPECT_LE(ticks.front(), shown.lower + (ticks[1] - ticks[0]));
+        EXPECT_GE(ticks.back(), shown.upper - (ticks[1] - ticks[0]));
+    }
+}
+
+TEST_F(ChartViewTest, ACurveOfAWiderSpacingIsDrawnOnlyWhereItShows)
+{
+    // LF (N) drawn at once (N < 0) across 100 km; then the spacing shrinks to
+    // a centimetre, so the snapshot runs some 9 billion pixels past the plot.
+    edit("Edit4")->setText(QStringLiteral("100000"));
+    edit("Edit10")->setText(QStringLiteral("-1"));
+    form.Button1Click();
+    tick();
+    edit("Edit4")->setText(number("0.01"));
+    edit("Edit10")->setText(QStringLiteral("3"));
+    tick();
+    ASSERT_TRUE(reports.empty());
+    ASSERT_EQ(series(kCheckDaySeries).Count(), 400001u);
+
+    // The repaint comes back, and the visible stretch of the snapshot is dotted
+    // along y = 0.
+    const QImage image = picture();
+    const QRect plot = chart()->axisRect()->rect();
+    const int row = pixelOf(0, 0).y();
+    int dottedColumns = 0;
+    for (int x = plot.left(); x <= plot.right(); ++x)
+        dottedColumns += count(image, QRect(x, row - 2, 1, 5), kCheckDayOrange) > 0;
+    // Dots one pen width apart: about two columns in three.
+    EXPECT_GT(dottedColumns, plot.width() / 3);
+    EXPECT_LT(dottedColumns, plot.width() * 9 / 10);
+}
+
 }  // namespace
 }  // namespace vadorim::testing

@@ -1,0 +1,376 @@
+// The window under abuse: while the timer runs, random texts are typed, pasted
+// and set into the input boxes, the mode is switched and the three buttons are
+// clicked, for thousands of ticks. Nothing may crash, each streak of failing
+// ticks is reported exactly once, the boxes show the model's own figures after
+// every good tick, and the run goes on once the inputs are valid again.
+// The run is random but seeded: set VADORIM_ABUSE_SEED to replay a failure.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+
+#include "Chart1Layout.h"
+#include "DefaultInputs.h"
+#include "NumberText.h"
+#include "WindowFixture.h"
+
+namespace vadorim::testing {
+namespace {
+
+using Input = FormControls::Input;
+
+constexpr int kAbuseTicks = 6000;
+constexpr int kRecoveryTicks = 50;
+
+// The boxes of the eight inputs, in reading order.
+constexpr const char *kInputBoxes[] = {"Edit4", "Edit5", "Edit6", "Edit7", "Edit3", "Edit8", "Edit9", "Edit10"};
+
+std::uint64_t abuseSeed()
+{
+    if (const char *given = std::getenv("VADORIM_ABUSE_SEED"))
+        return std::strtoull(given, nullptr, 10);
+    return (std::uint64_t(std::random_device{}()) << 32) ^ std::random_device{}();
+}
+
+// Texts a user might type or paste into a box, from working values to garbage.
+class AbuseTexts {
+public:
+    AbuseTexts(std::mt19937_64 &rng, QString separator) : rng_(rng), separator_(std::move(separator)) {}
+
+    int below(int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rng_)); }
+    bool chance(double p) { return std::bernoulli_distribution(p)(rng_); }
+
+    QString any(Input input)
+    {
+        switch (below(8)) {
+        case 0: case 1: case 2: return working(input);
+        case 3: case 4: return number();
+        case 5: case 6: return odd();
+        default: return garbage();
+        }
+    }
+
+    // A value the model runs with, in the user's notation.
+    QString working(Input input)
+    {
+        struct Range {
+            double low, high;
+        };
+        static constexpr Range kRanges[] = {{0.2, 120}, {0.05, 5}, {0, 60}, {1, 45}, {-1, 12}, {0.1, 8}, {0.1, 4}, {-1, 9}};
+        const Range range = kRanges[int(input)];
+        const double value = std::uniform_real_distribution<double>(range.low, range.high)(rng_);
+        return QString::number(value, 'f', below(4)).replace(QLatin1Char('.'), separator_);
+    }
+
+    // A number as typed, well formed or nearly so, across a huge range:
+    // spaces, sign, digits, either separator, an exponent of up to four digits.
+    QString number()
+    {
+        static const char *kSigns[] = {"", "", "", "-", "+"};
+        QString text = QString(below(3) == 0 ? below(3) : 0, QLatin1Char(' '));
+        text += QLatin1String(kSigns[below(5)]);
+        text += digits(below(3) == 0 ? below(40) : below(6));
+        if (chance(0.5)) {
+            text += below(2) ? QStringLiteral(",") : QStringLiteral(".");
+            text += digits(below(8));
+        }
+        if (chance(0.3)) {
+            text += below(2) ? QLatin1Char('e') : QLatin1Char('E');
+            text += QLatin1String(kSigns[below(5)]);
+            text += QString::number(std::uniform_int_distribution<int>(0, 9999)(rng_) >> below(12));
+        }
+        text += QString(below(4) == 0 ? below(3) : 0, QLatin1Char(' '));
+        return text;
+    }
+
+    // Texts at the edges of what converts, and well past them.
+    QString odd()
+    {
+        static const QString kTexts[] = {
+            QString(), QStringLiteral(" "), QStringLiteral("   "), QStringLiteral("\t38"), QStringLiteral("38\t"),
+            QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("+-1"), QStringLiteral("--1"), QStringLiteral("e5"),
+            QStringLiteral("E"), QStringLiteral("1e"), QStringLiteral("1e+"), QStringLiteral("5E"), QStringLiteral("1e5000"),
+            QStringLiteral("1e500"), QStringLiteral("1e499"), QStringLiteral("-1e400"), QStringLiteral("1e-5000"),
+            QStringLiteral("1e-400"), QStringLiteral("NAN"), QStringLiteral("nan"), QStringLiteral("INF"),
+            QStringLiteral("-INF"), QStringLiteral("Infinity"), QStringLiteral("0x10"), QStringLiteral("1,5"),
+            QStringLiteral("1.5"), QStringLiteral("1.000,5"), QStringLiteral("1 000"), QStringLiteral(","),
+            QStringLiteral("."), QStringLiteral(",e1"), QStringLiteral("0"), QStringLiteral("-0"), QStringLiteral("+0,0e-0"),
+            QStringLiteral("1e308"), QStringLiteral("1.8e308"), QStringLiteral("-1.8e308"), QStringLiteral("4.9e-324"),
+            QStringLiteral("9e18"), QStringLiteral("2.3e18"), QStringLiteral("1e19"), QStringLiteral("100000"),
+            QStringLiteral("100000.125"), QStringLiteral("100001"), QStringLiteral("0.125"), QStringLiteral("0,1"),
+            QStringLiteral("-0.1"), QStringLiteral("10.125"), QStringLiteral("10,375"), QStringLiteral("1e-310"),
+            QStringLiteral("38 m"), QStringLiteral("38\n"), QStringLiteral("83/8"), QStringLiteral("\x01"),
+            QString::fromUtf8("３８"), QString::fromUtf8("٣٨"), QString::fromUtf8("−5"), QString::fromUtf8("\u00a038"),
+            QString::fromUtf8("💧"), QString::fromUtf8("38\u200b"), QString::fromUtf8("ação"),
+            QString::fromUtf8("1\u0301"), QString::fromUtf8("\u202e83"), QString::fromUtf8("0\u066b5"),
+            QString(1000, QLatin1Char('9')), QStringLiteral("-") + QString(1000, QLatin1Char('9')),
+            QStringLiteral("0,") + QString(1000, QLatin1Char('0')) + QStringLiteral("1"),
+            QStringLiteral("1") + QString(5000, QLatin1Char('0')), QString(40000, QLatin1Char('1')),
+        };
+        return kTexts[below(int(std::size(kTexts)))];
+    }
+
+    // Characters picked at random from digits, signs, separators, letters,
+    // blanks and a few beyond ASCII.
+    QString garbage()
+    {
+        static const QString kAlphabet =
+            QString::fromUtf8("0123456789+-eE,.  \tabcxyzNIAF%$#'\"\\/()ç€ãµ½²∞−");
+        QString text;
+        for (int n = below(12); n > 0; --n)
+            text += kAlphabet[below(int(kAlphabet.size()))];
+        return text;
+    }
+
+private:
+    QString digits(int count)
+    {
+        QString text;
+        for (int k = 0; k < count; ++k)
+            text += QLatin1Char(char('0' + below(10)));
+        return text;
+    }
+
+    std::mt19937_64 &rng_;
+    QString separator_;
+};
+
+class AbuseTest : public WindowFixture {
+protected:
+    struct Outcome {
+        bool succeeded;
+        QString failure;
+    };
+
+    AbuseTest() : seed(abuseSeed()), rng(seed), texts(rng, QString::fromStdString(form.simulation().decimalSeparator()))
+    {
+        std::cout << "[ seed     ] VADORIM_ABUSE_SEED=" << seed << std::endl;
+        QObject::connect(&form, &TForm1::tickFinished, &form, [this](bool succeeded, const QString &failure) {
+            outcomes.push_back({succeeded, failure});
+            if (!ourTick)
+                ++strayTicks;
+        });
+    }
+
+    // One timer event, as the timer delivers it while it runs. Returns false
+    // when the timer is off, so no event comes.
+    bool deliverTick()
+    {
+        if (!timer()->isActive())
+            return false;
+        ourTick = true;
+        form.Timer1Timer();
+        ourTick = false;
+        return true;
+    }
+
+    QLineEdit *inputBox(Input input) { return edit(kInputBoxes[int(input)]); }
+
+    // Types `text` key by key into the box, one key event per character.
+    static void typeKeys(QLineEdit *box, const QString &text)
+    {
+        for (qsizetype k = 0; k < text.size(); ++k) {
+            const qsizetype width = text[k].isHighSurrogate() && k + 1 < text.size() ? 2 : 1;
+            const QString character = text.mid(k, width);
+            k += width - 1;
+            const QChar c = character[0];
+            if (width == 1 && c.unicode() > 0x20 && c.unicode() < 0x7f)
+                QTest::keyClick(box, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, character, Qt::NoModifier);
+        }
+    }
+
+    // Puts the mouse in the box, as a user does before typing.
+    void clickInto(QLineEdit *box)
+    {
+        const QPoint where(1 + texts.below(std::max(1, box->width() - 2)), box->height() / 2);
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, where);
+    }
+
+    // One random thing a user does to an input box.
+    void abuseBox()
+    {
+        const auto input = static_cast<Input>(texts.below(FormControls::kInputCount));
+        QLineEdit *box = inputBox(input);
+        const QString text = texts.any(input);
+        // A hidden box (Edit3 in rain mode) cannot be reached by the user; only its text is set.
+        if (!box->isVisible() || texts.below(3) == 0) {
+            box->setText(text);
+            return;
+        }
+        clickInto(box);
+        switch (texts.below(6)) {
+        case 0: {  // paste over everything, or where the cursor is
+            QGuiApplication::clipboard()->setText(text);
+            if (texts.chance(0.7))
+                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            break;
+        }
+        case 1: {  // editing keys
+            static const std::pair<Qt::Key, Qt::KeyboardModifiers> kKeys[] = {
+                {Qt::Key_Backspace, Qt::NoModifier}, {Qt::Key_Delete, Qt::NoModifier}, {Qt::Key_Home, Qt::NoModifier},
+                {Qt::Key_End, Qt::NoModifier},       {Qt::Key_Left, Qt::ShiftModifier}, {Qt::Key_Z, Qt::ControlModifier},
+                {Qt::Key_Y, Qt::ControlModifier},    {Qt::Key_X, Qt::ControlModifier},  {Qt::Key_Return, Qt::NoModifier},
+            };
+            for (int n = 1 + texts.below(4); n > 0; --n) {
+                const auto &[key, modifiers] = kKeys[texts.below(int(std::size(kKeys)))];
+                QTest::keyClick(box, key, modifiers);
+            }
+            break;
+        }
+        default:  // typed over everything, or added to what is there
+            if (texts.chance(0.7))
+                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            typeKeys(box, text.left(200));
+            break;
+        }
+    }
+
+    void restoreDefaults()
+    {
+        for (int k = 0; k < FormControls::kInputCount; ++k) {
+            const auto input = static_cast<Input>(k);
+            inputBox(input)->setText(
+                QString::fromStdString(defaultInputText(input, form.simulation().decimalSeparator())));
+        }
+    }
+
+    // One random user action, or one timer event.
+    void act()
+    {
+        const int roll = texts.below(100);
+        if (roll < 62) {
+            ticksDelivered += deliverTick();
+        } else if (roll < 76) {
+            abuseBox();
+        } else if (roll < 86) {
+            const auto input = static_cast<Input>(texts.below(FormControls::kInputCount));
+            inputBox(input)->setText(texts.working(input));
+        } else if (roll < 88) {
+            restoreDefaults();
+        } else if (roll < 90) {
+            clickRadio(texts.chance(0.5) ? "RadioButton1" : "RadioButton2");
+        } else if (roll < 95) {
+            QTest::mouseClick(button("Button1"), Qt::LeftButton);
+        } else if (roll < 96) {
+            QTest::mouseClick(button("Button2"), Qt::LeftButton);
+        } else if (roll < 98) {
+            QTest::mouseClick(button("Button3"), Qt::LeftButton);
+        } else {
+            // The queued chart repaint, without the event loop that would also
+            // let the real timer fire.
+            QCoreApplication::sendPostedEvents();
+            chart()->repaint();
+        }
+    }
+
+    // What the boxes and the chart show after a good tick, against the model.
+    ::testing::AssertionResult showsTheModel(double timeAtStart)
+    {
+        const TModelState &s = form.simulation().state();
+        const std::string &separator = form.simulation().decimalSeparator();
+        const auto qText = [](const NumberString &text) {
+            return QString::fromUtf8(text.view().data(), qsizetype(text.view().size()));
+        };
+        const QString time = qText(formatFloat(timeAtStart, separator));
+        const QString count = qText(formatInteger(s.IrrigationCount));
+        const TChart &chart = form.chartData();
+        const std::size_t points = std::size_t(s.StepCount) + 1;
+        if (edit("Edit2")->text() != time)
+            return ::testing::AssertionFailure() << "Edit2 shows " << edit("Edit2")->text().toStdString() << ", t was "
+                                                 << time.toStdString();
+        if (edit("Edit1")->text() != count)
+            return ::testing::AssertionFailure() << "Edit1 shows " << edit("Edit1")->text().toStdString()
+                                                 << ", count is " << count.toStdString();
+        if (s.StepCount < 0 || chart.SeriesList(kLiveSeries).Count() != points ||
+            chart.SeriesList(kRootZoneSeries).Count() != points)
+            return ::testing::AssertionFailure() << "StepCount " << s.StepCount << " but LF(t) has "
+                                                 << chart.SeriesList(kLiveSeries).Count() << " points and RAÍZES "
+                                                 << chart.SeriesList(kRootZoneSeries).Count();
+        if (chart.LeftAxis.Maximum() != s.P || chart.LeftAxis.Minimum() != -s.D || chart.BottomAxis.Maximum() != s.L)
+            return ::testing::AssertionFailure() << "axes do not follow P, D and L";
+        return ::testing::AssertionSuccess();
+    }
+
+    // Report texts expected from the outcomes: one per run of consecutive
+    // failing ticks with the same message.
+    std::vector<QString> streakReports() const
+    {
+        std::vector<QString> expected;
+        const Outcome *previous = nullptr;
+        for (const Outcome &outcome : outcomes) {
+            if (!outcome.succeeded && (!previous || previous->succeeded || previous->failure != outcome.failure))
+                expected.push_back(FailureReports::reportText(outcome.failure.toStdString()));
+            previous = &outcome;
+        }
+        return expected;
+    }
+
+    std::uint64_t seed;
+    std::mt19937_64 rng;
+    AbuseTexts texts;
+    std::vector<Outcome> outcomes;
+    int ticksDelivered = 0;
+    int strayTicks = 0;
+    bool ourTick = false;
+};
+
+TEST_F(AbuseTest, RandomInputsModesAndButtonsNeitherCrashNorCorruptTheRun)
+{
+    SCOPED_TRACE("VADORIM_ABUSE_SEED=" + std::to_string(seed));
+    QTest::mouseClick(button("Button1"), Qt::LeftButton);
+    int goodTicks = 0;
+    while (ticksDelivered < kAbuseTicks) {
+        const std::size_t before = outcomes.size();
+        const double timeAtStart = form.simulation().state().t;
+        act();
+        if (outcomes.size() == before + 1 && outcomes.back().succeeded) {
+            ++goodTicks;
+            ASSERT_TRUE(showsTheModel(timeAtStart)) << "after tick " << ticksDelivered;
+        }
+    }
+    EXPECT_EQ(strayTicks, 0);
+    ASSERT_EQ(outcomes.size(), std::size_t(ticksDelivered));
+
+    // The inputs valid again and a new run started (a head left beyond a double
+    // by the abused run keeps that run failing; the new run starts flat): it
+    // goes on, tick after tick.
+    restoreDefaults();
+    QTest::mouseClick(button("Button3"), Qt::LeftButton);
+    QTest::mouseClick(button("Button1"), Qt::LeftButton);
+    int advanced = 0;
+    for (int k = 0; k < kRecoveryTicks; ++k) {
+        const double timeAtStart = form.simulation().state().t;
+        ASSERT_TRUE(deliverTick());
+        const TModelState &s = form.simulation().state();
+        ASSERT_TRUE(outcomes.back().succeeded)
+            << outcomes.back().failure.toStdString() << " with t " << s.t << ", h0 " << s.h0 << ", ht " << s.ht
+            << ", alpha " << s.alpha << ", Deq " << s.Deq << ", TR " << s.TR;
+        ASSERT_TRUE(showsTheModel(timeAtStart));
+        advanced += form.simulation().state().t > timeAtStart;
+    }
+    EXPECT_EQ(advanced, kRecoveryTicks);
+    EXPECT_EQ(edit("Edit1")->text(), QStringLiteral("1"));
+    EXPECT_EQ(form.simulation().state().StepCount, 152);
+    EXPECT_EQ(form.chartData().SeriesList(kLiveSeries).Count(), 153u);
+    QCoreApplication::sendPostedEvents();
+    chart()->repaint();
+
+    // Exactly one report per failure streak, in order, with its message.
+    const std::vector<QString> expected = streakReports();
+    ASSERT_EQ(reports.size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k)
+        ASSERT_EQ(reports[k].text, expected[k]) << "report " << k;
+
+    // The abuse did reach both kinds of tick.
+    std::cout << "[ abuse    ] " << ticksDelivered << " ticks, " << goodTicks << " good, " << expected.size()
+              << " failure streaks" << std::endl;
+    EXPECT_GT(goodTicks, 0);
+    EXPECT_FALSE(expected.empty());
+}
+
+}  // namespace
+}  // namespace vadorim::testing
