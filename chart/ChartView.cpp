@@ -25,11 +25,12 @@ constexpr int kLabelGap = 4;  // pixels kept free between two axis labels
 void styleAxis(QCPAxis *axis, const ChartAxisStyle &style, const QSharedPointer<FixedStepTicker> &ticker)
 {
     const QFont font = chartTextFont();
+    const QColor textColour = toQColor(chart1::kTextColour);
     axis->setLabel(QString::fromUtf8(style.title.data(), qsizetype(style.title.size())));
     axis->setLabelFont(font);
     axis->setTickLabelFont(font);
-    axis->setLabelColor(Qt::black);
-    axis->setTickLabelColor(Qt::black);
+    axis->setLabelColor(textColour);
+    axis->setTickLabelColor(textColour);
     axis->setBasePen(QPen(Qt::black, 1));
     axis->setTickPen(QPen(Qt::black, 1));
     axis->setSubTickPen(QPen(Qt::black, 1));
@@ -76,7 +77,7 @@ ChartView::ChartView(QWidget *parent)
     side->setMargins(QMargins(0, 12, 8, 0));
     legend->setVisible(true);
     legend->setFont(chartTextFont());
-    legend->setTextColor(Qt::black);
+    legend->setTextColor(toQColor(chart1::kTextColour));
     legend->setBorderPen(QPen(Qt::black, 1));
     legend->setBrush(Qt::white);
     legend->setIconSize(24, 12);

@@ -96,7 +96,7 @@ void ValueMarks::setText(Mark &mark, const QString &text)
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setFont(font);
-    painter.setPen(Qt::black);
+    painter.setPen(toQColor(chart1::kTextColour));
     painter.drawText(picture.rect(), Qt::AlignCenter, text);
     painter.end();
     mark.label->setPixmap(picture);
