@@ -216,17 +216,17 @@ void ChartView::showLine(std::size_t index)
     const TChartSeries &series = chart_->SeriesList(index);
     const auto x = series.XValues();
     const auto y = series.YValues();
-    // A fresh buffer: the last one is shared with the graph, which keeps it.
-    lineBuffer_ = QVector<QCPGraphData>();
-    lineBuffer_.reserve(qsizetype(x.size()));
+    QVector<QCPGraphData> points;
+    points.reserve(qsizetype(x.size()));
     // A run of points at one height draws as a single segment: the line, and
     // its dots, come out the same, with far fewer segments to stroke.
     for (std::size_t k = 0; k < x.size(); ++k) {
         const bool insideFlatRun = k > 0 && k + 1 < x.size() && y[k - 1] == y[k] && y[k + 1] == y[k];
         if (!insideFlatRun)
-            lineBuffer_.append(QCPGraphData(x[k], y[k]));
+            points.append(QCPGraphData(x[k], y[k]));
     }
-    static_cast<QCPGraph *>(links_[index].plottable)->data()->set(lineBuffer_, true);
+    // The graph shares the vector rather than copying it.
+    static_cast<QCPGraph *>(links_[index].plottable)->data()->set(points, true);
 }
 
 void ChartView::showBars(std::size_t index)
@@ -240,11 +240,11 @@ void ChartView::showBars(std::size_t index)
 
     const auto x = series.XValues();
     const auto y = series.YValues();
-    barBuffer_ = QVector<QCPBarsData>();
-    barBuffer_.reserve(qsizetype(std::min<std::size_t>(x.size(), 2 * std::size_t(columns) + 2)));
-    thinBars(x, y, columnWidth, [this](double key, double value) { barBuffer_.append(QCPBarsData(key, value)); });
+    QVector<QCPBarsData> shown;
+    shown.reserve(qsizetype(std::min<std::size_t>(x.size(), 2 * std::size_t(columns) + 2)));
+    thinBars(x, y, columnWidth, [&shown](double key, double value) { shown.append(QCPBarsData(key, value)); });
     auto *bars = static_cast<QCPBars *>(link.plottable);
-    bars->data()->set(barBuffer_, true);
+    bars->data()->set(shown, true);
 
     // Bars are a share of the space between neighbouring points wide, but never
     // thinner than one pixel, so a dense curve still draws as a filled area.
