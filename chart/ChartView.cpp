@@ -135,7 +135,8 @@ void ChartView::build()
             }
             plottable = graph;
         }
-        // Drawn like the chart it copies: crisp pixels, only the round point symbols smoothed.
+        // Lines and bars on whole pixels, which is also what lets the thick
+        // dotted lines be drawn dot by dot; only the round point symbols are smoothed.
         plottable->setAntialiased(false);
         plottable->setAntialiasedFill(false);
         plottable->setAntialiasedScatters(true);
