@@ -26,7 +26,7 @@ void styleAxis(QCPAxis *axis, const ChartAxisStyle &style, const QSharedPointer<
 {
     const QFont font = chartTextFont();
     const QColor textColour = toQColor(chart1::kTextColour);
-    axis->setLabel(QString::fromUtf8(style.title.data(), qsizetype(style.title.size())));
+    axis->setLabel(QString::fromUtf8(style.title));
     axis->setLabelFont(font);
     axis->setTickLabelFont(font);
     axis->setLabelColor(textColour);
