@@ -135,8 +135,7 @@ void TForm1::showOutput(QLineEdit *box, std::string_view text)
 
 void TForm1::setIrrigationControlsVisible(bool visible)
 {
-    for (QWidget *control : {static_cast<QWidget *>(ui->Edit3), static_cast<QWidget *>(ui->Edit1),
-                             static_cast<QWidget *>(ui->Label6), static_cast<QWidget *>(ui->Label1)})
+    for (QWidget *control : std::initializer_list<QWidget *>{ui->Edit3, ui->Edit1, ui->Label6, ui->Label1})
         control->setVisible(visible);
 }
 
