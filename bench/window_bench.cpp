@@ -44,11 +44,7 @@ BENCHMARK(BM_TickAndRepaint)->Arg(38)->Arg(10000)->Unit(benchmark::kMillisecond)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    vadorim::keepPixelLayout();
-    QApplication application(argc, argv);
-    vadorim::installFontStandIns();
+    const auto application = vadorim::startOffscreenApplication(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -24,7 +24,7 @@ QPen toQPen(const ChartPen &pen)
 
 QFont chartTextFont()
 {
-    QFont font(QString::fromUtf8(chart1::kTextFamily.data(), qsizetype(chart1::kTextFamily.size())));
+    QFont font(QString::fromUtf8(chart1::kTextFamily));
     constexpr double kPixelsPerPoint = 96.0 / 72.0;
     font.setPixelSize(int(std::lround(chart1::kTextPointSize * kPixelsPerPoint)));
     return font;

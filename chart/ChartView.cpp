@@ -25,11 +25,12 @@ constexpr int kLabelGap = 4;  // pixels kept free between two axis labels
 void styleAxis(QCPAxis *axis, const ChartAxisStyle &style, const QSharedPointer<FixedStepTicker> &ticker)
 {
     const QFont font = chartTextFont();
-    axis->setLabel(QString::fromUtf8(style.title.data(), qsizetype(style.title.size())));
+    const QColor textColour = toQColor(chart1::kTextColour);
+    axis->setLabel(QString::fromUtf8(style.title));
     axis->setLabelFont(font);
     axis->setTickLabelFont(font);
-    axis->setLabelColor(Qt::black);
-    axis->setTickLabelColor(Qt::black);
+    axis->setLabelColor(textColour);
+    axis->setTickLabelColor(textColour);
     axis->setBasePen(QPen(Qt::black, 1));
     axis->setTickPen(QPen(Qt::black, 1));
     axis->setSubTickPen(QPen(Qt::black, 1));
@@ -76,7 +77,7 @@ ChartView::ChartView(QWidget *parent)
     side->setMargins(QMargins(0, 12, 8, 0));
     legend->setVisible(true);
     legend->setFont(chartTextFont());
-    legend->setTextColor(Qt::black);
+    legend->setTextColor(toQColor(chart1::kTextColour));
     legend->setBorderPen(QPen(Qt::black, 1));
     legend->setBrush(Qt::white);
     legend->setIconSize(24, 12);
@@ -134,7 +135,8 @@ void ChartView::build()
             }
             plottable = graph;
         }
-        // Drawn like the chart it copies: crisp pixels, only the round point symbols smoothed.
+        // Lines and bars on whole pixels, which is also what lets the thick
+        // dotted lines be drawn dot by dot; only the round point symbols are smoothed.
         plottable->setAntialiased(false);
         plottable->setAntialiasedFill(false);
         plottable->setAntialiasedScatters(true);
@@ -215,17 +217,17 @@ void ChartView::showLine(std::size_t index)
     const TChartSeries &series = chart_->SeriesList(index);
     const auto x = series.XValues();
     const auto y = series.YValues();
-    // A fresh buffer: the last one is shared with the graph, which keeps it.
-    lineBuffer_ = QVector<QCPGraphData>();
-    lineBuffer_.reserve(qsizetype(x.size()));
+    QVector<QCPGraphData> points;
+    points.reserve(qsizetype(x.size()));
     // A run of points at one height draws as a single segment: the line, and
     // its dots, come out the same, with far fewer segments to stroke.
     for (std::size_t k = 0; k < x.size(); ++k) {
         const bool insideFlatRun = k > 0 && k + 1 < x.size() && y[k - 1] == y[k] && y[k + 1] == y[k];
         if (!insideFlatRun)
-            lineBuffer_.append(QCPGraphData(x[k], y[k]));
+            points.append(QCPGraphData(x[k], y[k]));
     }
-    static_cast<QCPGraph *>(links_[index].plottable)->data()->set(lineBuffer_, true);
+    // The graph shares the vector rather than copying it.
+    static_cast<QCPGraph *>(links_[index].plottable)->data()->set(points, true);
 }
 
 void ChartView::showBars(std::size_t index)
@@ -239,11 +241,11 @@ void ChartView::showBars(std::size_t index)
 
     const auto x = series.XValues();
     const auto y = series.YValues();
-    barBuffer_ = QVector<QCPBarsData>();
-    barBuffer_.reserve(qsizetype(std::min<std::size_t>(x.size(), 2 * std::size_t(columns) + 2)));
-    thinBars(x, y, columnWidth, [this](double key, double value) { barBuffer_.append(QCPBarsData(key, value)); });
+    QVector<QCPBarsData> shown;
+    shown.reserve(qsizetype(std::min<std::size_t>(x.size(), 2 * std::size_t(columns) + 2)));
+    thinBars(x, y, columnWidth, [&shown](double key, double value) { shown.append(QCPBarsData(key, value)); });
     auto *bars = static_cast<QCPBars *>(link.plottable);
-    bars->data()->set(barBuffer_, true);
+    bars->data()->set(shown, true);
 
     // Bars are a share of the space between neighbouring points wide, but never
     // thinner than one pixel, so a dense curve still draws as a filled area.

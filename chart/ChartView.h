@@ -68,6 +68,4 @@ private:
     QFontMetrics labelMetrics_;
     QString widestLabel_;
     int widestLabelWidth_ = 0;
-    QVector<QCPGraphData> lineBuffer_;
-    QVector<QCPBarsData> barBuffer_;
 };

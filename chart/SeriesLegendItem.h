@@ -13,7 +13,6 @@ class SeriesLegendItem : public QCPAbstractLegendItem {
 public:
     SeriesLegendItem(QCPLegend *legend, QString title, const ChartSeriesStyle &style);
 
-
     const QString &title() const { return title_; }
     // Where the sample is drawn, in the chart's pixels.
     QRect sampleRect() const;

@@ -18,8 +18,11 @@ ValueMarks::ValueMarks(QCustomPlot &plot, int pointHalfSize)
 
 QString ValueMarks::format(double value, const QLocale &locale)
 {
-    QString text = locale.toString(value, 'f', 3);
-    const QString separator = locale.decimalPoint();
+    // The chart's locale leaves group separators out for its axis labels.
+    QLocale grouping = locale;
+    grouping.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    QString text = grouping.toString(value, 'f', 3);
+    const QString separator = grouping.decimalPoint();
     if (text.contains(separator)) {
         while (text.endsWith(QLatin1Char('0')))
             text.chop(1);
@@ -96,7 +99,7 @@ void ValueMarks::setText(Mark &mark, const QString &text)
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setFont(font);
-    painter.setPen(Qt::black);
+    painter.setPen(toQColor(chart1::kTextColour));
     painter.drawText(picture.rect(), Qt::AlignCenter, text);
     painter.end();
     mark.label->setPixmap(picture);

@@ -2,6 +2,8 @@
 // display, stand-ins for the fonts the layout names, its version and its icon.
 #pragma once
 
+#include <memory>
+
 class QApplication;
 class QIcon;
 
@@ -14,7 +16,9 @@ void keepPixelLayout();
 // Called once the application object exists.
 void prepareApplication(QApplication &application, const QIcon &icon);
 
-// Where a font the layout names is missing, a close one of the same kind stands in.
-void installFontStandIns();
+// The application object of the window tests and benchmarks: offscreen unless
+// QT_QPA_PLATFORM names another platform, with the pixel layout and the font
+// stand-ins of the program. `argc` must outlive the application.
+std::unique_ptr<QApplication> startOffscreenApplication(int &argc, char **argv);
 
 }  // namespace vadorim

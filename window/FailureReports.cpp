@@ -17,7 +17,7 @@ FailureReports::FailureReports(QWidget *window)
 
 QString FailureReports::reportText(std::string_view message)
 {
-    QString text = QString::fromUtf8(message.data(), qsizetype(message.size()));
+    QString text = QString::fromUtf8(message);
     if (!text.isEmpty() && text.back() > QLatin1Char('.'))
         text += QLatin1Char('.');
     return text;

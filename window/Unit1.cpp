@@ -20,11 +20,6 @@ QString systemDecimalSeparator()
     return QLocale::system().decimalPoint();
 }
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 }  // namespace
 
 TForm1::TForm1(QWidget *parent)
@@ -133,15 +128,14 @@ void TForm1::setCountText(std::string_view text)
 
 void TForm1::showOutput(QLineEdit *box, std::string_view text)
 {
-    box->setText(fromUtf8(text));
+    box->setText(QString::fromUtf8(text));
     // A number wider than its box shows its first digits, not its last.
     box->setCursorPosition(0);
 }
 
 void TForm1::setIrrigationControlsVisible(bool visible)
 {
-    for (QWidget *control : {static_cast<QWidget *>(ui->Edit3), static_cast<QWidget *>(ui->Edit1),
-                             static_cast<QWidget *>(ui->Label6), static_cast<QWidget *>(ui->Label1)})
+    for (QWidget *control : std::initializer_list<QWidget *>{ui->Edit3, ui->Edit1, ui->Label6, ui->Label1})
         control->setVisible(visible);
 }
 
@@ -194,7 +188,7 @@ void TForm1::Timer1Timer()
     const std::optional<std::string> failure = run(&vadorim::Simulation::Timer1Timer);
     if (!failure)
         reports_.succeeded();
-    emit tickFinished(!failure, failure ? fromUtf8(*failure) : QString());
+    emit tickFinished(!failure, failure ? QString::fromStdString(*failure) : QString());
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event)

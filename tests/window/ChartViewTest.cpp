@@ -283,5 +283,29 @@ TEST_F(ChartViewTest, ACurveOfAWiderSpacingIsDrawnOnlyWhereItShows)
     EXPECT_LT(dottedColumns, plot.width() * 9 / 10);
 }
 
+TEST(ValueMarksTest, MarksShowGroupedThousandsAndAtMostThreeDecimals)
+{
+    // The chart's own locale leaves out group separators for its axis labels;
+    // the marks group thousands all the same.
+    QLocale english(QLocale::English, QLocale::UnitedStates);
+    english.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QLocale portuguese(QLocale::Portuguese, QLocale::Brazil);
+    struct Case {
+        double value;
+        const QLocale &locale;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {0.0, english, "0"},          {-0.0, english, "0"},          {-0.0004, english, "0"},
+        {0.1234, english, "0.123"},   {2.5, english, "2.5"},         {38.0, english, "38"},
+        {1234.5, english, "1,234.5"}, {-1000.0, english, "-1,000"},  {1234.5, portuguese, "1.234,5"},
+        {0.5, portuguese, "0,5"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.value) + " in " + c.locale.name().toStdString());
+        EXPECT_EQ(ValueMarks::format(c.value, c.locale), QString::fromUtf8(c.expected));
+    }
+}
+
 }  // namespace
 }  // namespace vadorim::testing

@@ -7,11 +7,7 @@
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    vadorim::keepPixelLayout();
-    QApplication application(argc, argv);
-    vadorim::installFontStandIns();
+    const auto application = vadorim::startOffscreenApplication(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
