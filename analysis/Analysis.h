@@ -1,0 +1,107 @@
+// The questions a drainage design asks of the model: what the water table
+// settles to after many irrigations (the dynamic equilibrium), whether the
+// check-day head then stays at or below the root-zone line, and the largest
+// drain spacing for which it does. Every head here is produced by the tick's
+// own arithmetic, so it equals what a run of the window shows at that cycle.
+// Plain C++: the window and vadorim-sim ask, this answers, nothing prints.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "FormControls.h"
+
+namespace vadorim {
+
+// Everything an analysis reads: the eight input texts exactly as typed (in
+// FormControls::Input order), the mode and the decimal separator they are
+// read with. Equal inputs give equal results.
+struct AnalysisInputs {
+    std::array<std::string, FormControls::kInputCount> texts;
+    bool rain = false;
+    std::string decimalSeparator = ",";
+
+    bool operator==(const AnalysisInputs &) const = default;
+};
+
+// Asked every 100,000 ticks or so during a long computation; returning true
+// abandons it with AnalysisCancelled.
+using CancelCheck = std::function<bool()>;
+
+// Why an analysis has no answer, with the user's message (Portuguese, or the
+// platform's English for a number that does not read). `kind` and `input` let
+// a front end word it another way.
+class AnalysisError : public std::runtime_error {
+public:
+    enum class Kind {
+        Input,         // an input failed to read or store; `input` names it when known
+        NotConverged,  // the cycle or tick cap was reached before the heads settled
+    };
+    AnalysisError(Kind kind, const std::string &message,
+                  std::optional<FormControls::Input> input = std::nullopt)
+        : std::runtime_error(message), kind_(kind), input_(input)
+    {
+    }
+    Kind kind() const { return kind_; }
+    std::optional<FormControls::Input> input() const { return input_; }
+
+private:
+    Kind kind_;
+    std::optional<FormControls::Input> input_;
+};
+
+// The CancelCheck said stop. Not a failure: nobody wants the answer any more.
+class AnalysisCancelled : public std::exception {
+public:
+    const char *what() const noexcept override { return "analysis cancelled"; }
+};
+
+// Heads in metres above the drains.
+struct Equilibrium {
+    bool rain = false;
+    // Irrigation: the settled head just after a recharge (h0*). Rain: the head
+    // after the one rain (h0 of the first cycle).
+    double h0 = 0;
+    // Irrigation only: the settled head just before the next recharge (hb*).
+    std::optional<double> hBefore;
+    // The settled check-day head (hN*); rain: the check-day head of the one
+    // fall. Empty when the check-day never comes (irrigation with N >= TR).
+    std::optional<double> hCheckDay;
+    // The root-zone line, P / 3, as the chart draws it.
+    double rootZone = 0;
+    // hCheckDay <= rootZone; empty when the check-day never comes.
+    std::optional<bool> meets;
+    // Irrigation only: the first cycle whose h0 lies within 1 mm of h0*.
+    std::optional<std::int32_t> cyclesTo1mm;
+    // Cycles and ticks run to reach the answer.
+    std::int32_t cycles = 0;
+    std::int64_t ticks = 0;
+};
+
+// Runs the tick from a fresh start ("Ligar" on a just-created window) with
+// the inputs held fixed. Throws AnalysisError or AnalysisCancelled.
+Equilibrium findEquilibrium(const AnalysisInputs &inputs, const CancelCheck &cancel = {});
+
+// The largest spacing meeting the criterion with the other seven inputs fixed.
+struct SpacingLimit {
+    enum class Outcome {
+        Found,             // spacing holds the largest one that meets it
+        LargestMeets,      // even 100000 m meets it (spacing is 100000)
+        SmallestFails,     // not even 0.25 m meets it (no spacing)
+        CheckDayNeverComes // no verdict at any spacing (no spacing)
+    };
+    Outcome outcome = Outcome::Found;
+    // Metres, rounded down to the centimetre, so that its two-decimal text
+    // typed into L's box meets the criterion.
+    std::optional<double> spacing;
+};
+
+// Throws AnalysisError (a failing input other than L, or an evaluation that
+// reached the cap) or AnalysisCancelled.
+SpacingLimit findLargestSpacing(const AnalysisInputs &inputs, const CancelCheck &cancel = {});
+
+}  // namespace vadorim
