@@ -57,8 +57,14 @@ void Simulation::countRecharge()
     controls_.setIrrigationControlsVisible(true);
 }
 
+double runDayOfTick(std::int64_t tick)
+{
+    return storeDouble(static_cast<long double>(tick - 1) * kTickDays);
+}
+
 void Simulation::FormCreate()
 {
+    runTicks_ = 0;
     controls_.checkIrrigation();
     controls_.setTimerEnabled(false);
     state_.h0 = 0;
@@ -88,6 +94,7 @@ void Simulation::Button3Click()
     for (std::size_t index : {kLiveSeries, kIntervalSeries, kRootZoneSeries, kCheckDaySeries})
         series(index).Clear();
     state_.IrrigationCount = 0;
+    runTicks_ = 0;
     // A new run starts from a flat water table and draws its check-day curve,
     // exactly like the first run after start-up.
     state_.h0 = 0;
@@ -184,6 +191,8 @@ void Simulation::Timer1Timer()
 
     series(kLiveSeries).Clear();
     drawProfile(series(kLiveSeries), s.ht, s.L, s.StepCount);
+
+    ++runTicks_;
 }
 
 }  // namespace vadorim

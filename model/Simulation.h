@@ -3,6 +3,7 @@
 // chart. Front ends only forward their events here.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "FormControls.h"
@@ -24,6 +25,10 @@ public:
 
     const TModelState &state() const { return state_; }
     TModelState &state() { return state_; }
+
+    // Ticks completed since the run started (window created or "Nova
+    // simulação"), across irrigations; a failing tick does not count.
+    std::int64_t runTicks() const { return runTicks_; }
 
     // Window created: irrigation mode, timer off, head 0, chart emptied, drains placed.
     void FormCreate();
@@ -47,6 +52,12 @@ private:
     FormControls &controls_;
     std::string decimalSeparator_;
     TModelState state_;
+    std::int64_t runTicks_ = 0;
 };
+
+// Days since the run started at which tick number `tick` (counted from 1)
+// computes its head: the time it shows, counted across irrigations. Worked
+// from the tick count, so it carries no rounding from one tick to the next.
+double runDayOfTick(std::int64_t tick);
 
 }  // namespace vadorim

@@ -120,5 +120,38 @@ TEST_F(Handlers, NewSimulationLeavesTheTimerAsItWas)
     EXPECT_FALSE(controls.timerEnabled());
 }
 
+TEST_F(Handlers, RunClockCountsTicksAcrossIrrigationsAndStartsAgainWithANewSimulation)
+{
+    start(702);  // the 702nd tick fires the first irrigation and resets t
+    ASSERT_EQ(controls.countText(), "2");
+    EXPECT_EQ(simulation.runTicks(), 702);
+    run(10);
+    EXPECT_EQ(simulation.runTicks(), 712);
+
+    type(Input::K, "x");  // a failing tick does not move the clock
+    failingTick();
+    EXPECT_EQ(simulation.runTicks(), 712);
+    type(Input::K, "0,5");
+
+    simulation.Button3Click();
+    EXPECT_EQ(simulation.runTicks(), 0);
+    run(3);
+    EXPECT_EQ(simulation.runTicks(), 3);
+}
+
+TEST(RunDay, IsWorkedFromTheTickCountWithoutAccumulatedRounding)
+{
+    const struct {
+        std::int64_t tick;
+        double day;
+    } cases[] = {
+        {1, 0.0}, {2, 0.01}, {101, 1.0}, {702, 7.01}, {1000001, 10000.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.tick);
+        EXPECT_EQ(runDayOfTick(c.tick), c.day);
+    }
+}
+
 }  // namespace
 }  // namespace vadorim::testing
