@@ -96,6 +96,8 @@ CycleRunResult runCycles(const TModelState &fresh, bool rain, const CycleRunGoal
     // Whether every h0 and every check-day head so far has been at least the one before.
     bool rising = true;
     std::optional<std::size_t> settling;  // the cycle whose h0 settled, run to its end
+    // The spacing is fixed, so the shape at the farthest grid position is too.
+    const ProfileEdge profileEdge(s.L, s.StepCount);
 
     try {
         for (;;) {
@@ -111,7 +113,7 @@ CycleRunResult runCycles(const TModelState &fresh, bool rain, const CycleRunGoal
             s.TR = fresh.TR;
             updateReactionFactor(s);
             const double head = fallingHead(s);
-            checkProfileFits(head, s.L, s.StepCount);
+            profileEdge.checkFits(head);
             s.ht = head;
             hooks.begunThisTick = 0;
             hooks.checkDayThisTick = false;
