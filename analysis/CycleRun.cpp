@@ -64,8 +64,9 @@ TModelState freshRunState(const AnalysisInputs &inputs, bool readSpacing)
         controls.checkRain();
     simulation.Button1Click();
 
-    // The first tick reads the inputs and sets the chart's ranges before any
-    // head; with the inputs fixed, a later tick fails there only if this one does.
+    // The first tick reads the inputs, works out the reaction factor and sets
+    // the chart's ranges, in that order, before any head. With the inputs
+    // fixed, a later tick fails on reading or on the ranges only if this one does.
     TModelState state = simulation.state();
     try {
         if (readSpacing) {
@@ -74,7 +75,9 @@ TModelState freshRunState(const AnalysisInputs &inputs, bool readSpacing)
             readInputsAfterSpacing(controls, inputs.decimalSeparator, state);
             storeSpacing(state, kSmallestSpacing);
         }
-        setAxisRanges(chart, state);
+        TModelState firstTick = state;
+        updateReactionFactor(firstTick);
+        setAxisRanges(chart, firstTick);
     } catch (const InputError &failure) {
         throw AnalysisError(AnalysisError::Kind::Input, failure.what(), failure.input());
     } catch (const ModelError &failure) {

@@ -175,6 +175,8 @@ TEST(Equilibrium, FailsWithTheMessageOfTheFirstTick)
         {"bottom above the surface", {{Input::P, "-2"}}, std::nullopt},
         {"surface below zero, bottom above it", {{Input::P, "-1"}, {Input::D, "0,5"}}, std::nullopt},
         {"negative spacing", {{Input::L, "-3"}}, std::nullopt},
+        // The reaction factor comes before the chart's ranges in the tick.
+        {"no spacing and the bottom above the surface", {{Input::L, "0"}, {Input::P, "-2"}}, std::nullopt},
         {"huge recharge", {{Input::R, "1e307"}, {Input::mi, "1e-10"}}, std::nullopt},
     };
     for (const Case &c : cases) {
