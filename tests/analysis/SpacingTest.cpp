@@ -152,12 +152,21 @@ TEST(LargestSpacing, EarlyStopGivesTheVerdictOfTheWholeRun)
         {"deep layer", inputsFor({{Input::D, "20"}, {Input::R, "60"}, {Input::P, "3"}})},
         {"check-day on the irrigation tick", inputsFor({{Input::N, "-1"}})},
         {"short interval", inputsFor({{Input::TR, "1"}, {Input::N, "0,5"}})},
+        // No layer below the drains and a big recharge: the heads swing up and
+        // down before they settle, and the first check-day head lies above
+        // the roots while the settled one lies below them.
+        {"swinging heads, roots between",
+         inputsFor({{Input::K, "5"}, {Input::R, "100"}, {Input::TR, "0,05"}, {Input::D, "0"}, {Input::N, "0,02"},
+                    {Input::P, "1,5"}})},
+        {"swinging heads, deep roots",
+         inputsFor({{Input::K, "0,5"}, {Input::R, "1000"}, {Input::TR, "0,05"}, {Input::D, "0"}, {Input::N, "0,02"},
+                    {Input::P, "15"}})},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const TModelState fresh = freshRunState(c.inputs, true);
         const double rootZone = storeDouble(fresh.P / 3.0L);
-        for (const char *spacing : {"2", "8", "20", "30", "33,49", "33,5", "36", "38", "45", "60", "120", "400"}) {
+        for (const char *spacing : {"2", "5", "8", "20", "30", "33,49", "33,5", "36", "38", "45", "60", "120", "400"}) {
             SCOPED_TRACE(std::string("L ") + spacing);
             AnalysisInputs inputs = c.inputs;
             inputs.texts[static_cast<std::size_t>(Input::L)] = spacing;
