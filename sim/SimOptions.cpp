@@ -94,10 +94,16 @@ ScheduledAction parseAction(std::string_view text)
 SimOptions parseOptions(std::span<const char *const> args)
 {
     SimOptions options;
+    // The last option given that only a tick-by-tick run uses.
+    std::string_view runOnly;
     for (std::size_t k = 0; k < args.size(); ++k) {
         const std::string_view arg = args[k];
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+            continue;
+        }
+        if (arg == "--analise") {
+            options.analysis = true;
             continue;
         }
         if (!arg.starts_with("--"))
@@ -130,21 +136,30 @@ SimOptions parseOptions(std::span<const char *const> args)
             else
                 throw OptionError("--mode: " + quoted(value) + " não é um modo (use irrigacao ou chuva)");
         } else if (name == "--ticks") {
+            runOnly = name;
             options.ticks = parseCount(name, value, 0);
         } else if (name == "--every") {
+            runOnly = name;
             options.every = parseCount(name, value, 1);
         } else if (name == "--at") {
+            runOnly = name;
             options.actions.push_back(parseAction(value));
         } else if (name == "--decimal-separator") {
             if (value != "," && value != ".")
                 throw OptionError("--decimal-separator: " + quoted(value) + " não é um separador (use , ou .)");
             options.decimalSeparator = std::string(value);
         } else if (name == "--chart-out") {
+            runOnly = name;
             if (value.empty())
                 throw OptionError("--chart-out: falta o nome do arquivo");
             options.chartOut = std::string(value);
         }
     }
+
+    // The analysis runs no ticks of the user's choosing and draws no chart, so
+    // such an option would silently do nothing.
+    if (options.analysis && !runOnly.empty())
+        throw OptionError("--analise não se combina com " + std::string(runOnly));
 
     // An action after the last tick would silently never happen.
     for (const ScheduledAction &action : options.actions) {

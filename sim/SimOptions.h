@@ -47,6 +47,9 @@ struct SimOptions {
     std::optional<std::string> decimalSeparator;  // unset: the user locale's
     std::optional<std::string> chartOut;
     bool help = false;
+    // --analise: the settled heads, the verdict and the largest spacing
+    // instead of a tick-by-tick run.
+    bool analysis = false;
 };
 
 // Reads the arguments that follow the program name.

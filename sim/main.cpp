@@ -1,6 +1,7 @@
 // vadorim-sim: reads the options, runs the simulation and writes its CSV rows
-// to standard output and, when asked, the chart to a file. Exit status: 0 done,
-// 1 a tick failed or the output could not be written, 2 a bad option.
+// to standard output and, when asked, the chart to a file; or, with --analise,
+// the analysis of the inputs. Exit status: 0 done, 1 a tick or the analysis
+// failed or the output could not be written, 2 a bad option.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "AnalysisReport.h"
 #include "ChartCsv.h"
 #include "CsvOutput.h"
 #include "SimOptions.h"
@@ -41,6 +43,12 @@ int runProgram(int argc, char **argv)
         const auto usage = usageText();
         std::fwrite(usage.data(), 1, usage.size(), stdout);
         return std::fflush(stdout) == 0 ? kSuccess : kRunFailed;
+    }
+
+    if (options.analysis) {
+        const std::string separator = options.decimalSeparator ? *options.decimalSeparator : userDecimalSeparator();
+        CsvOutput rows(stdout, "a saída padrão");
+        return writeAnalysisReport(rows, stderr, options, separator) ? kSuccess : kRunFailed;
     }
 
     // Opened before the run, so a path that cannot be written is refused at once.
