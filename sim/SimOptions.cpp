@@ -33,7 +33,8 @@ std::optional<Input> inputNamed(std::string_view name)
 
 bool takesValue(std::string_view name)
 {
-    for (std::string_view known : {"--mode", "--ticks", "--every", "--at", "--decimal-separator", "--chart-out"}) {
+    for (std::string_view known : {"--mode", "--ticks", "--every", "--at", "--decimal-separator", "--chart-out",
+                                   "--formato"}) {
         if (name == known)
             return true;
     }
@@ -143,6 +144,11 @@ SimOptions parseOptions(std::span<const char *const> args)
             if (value.empty())
                 throw OptionError("--chart-out: falta o nome do arquivo");
             options.chartOut = std::string(value);
+        } else if (name == "--formato") {
+            const auto dialect = csvDialectNamed(value);
+            if (!dialect)
+                throw OptionError("--formato: " + quoted(value) + " não é um formato (use csv ou planilha)");
+            options.format = *dialect;
         }
     }
 

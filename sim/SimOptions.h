@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "CsvDialect.h"
 #include "FormControls.h"
 
 namespace vadorim {
@@ -46,6 +47,7 @@ struct SimOptions {
     std::vector<ScheduledAction> actions;
     std::optional<std::string> decimalSeparator;  // unset: the user locale's
     std::optional<std::string> chartOut;
+    CsvDialect format = kCsv;  // of the rows and of the chart file
     bool help = false;
 };
 

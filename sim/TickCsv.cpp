@@ -17,10 +17,10 @@ void writeTickHeader(CsvOutput &out)
 }
 
 void writeTickRow(CsvOutput &out, std::int64_t tick, const HeadlessControls &controls, const TModelState &state,
-                  TickSnapshots snapshots)
+                  TickSnapshots snapshots, std::string_view separator)
 {
     out.integer(tick);
-    out.text(controls.timeText());
+    out.shownNumber(controls.timeText(), separator);
     out.text(controls.countText());
     out.number(state.t);
     out.number(state.h0);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace vadorim {
 
@@ -18,7 +19,8 @@ struct TickSnapshots {
 };
 
 void writeTickHeader(CsvOutput &out);
+// `separator` is the decimal separator of the time the window shows.
 void writeTickRow(CsvOutput &out, std::int64_t tick, const HeadlessControls &controls, const TModelState &state,
-                  TickSnapshots snapshots);
+                  TickSnapshots snapshots, std::string_view separator);
 
 }  // namespace vadorim

@@ -37,6 +37,11 @@ Execução:
   --chart-out ARQUIVO      ao fim, grava o gráfico em CSV: uma linha
                            series,ÍNDICE,TÍTULO,X,Y por ponto das cinco séries,
                            depois axis,LeftAxis,MIN,MAX e axis,BottomAxis,MIN,MAX
+  --formato csv|planilha   formato da saída e do --chart-out (padrão: csv).
+                           csv: vírgula entre os campos e ponto nos números;
+                           planilha: ponto e vírgula entre os campos, vírgula
+                           decimal em todo número (tempo inclusive) e BOM UTF-8,
+                           para abrir direto numa planilha em português
   --help                   mostra esta ajuda
 
 Cada opção aceita também a forma --opção=VALOR.
@@ -44,7 +49,8 @@ Cada opção aceita também a forma --opção=VALOR.
 Saída (CSV na saída padrão, uma linha por tique escrito):
   tick,tempo,irrigacoes,t,h0,ht,alpha,Deq,StepCount,NPending,controles_visiveis,lf_tr,lf_n
   tempo e irrigacoes são os textos das caixas Tempo e N° de irrigações; t, h0,
-  ht, alpha e Deq vêm com 17 algarismos significativos e ponto decimal;
+  ht, alpha e Deq vêm com 17 algarismos significativos e ponto decimal (vírgula
+  no formato planilha, em que também o tempo vem com vírgula);
   controles_visiveis é 1 quando os controles de irrigação estão visíveis;
   lf_tr e lf_n são 1 no tique que desenhou a curva LF(TR) ou LF (N).
 

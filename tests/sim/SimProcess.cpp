@@ -101,7 +101,7 @@ SimResult runSim(const std::vector<std::string> &args, const std::string &locale
     return result;
 }
 
-std::vector<CsvRecord> parseCsv(std::string_view text)
+std::vector<CsvRecord> parseCsv(std::string_view text, char separator)
 {
     std::vector<CsvRecord> records;
     CsvRecord record;
@@ -122,7 +122,7 @@ std::vector<CsvRecord> parseCsv(std::string_view text)
         } else if (c == '"') {
             quoted = true;
             fieldStarted = true;
-        } else if (c == ',') {
+        } else if (c == separator) {
             record.push_back(std::move(field));
             field.clear();
             fieldStarted = true;

@@ -22,8 +22,9 @@ SimResult runSim(const std::vector<std::string> &args, const std::string &locale
 
 using CsvRecord = std::vector<std::string>;
 
-// Splits CSV text into records, undoing RFC 4180 quoting.
-std::vector<CsvRecord> parseCsv(std::string_view text);
+// Splits CSV text into records, undoing RFC 4180 quoting; `separator` is the
+// field separator (`;` in the planilha format).
+std::vector<CsvRecord> parseCsv(std::string_view text, char separator = ',');
 
 // The rows of a tick run, the header checked and dropped.
 std::vector<CsvRecord> tickRows(const SimResult &result);
