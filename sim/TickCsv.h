@@ -1,16 +1,15 @@
 // One CSV row per tick: the two texts the window shows, the model state after
-// the tick, whether the irrigation controls are visible and which snapshots
-// the tick drew.
+// the tick, whether the irrigation controls are visible, which snapshots the
+// tick drew, and the day of the run.
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 namespace vadorim {
 
 class CsvOutput;
 class HeadlessControls;
-struct TModelState;
+class Simulation;
 
 // What the run noticed around one tick besides the state.
 struct TickSnapshots {
@@ -19,8 +18,8 @@ struct TickSnapshots {
 };
 
 void writeTickHeader(CsvOutput &out);
-// `separator` is the decimal separator of the time the window shows.
-void writeTickRow(CsvOutput &out, std::int64_t tick, const HeadlessControls &controls, const TModelState &state,
-                  TickSnapshots snapshots, std::string_view separator);
+// `simulation` has just run tick `tick` through `controls`.
+void writeTickRow(CsvOutput &out, std::int64_t tick, const HeadlessControls &controls, const Simulation &simulation,
+                  TickSnapshots snapshots);
 
 }  // namespace vadorim

@@ -47,12 +47,14 @@ Execução:
 Cada opção aceita também a forma --opção=VALOR.
 
 Saída (CSV na saída padrão, uma linha por tique escrito):
-  tick,tempo,irrigacoes,t,h0,ht,alpha,Deq,StepCount,NPending,controles_visiveis,lf_tr,lf_n
+  tick,tempo,irrigacoes,t,h0,ht,alpha,Deq,StepCount,NPending,controles_visiveis,lf_tr,lf_n,dias
   tempo e irrigacoes são os textos das caixas Tempo e N° de irrigações; t, h0,
   ht, alpha e Deq vêm com 17 algarismos significativos e ponto decimal (vírgula
   no formato planilha, em que também o tempo vem com vírgula);
   controles_visiveis é 1 quando os controles de irrigação estão visíveis;
-  lf_tr e lf_n são 1 no tique que desenhou a curva LF(TR) ou LF (N).
+  lf_tr e lf_n são 1 no tique que desenhou a curva LF(TR) ou LF (N);
+  dias são os dias desde o início da execução em que o tique calculou a carga,
+  contados através das irrigações e recomeçados a cada "nova".
 
 Se um tique falhar, a execução para ali: a mensagem sai na saída de erro como
 "tick K: MENSAGEM" e o gráfico ainda é gravado, se pedido.

@@ -22,7 +22,7 @@ namespace vadorim::testing {
 namespace {
 
 constexpr std::string_view kHeader =
-    "tick,tempo,irrigacoes,t,h0,ht,alpha,Deq,StepCount,NPending,controles_visiveis,lf_tr,lf_n";
+    "tick,tempo,irrigacoes,t,h0,ht,alpha,Deq,StepCount,NPending,controles_visiveis,lf_tr,lf_n,dias";
 
 bool isLocaleVariable(std::string_view entry)
 {

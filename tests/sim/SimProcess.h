@@ -51,6 +51,7 @@ std::string readFile(const std::string &path);
 // Column positions of a tick row.
 enum TickColumn : std::size_t {
     kTick, kTempo, kIrrigacoes, kT, kH0, kHt, kAlpha, kDeq, kStepCount, kNPending, kControlesVisiveis, kLfTr, kLfN,
+    kDias,
     kTickColumnCount,
 };
 
