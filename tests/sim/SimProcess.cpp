@@ -66,7 +66,8 @@ SimResult runSim(const std::vector<std::string> &args, const std::string &locale
         if (!isLocaleVariable(*entry))
             environment.emplace_back(*entry);
     }
-    environment.push_back("LC_ALL=" + locale);
+    if (!locale.empty())
+        environment.push_back("LC_ALL=" + locale);
     environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
 
     std::vector<char *> argv{const_cast<char *>(VADORIM_SIM_PATH)};

@@ -16,7 +16,8 @@ struct SimResult {
 
 // Runs vadorim-sim with `args`. The environment is this process's with the
 // locale variables replaced by `locale` (LC_ALL), so the default decimal
-// separator does not depend on who runs the tests.
+// separator does not depend on who runs the tests; an empty `locale` leaves
+// every locale variable unset but those in `extraEnvironment`.
 SimResult runSim(const std::vector<std::string> &args, const std::string &locale = "C",
                  const std::vector<std::string> &extraEnvironment = {});
 

@@ -279,6 +279,37 @@ TEST_F(LocaleSeparator, TimeAndDefaultsFollowTheLocale)
     }
 }
 
+// The separator is named by LC_ALL, LC_NUMERIC or LANG, and counts whether or
+// not the system has that locale: the window reads "0,7" under LANG=pt_BR.UTF-8
+// on a machine without it, and so does vadorim-sim.
+TEST_F(LocaleSeparator, NamedLocaleCountsInstalledOrMissing)
+{
+    ASSERT_TRUE(built_) << "localedef could not build pt_BR.UTF-8 (package locales)";
+    const struct {
+        const char *label;
+        std::vector<std::string> environment;
+        const char *tick2Time;
+    } cases[] = {
+        {"LANG installed", {"LANG=pt_BR.UTF-8", "LOCPATH=" + localeDir_->path()}, "0,01"},
+        {"LANG missing", {"LANG=pt_BR.UTF-8"}, "0,01"},
+        {"LC_NUMERIC missing over LANG", {"LANG=en_US.UTF-8", "LC_NUMERIC=pt_BR.UTF-8"}, "0,01"},
+        {"LC_NUMERIC=C over LANG installed", {"LANG=pt_BR.UTF-8", "LC_NUMERIC=C", "LOCPATH=" + localeDir_->path()},
+         "0.01"},
+        {"LC_ALL missing over all", {"LANG=C", "LC_NUMERIC=C", "LC_ALL=de_DE.UTF-8"}, "0,01"},
+        {"empty LC_ALL", {"LC_ALL=", "LANG=pt_BR.UTF-8"}, "0,01"},
+        {"nothing set", {}, "0.01"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string k = std::string("0") + c.tick2Time[1] + "7";
+        const SimResult result = runSim({"--ticks", "2", "--K", k}, "", c.environment);
+        ASSERT_EQ(result.status, 0) << result.err;
+        const auto rows = tickRows(result);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1][kTempo], c.tick2Time);
+    }
+}
+
 TEST_F(LocaleSeparator, CommaTextFailsUnderAPointLocale)
 {
     const SimResult result = runSim({"--ticks", "5", "--K", "0,5"}, "C");
