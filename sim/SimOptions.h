@@ -48,6 +48,7 @@ struct SimOptions {
     std::optional<std::string> decimalSeparator;  // unset: the user locale's
     std::optional<std::string> chartOut;
     CsvDialect format = kCsv;  // of the rows and of the chart file
+    std::optional<std::string> scenario;  // the --cenario file the inputs and the mode came from
     bool help = false;
 };
 

@@ -23,6 +23,12 @@ janela abre, com o separador decimal em uso):
   --P TEXTO      profundidade dos drenos, m (1)
   --N TEXTO      dia de verificação da curva LF (N), dias (3)
 
+Cenário:
+  --cenario ARQUIVO        lê as oito entradas e o modo de um cenário
+                           (.vadorim.json, como a janela o grava); as opções
+                           de entrada e --mode dadas depois dele valem sobre o
+                           arquivo, e antes dele são recusadas. Um só cenário.
+
 Execução:
   --mode irrigacao|chuva   botão marcado ao ligar (padrão: irrigacao)
   --ticks N                quantos tiques rodar (padrão: 702)

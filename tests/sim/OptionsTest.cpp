@@ -80,7 +80,7 @@ TEST(Help, DescribesEveryOptionInPortuguese)
     EXPECT_EQ(result.err, "");
     EXPECT_TRUE(result.out.starts_with("Uso: vadorim-sim")) << result.out;
     for (const char *option : {"--L", "--K", "--R", "--mi", "--TR", "--D", "--P", "--N", "--mode", "--ticks",
-                               "--at", "--decimal-separator", "--every", "--chart-out", "--formato", "--help"}) {
+                               "--at", "--decimal-separator", "--every", "--chart-out", "--formato", "--cenario", "--help"}) {
         SCOPED_TRACE(option);
         EXPECT_NE(result.out.find(std::string("  ") + option + " "), std::string::npos);
     }
