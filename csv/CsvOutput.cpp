@@ -18,15 +18,6 @@ CsvOutput::CsvOutput(std::FILE *file, std::string name, CsvDialect dialect)
         write("\xEF\xBB\xBF");
 }
 
-std::optional<CsvDialect> csvDialectNamed(std::string_view name)
-{
-    if (name == "csv")
-        return kCsv;
-    if (name == "planilha")
-        return kPlanilha;
-    return std::nullopt;
-}
-
 void CsvOutput::startField()
 {
     if (recordStarted_)
