@@ -81,7 +81,12 @@ bool writeAnalysisReport(CsvOutput &out, std::FILE *notes, const SimOptions &opt
     headRow(out, "raizes", settled.rootZone);
     textRow(out, "atende", settled.meets ? (*settled.meets ? "sim" : "nao") : "");
     textRow(out, "ciclos_ate_1mm", settled.cyclesTo1mm ? std::to_string(*settled.cyclesTo1mm) : "");
-    textRow(out, "L_maximo", limit && limit->spacing ? twoDecimals(*limit->spacing) : "");
+    out.plain("L_maximo");
+    if (limit && limit->spacing)
+        out.shownNumber(twoDecimals(*limit->spacing), ".");  // the dialect's decimal mark
+    else
+        out.plain("");
+    out.endRecord();
     out.flush();
 
     if (!settled.hCheckDay && !inputs.rain) {

@@ -23,6 +23,12 @@ janela abre, com o separador decimal em uso):
   --P TEXTO      profundidade dos drenos, m (1)
   --N TEXTO      dia de verificação da curva LF (N), dias (3)
 
+Cenário:
+  --cenario ARQUIVO        lê as oito entradas e o modo de um cenário
+                           (.vadorim.json, como a janela o grava); as opções
+                           de entrada e --mode dadas depois dele valem sobre o
+                           arquivo, e antes dele são recusadas. Um só cenário.
+
 Execução:
   --mode irrigacao|chuva   botão marcado ao ligar (padrão: irrigacao)
   --ticks N                quantos tiques rodar (padrão: 702)
@@ -40,16 +46,24 @@ Execução:
   --analise                em vez de rodar tique a tique, analisa as entradas
                            (veja "Análise" abaixo); não se combina com --ticks,
                            --every, --at nem --chart-out
+  --formato csv|planilha   formato da saída e do --chart-out (padrão: csv).
+                           csv: vírgula entre os campos e ponto nos números;
+                           planilha: ponto e vírgula entre os campos, vírgula
+                           decimal em todo número (tempo inclusive) e BOM UTF-8,
+                           para abrir direto numa planilha em português
   --help                   mostra esta ajuda
 
 Cada opção aceita também a forma --opção=VALOR.
 
 Saída (CSV na saída padrão, uma linha por tique escrito):
-  tick,tempo,irrigacoes,t,h0,ht,alpha,Deq,StepCount,NPending,controles_visiveis,lf_tr,lf_n
+  tick,tempo,irrigacoes,t,h0,ht,alpha,Deq,StepCount,NPending,controles_visiveis,lf_tr,lf_n,dias
   tempo e irrigacoes são os textos das caixas Tempo e N° de irrigações; t, h0,
-  ht, alpha e Deq vêm com 17 algarismos significativos e ponto decimal;
+  ht, alpha e Deq vêm com 17 algarismos significativos e ponto decimal (vírgula
+  no formato planilha, em que também o tempo vem com vírgula);
   controles_visiveis é 1 quando os controles de irrigação estão visíveis;
-  lf_tr e lf_n são 1 no tique que desenhou a curva LF(TR) ou LF (N).
+  lf_tr e lf_n são 1 no tique que desenhou a curva LF(TR) ou LF (N);
+  dias são os dias desde o início da execução em que o tique calculou a carga,
+  contados através das irrigações e recomeçados a cada "nova".
 
 Análise (--analise):
   Roda o tique desde o início, com as entradas fixas, irrigação após
@@ -66,7 +80,8 @@ Análise (--analise):
     L_maximo           maior espaçamento que atende com as outras sete
                        entradas fixas, procurado entre 0,25 e 100000 m e
                        arredondado para baixo ao centímetro
-  Cargas com 17 algarismos significativos e ponto decimal; L_maximo com duas
+  Cargas com 17 algarismos significativos e ponto decimal (vírgula no formato
+  planilha); L_maximo com duas
   casas. Uma linha que não se aplica (chuva, dia N que nunca chega) fica
   vazia; quando o dia N nunca chega ou a busca de L não acha limite, o
   motivo sai na saída de erro.

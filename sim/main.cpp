@@ -47,7 +47,7 @@ int runProgram(int argc, char **argv)
 
     if (options.analysis) {
         const std::string separator = options.decimalSeparator ? *options.decimalSeparator : userDecimalSeparator();
-        CsvOutput rows(stdout, "a saída padrão");
+        CsvOutput rows(stdout, "a saída padrão", options.format);
         return writeAnalysisReport(rows, stderr, options, separator) ? kSuccess : kRunFailed;
     }
 
@@ -67,7 +67,7 @@ int runProgram(int argc, char **argv)
     std::optional<TickFailure> failure;
     std::string rowsError;
     try {
-        CsvOutput rows(stdout, "a saída padrão");
+        CsvOutput rows(stdout, "a saída padrão", options.format);
         failure = run.run(rows);
         rows.flush();
     } catch (const OutputError &error) {
@@ -77,7 +77,7 @@ int runProgram(int argc, char **argv)
 
     if (chartFile) {
         const std::string name = "'" + *options.chartOut + "'";
-        CsvOutput chart(chartFile.get(), name);
+        CsvOutput chart(chartFile.get(), name, options.format);
         writeChartCsv(chart, run.chart());
         chart.flush();
         if (std::fclose(chartFile.release()) != 0)

@@ -80,6 +80,23 @@ TEST(Analysis, WritesTheSevenRowsInOrder)
     }
 }
 
+// The spreadsheet dialect reaches every number of the analysis, the spacing included.
+TEST(Analysis, SpreadsheetFormatUsesTheDecimalCommaEverywhere)
+{
+    const SimResult result = runSim(withSeparator({"--formato", "planilha"}));
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out,
+              "\xEF\xBB\xBF"
+              "grandeza;valor\n"
+              "h0_equilibrio;0,49368244783706244\n"
+              "h_antes_irrigacao;0,29368244823827472\n"
+              "h_dia_N;0,42416617417802138\n"
+              "raizes;0,33333333333333331\n"
+              "atende;nao\n"
+              "ciclos_ate_1mm;10\n"
+              "L_maximo;33,49\n");
+}
+
 // Typing the largest spacing meets the criterion; one centimetre more does not.
 TEST(Analysis, TheLargestSpacingTypedInMeetsItAndOneCentimetreMoreDoesNot)
 {
