@@ -185,6 +185,12 @@ void ChartView::takeChanges()
 {
     if (!chart_)
         return;
+    // The picture is kept at the screen's device pixel ratio, also after the
+    // window moved to a screen of another scale.
+    if (bufferDevicePixelRatio() != devicePixelRatioF()) {
+        setBufferDevicePixelRatio(devicePixelRatioF());
+        marksStale_ = true;
+    }
     const std::array<unsigned, 2> axisRevisions = {chart_->LeftAxis.revision(), chart_->BottomAxis.revision()};
     const bool axesChanged = !axesDrawn_ || axisRevisions != drawnAxisRevisions_;
     if (axesChanged) {

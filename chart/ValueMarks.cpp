@@ -90,22 +90,26 @@ void ValueMarks::update(std::span<const double> x, std::span<const double> y, co
 
 void ValueMarks::setText(Mark &mark, const QString &text)
 {
-    if (text == mark.text && !mark.label->pixmap().isNull())
+    const double ratio = plot_.bufferDevicePixelRatio();
+    if (text == mark.text && !mark.label->pixmap().isNull() && mark.label->pixmap().devicePixelRatio() == ratio)
         return;
     mark.text = text;
     const QFont font = chartTextFont();
     const QFontMetrics metrics(font);
-    QPixmap picture(metrics.horizontalAdvance(text) + 2, metrics.height());
+    // Drawn at the chart's device pixel ratio, as sharp as the chart around it.
+    const QSize size(metrics.horizontalAdvance(text) + 2, metrics.height());
+    QPixmap picture(size * ratio);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setFont(font);
     painter.setPen(toQColor(chart1::kTextColour));
-    painter.drawText(picture.rect(), Qt::AlignCenter, text);
+    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
     painter.end();
     mark.label->setPixmap(picture);
     // Centred above the arrow.
     const int tip = -(pointHalfSize_ + kGap);
-    mark.label->topLeft->setCoords(-picture.width() / 2, tip - kArrowLength - kGap - picture.height());
+    mark.label->topLeft->setCoords(-size.width() / 2, tip - kArrowLength - kGap - size.height());
 }
 
 QString ValueMarks::text(int index) const

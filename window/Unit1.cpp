@@ -1,19 +1,22 @@
 #include "Unit1.h"
 
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QLocale>
 #include <QScreen>
 #include <QTimer>
-#include <cmath>
 
 #include "Chart1Layout.h"
 #include "DefaultInputs.h"
+#include "WindowPlacement.h"
 #include "ui_Unit1.h"
 
 namespace {
 
 constexpr int kTimerIntervalMs = 10;
-constexpr double kPixelsPerPoint = 96.0 / 72.0;  // the layout is drawn at 96 pixels per inch
+// The smallest client area: it fits a 1366 x 768 screen with a panel and a
+// title bar, and a 1600 x 1000 screen at a display scale of 1.5.
+constexpr QSize kMinimumClientSize(960, 600);
 
 QString systemDecimalSeparator()
 {
@@ -32,11 +35,15 @@ TForm1::TForm1(QWidget *parent)
 {
     ui->setupUi(this);
 
-    // Fonts in pixels, so neither the controls nor their captions move on a
-    // display of another density.
-    QFont windowFont = font();
-    windowFont.setPixelSize(int(std::lround(windowFont.pointSizeF() * kPixelsPerPoint)));
-    setFont(windowFont);
+    // The chart takes what the window gains or loses in size; the strip below
+    // it is kept free, at its height, for what may stand under the chart.
+    setMinimumSize(kMinimumClientSize);
+    const QRect chartAtDefault = ui->Chart1->geometry();
+    column_.addCell(chartAtDefault, 1, ui->Chart1);
+    column_.addCell(QRect(chartAtDefault.left(), chartAtDefault.bottom() + 1, chartAtDefault.width(),
+                          kDefaultClientSize.height() - chartAtDefault.bottom() - 1),
+                    0);
+
     // Captions size themselves to their text.
     for (QLabel *label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6, ui->Label7,
                           ui->Label8, ui->Label9, ui->Label10})
@@ -234,15 +241,23 @@ void TForm1::changeEvent(QEvent *event)
 
 void TForm1::setVisible(bool visible)
 {
-    // Centred on the screen the first time it is shown.
+    // Centred on the screen the first time it is shown, made smaller and kept
+    // inside the screen's free area when it does not fit there.
     if (visible && !placed_ && isWindow()) {
         placed_ = true;
         if (const QScreen *where = screen()) {
-            // The client area is centred: the frame is not known before the window is shown.
-            QRect client = geometry();
-            client.moveCenter(where->availableGeometry().center());
-            setGeometry(client);
+            const QRect frame = frameGeometry();
+            const QRect client = geometry();
+            const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                                   frame.right() - client.right(), frame.bottom() - client.bottom());
+            setGeometry(placeWindow(size(), minimumSize(), margins, where->availableGeometry()));
         }
     }
     QWidget::setVisible(visible);
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    column_.place(event->size());
+    QWidget::resizeEvent(event);
 }

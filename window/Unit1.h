@@ -12,6 +12,7 @@
 #include <string>
 
 #include "FailureReports.h"
+#include "GrowingColumn.h"
 #include "FormControls.h"
 #include "Simulation.h"
 #include "TChart.h"
@@ -47,7 +48,10 @@ public:
     void setIrrigationControlsVisible(bool visible) override;
     void setTimerEnabled(bool enabled) override;
 
-    // Centres the window on its screen the first time it is shown.
+    // The client size the layout is drawn for.
+    static constexpr QSize kDefaultClientSize{1234, 786};
+
+    // Places the window on its screen the first time it is shown.
     void setVisible(bool visible) override;
 
 public slots:
@@ -68,6 +72,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // Runs one handler; a failure is reported and its message returned.
@@ -83,5 +88,6 @@ private:
     std::array<std::string, kInputCount> inputTexts_;
     vadorim::Simulation simulation_;
     SeparatorSource separatorSource_;
+    GrowingColumn column_{kDefaultClientSize};
     bool placed_ = false;
 };
