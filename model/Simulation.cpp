@@ -34,11 +34,16 @@ TChartSeries &Simulation::series(std::size_t index)
     return chart_.SeriesList(index);
 }
 
+double Simulation::readInputText(std::string_view text, std::string_view decimalSeparator)
+{
+    return storeDouble(parseFloat(text, decimalSeparator));
+}
+
 double Simulation::readInput(Input input, double &field)
 {
     // A text that converts but does not fit a double fails on storing, so the
     // field keeps its previous value.
-    field = storeDouble(parseFloat(controls_.inputText(input), decimalSeparator_));
+    field = readInputText(controls_.inputText(input), decimalSeparator_);
     return field;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "FormControls.h"
 #include "TModelState.h"
@@ -21,6 +22,11 @@ public:
     // The user's decimal separator, used from the next conversion on.
     void setDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
     const std::string &decimalSeparator() const { return decimalSeparator_; }
+
+    // An input's text read as the tick reads it: converted with the decimal
+    // separator, then stored as a double. Throws ModelError with the user's
+    // message when it does not read.
+    static double readInputText(std::string_view text, std::string_view decimalSeparator);
 
     const TModelState &state() const { return state_; }
     TModelState &state() { return state_; }

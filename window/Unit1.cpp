@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QLocale>
@@ -14,6 +15,10 @@
 namespace {
 
 constexpr int kTimerIntervalMs = 10;
+// How long the user's typing pauses before a failure of the run is reported.
+constexpr int kTypingPauseMs = 1500;
+// The frame of an input box whose text does not read.
+const char *const kFailingFrame = "QLineEdit { border: 1px solid rgb(220, 0, 0); }";
 // The smallest client area: it fits a 1366 x 768 screen with a panel and a
 // title bar, and a 1600 x 1000 screen at a display scale of 1.5.
 constexpr QSize kMinimumClientSize(960, 600);
@@ -29,6 +34,7 @@ TForm1::TForm1(QWidget *parent)
     : QWidget(parent),
       ui(std::make_unique<Ui::TForm1>()),
       Timer1(new QTimer(this)),
+      typingPause_(new QTimer(this)),
       reports_(this),
       simulation_(chart_, *this, systemDecimalSeparator().toStdString()),
       separatorSource_(&systemDecimalSeparator)
@@ -56,12 +62,35 @@ TForm1::TForm1(QWidget *parent)
     for (int k = 0; k < kInputCount; ++k) {
         const auto input = static_cast<Input>(k);
         QLineEdit *box = inputBox(input);
-        connect(box, &QLineEdit::textChanged, this,
-                [this, k](const QString &text) { inputTexts_[std::size_t(k)] = text.toStdString(); });
+        inputHelp_[std::size_t(k)] = box->toolTip();
+        connect(box, &QLineEdit::textChanged, this, [this, input](const QString &text) {
+            inputTexts_[std::size_t(input)] = text.toStdString();
+            showWhetherInputReads(input);
+        });
+        connect(box, &QLineEdit::textEdited, this, [this, box] { typedInto(box); });
         // The default texts in the user's own decimal notation ("0,5" or "0.5").
         box->setText(QString::fromStdString(vadorim::defaultInputText(input, simulation_.decimalSeparator())));
         inputTexts_[std::size_t(k)] = box->text().toStdString();
     }
+
+    // A failure of the run waits while the user types into an input, so its
+    // report never takes a keystroke; it comes when the typing pauses, when
+    // the focus leaves the box or when Enter is pressed.
+    typingPause_->setObjectName(QStringLiteral("TypingPause"));
+    typingPause_->setSingleShot(true);
+    typingPause_->setInterval(kTypingPauseMs);
+    typingPause_->setTimerType(Qt::PreciseTimer);
+    connect(typingPause_, &QTimer::timeout, this, &TForm1::endTyping);
+    // The focus may leave the box in the middle of a tick (a box hidden in rain
+    // mode); the report then comes once the tick is over.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *) {
+        if (old && old == typingBox_) {
+            typingPause_->stop();
+            typingBox_ = nullptr;
+            QMetaObject::invokeMethod(this, &TForm1::endTyping, Qt::QueuedConnection);
+        }
+    });
+    reports_.setHold([this] { return typingPause_->isActive() && typingBox_ && typingBox_->hasFocus(); });
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(kTimerIntervalMs);
@@ -140,6 +169,40 @@ void TForm1::showOutput(QLineEdit *box, std::string_view text)
     box->setCursorPosition(0);
 }
 
+void TForm1::showWhetherInputReads(Input input)
+{
+    // The box is read exactly as the tick will read it.
+    QString failure;
+    try {
+        vadorim::Simulation::readInputText(inputTexts_[std::size_t(input)], simulation_.decimalSeparator());
+    } catch (const std::exception &error) {
+        failure = FailureReports::reportText(error.what());
+    }
+    QString &shown = readFailures_[std::size_t(input)];
+    if (failure == shown)
+        return;
+    QLineEdit *box = inputBox(input);
+    if (failure.isEmpty() != shown.isEmpty())
+        box->setStyleSheet(failure.isEmpty() ? QString() : QString::fromLatin1(kFailingFrame));
+    box->setToolTip(failure.isEmpty() ? inputHelp_[std::size_t(input)] : failure);
+    shown = failure;
+}
+
+void TForm1::typedInto(QLineEdit *box)
+{
+    if (!box->hasFocus())
+        return;
+    typingBox_ = box;
+    typingPause_->start();
+}
+
+void TForm1::endTyping()
+{
+    typingPause_->stop();
+    typingBox_ = nullptr;
+    reports_.release();
+}
+
 void TForm1::setIrrigationControlsVisible(bool visible)
 {
     for (QWidget *control : std::initializer_list<QWidget *>{ui->Edit3, ui->Edit1, ui->Label6, ui->Label1})
@@ -206,6 +269,7 @@ void TForm1::keyPressEvent(QKeyEvent *event)
     const auto held = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (enter && !held) {
         ui->Button1->click();
+        endTyping();
         event->accept();
         return;
     }
@@ -230,6 +294,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 void TForm1::readLocale()
 {
     simulation_.setDecimalSeparator(separatorSource_().toStdString());
+    for (int k = 0; k < kInputCount; ++k)
+        showWhetherInputReads(static_cast<Input>(k));
 }
 
 void TForm1::changeEvent(QEvent *event)

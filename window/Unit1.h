@@ -78,14 +78,22 @@ private:
     // Runs one handler; a failure is reported and its message returned.
     std::optional<std::string> run(void (vadorim::Simulation::*handler)());
     QLineEdit *inputBox(Input input) const;
+    // A red frame and the message as tooltip while the box's text does not read.
+    void showWhetherInputReads(Input input);
+    void typedInto(QLineEdit *box);
+    void endTyping();
     static void showOutput(QLineEdit *box, std::string_view text);
     void readLocale();
 
     std::unique_ptr<Ui::TForm1> ui;
     TChart chart_;
     QTimer *Timer1;
+    QTimer *typingPause_;
+    QLineEdit *typingBox_ = nullptr;
     FailureReports reports_;
     std::array<std::string, kInputCount> inputTexts_;
+    std::array<QString, kInputCount> inputHelp_;
+    std::array<QString, kInputCount> readFailures_;
     vadorim::Simulation simulation_;
     SeparatorSource separatorSource_;
     GrowingColumn column_{kDefaultClientSize};
