@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "Chart1Layout.h"
+#include "ControlHelp.h"
 #include "DefaultInputs.h"
 #include "WindowPlacement.h"
 #include "ui_Unit1.h"
@@ -40,6 +41,7 @@ TForm1::TForm1(QWidget *parent)
       separatorSource_(&systemDecimalSeparator)
 {
     ui->setupUi(this);
+    applyControlHelp(*this);
 
     // The chart takes what the window gains or loses in size; the strip below
     // it is kept free, at its height, for what may stand under the chart.

@@ -2,8 +2,10 @@
 // visibility, the window's own settings, the radio group and the tab order.
 #include <QLabel>
 #include <QScreen>
+#include <QSet>
 #include <map>
 
+#include "ControlHelp.h"
 #include "WindowPlacement.h"
 
 #include "WindowFixture.h"
@@ -162,6 +164,53 @@ TEST_F(LayoutTest, TheWindowShrinksToFitALaptopScreenButNoFurther)
             EXPECT_FALSE(place.intersects(chartPlace));
         }
     }
+}
+
+TEST_F(LayoutTest, EveryControlIsExplainedNamedAndCaptioned)
+{
+    // The inputs' tooltips say the full name, the unit and a typical range.
+    struct InputRow {
+        const char *box;
+        const char *caption;
+        const char *toolTipStart;
+    };
+    const InputRow inputs[] = {
+        {"Edit4", "Label7", "Espaçamento entre drenos (m). Típico: 10 a 100 m"},
+        {"Edit5", "Label3", "Condutividade hidráulica do solo saturado (m/dia). Típico: 0,1 a 5"},
+        {"Edit6", "Label4", "Lâmina de cada irrigação ou chuva (mm)"},
+        {"Edit7", "Label5", "Porosidade drenável (%). Típico: 2 a 15"},
+        {"Edit3", "Label6", "Turno de rega: dias entre irrigações"},
+        {"Edit8", "Label8", "Profundidade da camada impermeável abaixo dos drenos (m)"},
+        {"Edit9", "Label9", "Profundidade dos drenos (m). A linha RAÍZES fica a P/3 acima dos drenos"},
+        {"Edit10", "Label10", "Dia de verificação: idade do lençol em que a curva LF (N) é desenhada (dias)"},
+        {"Edit2", "Label2", "Tempo"},
+        {"Edit1", "Label1", "Número de irrigações"},
+    };
+    for (const InputRow &row : inputs) {
+        SCOPED_TRACE(row.box);
+        QWidget *box = control(row.box);
+        auto *caption = control<QLabel>(row.caption);
+        EXPECT_TRUE(box->toolTip().startsWith(QString::fromUtf8(row.toolTipStart))) << box->toolTip().toStdString();
+        EXPECT_EQ(caption->buddy(), box);
+        EXPECT_EQ(caption->toolTip(), box->toolTip());
+    }
+
+    // Every control but the captions has a tooltip and an accessible name of its
+    // own; every caption labels a box.
+    QSet<QString> names;
+    for (const ControlRow &row : kControls) {
+        SCOPED_TRACE(row.name);
+        QWidget *widget = control(row.name);
+        if (auto *caption = qobject_cast<QLabel *>(widget)) {
+            EXPECT_NE(caption->buddy(), nullptr);
+            continue;
+        }
+        EXPECT_FALSE(widget->toolTip().isEmpty());
+        EXPECT_FALSE(widget->accessibleName().isEmpty());
+        EXPECT_FALSE(names.contains(widget->accessibleName())) << widget->accessibleName().toStdString();
+        names.insert(widget->accessibleName());
+    }
+    EXPECT_EQ(names.size(), qsizetype(controlHelp().size()));
 }
 
 TEST(WindowPlacementTest, OpensCentredWhereItFitsAndClampedWhereItDoesNot)

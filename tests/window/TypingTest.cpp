@@ -47,17 +47,19 @@ TEST_F(TypingTest, ARedFrameMarksABoxWhoseTextDoesNotReadUntilItReadsAgain)
         {"Edit10", "-", "'-' is not a valid floating point value."},
         {"Edit10", "-5", nullptr},  // reads, even though the run would refuse it
     };
+    std::map<std::string, QString> explanations;
+    for (const Case &c : cases)
+        explanations[c.box] = edit(c.box)->toolTip();
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.box) + " \"" + c.text + "\"");
         QLineEdit *box = edit(c.box);
-        const QString help = box->toolTip();
         box->setText(number(c.text));
         if (c.failure) {
             EXPECT_TRUE(framedRed(box));
             EXPECT_EQ(box->toolTip(), QString::fromUtf8(c.failure));
         } else {
             EXPECT_FALSE(framedRed(box));
-            EXPECT_FALSE(box->toolTip().contains(QStringLiteral("not a valid")));
+            EXPECT_EQ(box->toolTip(), explanations[c.box]);
         }
     }
     // Nothing was reported: the timer is off and no tick ran.
