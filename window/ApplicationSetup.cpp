@@ -20,7 +20,19 @@ void installFontStandIns()
     QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
 }
 
+// One font for everything, message boxes and tooltips included: without it
+// they would take the desktop's font instead of the window's.
+void useWindowFont()
+{
+    QApplication::setFont(windowFont());
+}
+
 }  // namespace
+
+QFont windowFont()
+{
+    return QFont(QStringLiteral("Tahoma"), 8);
+}
 
 void prepareApplication(QApplication &application, const QIcon &icon)
 {
@@ -28,6 +40,7 @@ void prepareApplication(QApplication &application, const QIcon &icon)
     application.setDesktopFileName(QStringLiteral("vadorim"));
     application.setWindowIcon(icon);
     installFontStandIns();
+    useWindowFont();
 }
 
 std::unique_ptr<QApplication> startOffscreenApplication(int &argc, char **argv)
@@ -49,6 +62,7 @@ std::unique_ptr<QApplication> startOffscreenApplication(int &argc, char **argv)
     }
     auto application = std::make_unique<QApplication>(argc, argv);
     installFontStandIns();
+    useWindowFont();
     return application;
 }
 

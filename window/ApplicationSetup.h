@@ -1,13 +1,18 @@
-// What the program sets up around its one window: stand-ins for the fonts the
-// layout names, its version and its icon.
+// What the program sets up around its one window: the one font of the whole
+// program, stand-ins for the fonts the layout names, its version and its icon.
 #pragma once
 
 #include <memory>
 
 class QApplication;
+class QFont;
 class QIcon;
 
 namespace vadorim {
+
+// The window's font, Tahoma at 8 points, which every window, message box and
+// tooltip of the program uses.
+QFont windowFont();
 
 // Called once the application object exists.
 void prepareApplication(QApplication &application, const QIcon &icon);
