@@ -304,6 +304,14 @@ void TForm1::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LocaleChange)
         readLocale();
+    // The frame the window manager puts around the window is known only once
+    // the window is up: at its first activation it is placed again if its
+    // title bar or its bottom edge stick out of the screen's free area.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !framePlaced_ && isWindow()) {
+        framePlaced_ = true;
+        if (const QScreen *where = screen(); where && !where->availableGeometry().contains(frameGeometry()))
+            place();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -313,15 +321,21 @@ void TForm1::setVisible(bool visible)
     // inside the screen's free area when it does not fit there.
     if (visible && !placed_ && isWindow()) {
         placed_ = true;
-        if (const QScreen *where = screen()) {
-            const QRect frame = frameGeometry();
-            const QRect client = geometry();
-            const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
-                                   frame.right() - client.right(), frame.bottom() - client.bottom());
-            setGeometry(placeWindow(size(), minimumSize(), margins, where->availableGeometry()));
-        }
+        place();
     }
     QWidget::setVisible(visible);
+}
+
+void TForm1::place()
+{
+    const QScreen *where = screen();
+    if (!where)
+        return;
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                           frame.bottom() - client.bottom());
+    setGeometry(placeWindow(size(), minimumSize(), margins, where->availableGeometry()));
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)

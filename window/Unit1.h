@@ -84,6 +84,8 @@ private:
     void endTyping();
     static void showOutput(QLineEdit *box, std::string_view text);
     void readLocale();
+    // Centres the window in its screen's free area, smaller when it does not fit.
+    void place();
 
     std::unique_ptr<Ui::TForm1> ui;
     TChart chart_;
@@ -98,4 +100,5 @@ private:
     SeparatorSource separatorSource_;
     GrowingColumn column_{kDefaultClientSize};
     bool placed_ = false;
+    bool framePlaced_ = false;
 };
