@@ -85,7 +85,7 @@ TForm1::TForm1(QWidget *parent)
     connect(typingPause_, &QTimer::timeout, this, &TForm1::endTyping);
     // The focus may leave the box in the middle of a tick (a box hidden in rain
     // mode); the report then comes once the tick is over.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *) {
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *) {
         if (old && old == typingBox_) {
             typingPause_->stop();
             typingBox_ = nullptr;
@@ -117,6 +117,8 @@ TForm1::~TForm1()
 {
     // The chart data dies before the child widgets do.
     ui->Chart1->setChart(nullptr);
+    // Closing the window moves the focus once more, after this part of it is gone.
+    disconnect(focusWatch_);
 }
 
 QLineEdit *TForm1::inputBox(Input input) const

@@ -92,6 +92,7 @@ private:
     QTimer *Timer1;
     QTimer *typingPause_;
     QLineEdit *typingBox_ = nullptr;
+    QMetaObject::Connection focusWatch_;
     FailureReports reports_;
     std::array<std::string, kInputCount> inputTexts_;
     std::array<QString, kInputCount> inputHelp_;
