@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QResizeEvent>
 #include <QLocale>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 

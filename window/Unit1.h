@@ -99,6 +99,9 @@ private:
     std::array<QString, kInputCount> readFailures_;
     vadorim::Simulation simulation_;
     SeparatorSource separatorSource_;
+    // The part of the window that follows its size: cell 0 is the chart (all
+    // of the extra height for now), cell 1 the strip under it (stretch 0),
+    // where controls placed later can take a share with setStretch.
     GrowingColumn column_{kDefaultClientSize};
     bool placed_ = false;
     bool framePlaced_ = false;
