@@ -8,7 +8,6 @@
 
 int main(int argc, char *argv[])
 {
-    vadorim::keepPixelLayout();
     QApplication application(argc, argv);
     vadorim::prepareApplication(application, QIcon(QStringLiteral(":/vadorim.svg")));
     TForm1 Form1;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "FailureReports.h"
+#include "GrowingColumn.h"
 #include "FormControls.h"
 #include "Simulation.h"
 #include "TChart.h"
@@ -47,7 +48,10 @@ public:
     void setIrrigationControlsVisible(bool visible) override;
     void setTimerEnabled(bool enabled) override;
 
-    // Centres the window on its screen the first time it is shown.
+    // The client size the layout is drawn for.
+    static constexpr QSize kDefaultClientSize{1234, 786};
+
+    // Places the window on its screen the first time it is shown.
     void setVisible(bool visible) override;
 
 public slots:
@@ -68,20 +72,37 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // Runs one handler; a failure is reported and its message returned.
     std::optional<std::string> run(void (vadorim::Simulation::*handler)());
     QLineEdit *inputBox(Input input) const;
+    // A red frame and the message as tooltip while the box's text does not read.
+    void showWhetherInputReads(Input input);
+    void typedInto(QLineEdit *box);
+    void endTyping();
     static void showOutput(QLineEdit *box, std::string_view text);
     void readLocale();
+    // Centres the window in its screen's free area, smaller when it does not fit.
+    void place();
 
     std::unique_ptr<Ui::TForm1> ui;
     TChart chart_;
     QTimer *Timer1;
+    QTimer *typingPause_;
+    QLineEdit *typingBox_ = nullptr;
+    QMetaObject::Connection focusWatch_;
     FailureReports reports_;
     std::array<std::string, kInputCount> inputTexts_;
+    std::array<QString, kInputCount> inputHelp_;
+    std::array<QString, kInputCount> readFailures_;
     vadorim::Simulation simulation_;
     SeparatorSource separatorSource_;
+    // The part of the window that follows its size: cell 0 is the chart (all
+    // of the extra height for now), cell 1 the strip under it (stretch 0),
+    // where controls placed later can take a share with setStretch.
+    GrowingColumn column_{kDefaultClientSize};
     bool placed_ = false;
+    bool framePlaced_ = false;
 };
