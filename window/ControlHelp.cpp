@@ -6,7 +6,8 @@
 
 namespace {
 
-// Texts in Portuguese, the language of the window; tr() may translate them.
+// Texts in Portuguese, the source language; they are shown translated into the
+// language in use, and shown again when it changes.
 constexpr ControlHelp kHelp[] = {
     {"Button1", nullptr, QT_TRANSLATE_NOOP("TForm1", "Ligar"),
      QT_TRANSLATE_NOOP("TForm1", "Inicia a simulação ou a retoma de onde parou (Enter)")},
@@ -43,6 +44,10 @@ constexpr ControlHelp kHelp[] = {
      QT_TRANSLATE_NOOP("TForm1", "Recomeça do tempo zero com as entradas atuais")},
     {"Edit1", "Label1", QT_TRANSLATE_NOOP("TForm1", "Número de irrigações"),
      QT_TRANSLATE_NOOP("TForm1", "Número de irrigações desde o início da simulação")},
+    // Said in both languages, the one in use first, so a user who reads only
+    // the other still finds it.
+    {"LanguageBox", "LabelLanguage", QT_TRANSLATE_NOOP("TForm1", "Idioma / Language"),
+     QT_TRANSLATE_NOOP("TForm1", "Idioma da janela / Window language")},
 };
 
 QString translated(const char *text)

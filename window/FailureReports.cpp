@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include "ApplicationTitle.h"
+#include "Language.h"
+#include "Message.h"
 
 FailureReports::FailureReports(QWidget *window)
 {
@@ -17,7 +19,9 @@ FailureReports::FailureReports(QWidget *window)
 
 QString FailureReports::reportText(std::string_view message)
 {
-    QString text = QString::fromUtf8(message);
+    // The model's own messages are worded in the language in use; the
+    // platform's have no translation and stay English.
+    QString text = vadorim::translate(vadorim::kMessagesContext, std::string(message).c_str());
     if (!text.isEmpty() && text.back() > QLatin1Char('.'))
         text += QLatin1Char('.');
     return text;

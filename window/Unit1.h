@@ -84,6 +84,11 @@ private:
     void endTyping();
     static void showOutput(QLineEdit *box, std::string_view text);
     void readLocale();
+    void fitCaptions();
+    // The selector shows the language in use.
+    void showLanguage();
+    // Every word of the window again, in the language now in use.
+    void retranslate();
     // Centres the window in its screen's free area, smaller when it does not fit.
     void place();
 

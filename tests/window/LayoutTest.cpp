@@ -49,6 +49,9 @@ const ControlRow kControls[] = {
     {"Edit10", "QLineEdit", {64, 388, 121, 21}, "3"},
     {"Button3", "QPushButton", {232, 64, 97, 27}, "Nova simulação"},
     {"Edit1", "QLineEdit", {105, 532, 71, 21}, "3"},
+    // The language selector, in the free corner under the irrigation count.
+    {"LabelLanguage", "QLabel", {23, 569, 85, 13}, "Idioma / Language"},
+    {"LanguageBox", "QComboBox", {112, 565, 88, 21}, nullptr},
 };
 
 QString textOf(QWidget *widget)
@@ -289,7 +292,7 @@ TEST_F(LayoutTest, TabVisitsTheControlsInTheirOrder)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_EQ(QApplication::focusWidget(), control("Button1"));
     const char *const order[] = {"Edit2", "Button2", "Edit3", "Edit4",  "Edit5",   "Edit6", "RadioButton1", "Edit7",
-                                 "Edit8", "Edit9",   "Chart1", "Edit10", "Button3", "Edit1", "Button1"};
+                                 "Edit8", "Edit9",   "Chart1", "Edit10", "Button3", "Edit1", "LanguageBox", "Button1"};
     for (const char *name : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_NE(QApplication::focusWidget(), nullptr);
