@@ -3,7 +3,7 @@
 // for a while, then prints the time shown and the ticks counted, and can save a
 // picture of the window.
 //
-//   window_probe [--seconds S] [--interval TR] [--screenshot FILE]
+//   window_probe [--seconds S] [--interval TR] [--screenshot FILE] [--lang pt|en]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QIcon>
@@ -15,6 +15,7 @@
 #include <cstdio>
 
 #include "ApplicationSetup.h"
+#include "Language.h"
 #include "Unit1.h"
 
 int main(int argc, char *argv[])
@@ -33,6 +34,8 @@ int main(int argc, char *argv[])
             interval = args[k + 1];
         else if (args[k] == QLatin1String("--screenshot"))
             screenshot = args[k + 1];
+        else if (args[k] == QLatin1String("--lang"))
+            vadorim::useLanguage(vadorim::languageFromCode(args[k + 1].toStdString()).value_or(vadorim::Language::Portuguese));
     }
 
     TForm1 form;

@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>N (dias)</source>
-        <translation>N (days)</translation>
+        <translation>N (day)</translation>
     </message>
     <message>
         <source>N° de irrigações</source>

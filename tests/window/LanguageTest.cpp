@@ -157,7 +157,7 @@ TEST_F(LanguageTest, SwitchingChangesTheWordsAndNothingElse)
         {"RadioButton1.text", "Irrigação", "Irrigation"},
         {"RadioButton2.text", "Chuva", "Rain"},
         {"Label2.text", "Tempo", "Time"},
-        {"Label10.text", "N (dias)", "N (days)"},
+        {"Label10.text", "N (dias)", "N (day)"},
         {"Label1.text", "N° de irrigações", "No. of irrigations"},
         {"LabelLanguage.text", "Idioma / Language", "Language / Idioma"},
         {"Edit4.toolTip", "Espaçamento entre drenos (m). Típico: 10 a 100 m",
@@ -238,6 +238,25 @@ TEST_F(LanguageTest, FailuresAreWordedInTheLanguageInUseAndNotReportedAgainForIt
     EXPECT_EQ(reports[1].text, QStringLiteral("Spacing L above the maximum of 100000 m."));
 }
 
+TEST_F(LanguageTest, EveryCaptionStaysClearOfTheControlsInBothLanguages)
+{
+    for (Language language : {Language::Portuguese, Language::English}) {
+        pick(language);
+        SCOPED_TRACE(languageCode(language).toStdString());
+        for (QLabel *caption : form.findChildren<QLabel *>()) {
+            SCOPED_TRACE(caption->objectName().toStdString());
+            EXPECT_EQ(caption->size(), caption->sizeHint());
+            for (QWidget *other : form.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (other != caption && other->isVisible()) {
+                    EXPECT_FALSE(caption->geometry().intersects(other->geometry()))
+                        << caption->text().toStdString() << " (to x " << caption->geometry().right() << ") runs into "
+                        << other->objectName().toStdString() << " (from x " << other->x() << ")";
+                }
+            }
+        }
+    }
+}
+
 TEST_F(LanguageTest, TheChoiceIsRememberedAndPortugueseIsTheDefault)
 {
     EXPECT_EQ(rememberedLanguage(), Language::Portuguese);
@@ -294,7 +313,7 @@ TEST_F(LanguageTest, AWindowCreatedInEnglishOpensInEnglish)
     ASSERT_NE(chartView, nullptr);
     const std::map<QString, QString> words = wordsOf(english, *chartView);
     EXPECT_EQ(words.at(QStringLiteral("Button1.text")), QStringLiteral("Start"));
-    EXPECT_EQ(words.at(QStringLiteral("Label10.text")), QStringLiteral("N (days)"));
+    EXPECT_EQ(words.at(QStringLiteral("Label10.text")), QStringLiteral("N (day)"));
     EXPECT_EQ(words.at(QStringLiteral("legend2")), QStringLiteral("ROOTS"));
     EXPECT_EQ(words.at(QStringLiteral("LeftAxis")), QStringLiteral("depth/height (m)"));
     EXPECT_EQ(english.findChild<QComboBox *>(QStringLiteral("LanguageBox"))->currentText(), QStringLiteral("English"));

@@ -50,8 +50,8 @@ const ControlRow kControls[] = {
     {"Button3", "QPushButton", {232, 64, 97, 27}, "Nova simulação"},
     {"Edit1", "QLineEdit", {105, 532, 71, 21}, "3"},
     // The language selector, in the free corner under the irrigation count.
-    {"LabelLanguage", "QLabel", {23, 569, 85, 13}, "Idioma / Language"},
-    {"LanguageBox", "QComboBox", {112, 565, 88, 21}, nullptr},
+    {"LabelLanguage", "QLabel", {23, 569, 91, 13}, "Idioma / Language"},
+    {"LanguageBox", "QComboBox", {118, 565, 82, 21}, nullptr},
 };
 
 QString textOf(QWidget *widget)
