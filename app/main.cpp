@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
+#include <string_view>
 
 #include "ApplicationSetup.h"
 #include "LanguageChoice.h"
@@ -10,7 +11,14 @@
 
 int main(int argc, char *argv[])
 {
-    // Chosen before anything is shown, so a wrong --lang needs no display.
+    // Answered before the application object exists, so they need no display:
+    // --version, and the language, so a wrong --lang needs none either.
+    for (int k = 1; k < argc; ++k) {
+        if (std::string_view(argv[k]) == "--version") {
+            std::puts("vadorim " VADORIM_RELEASE);
+            return 0;
+        }
+    }
     QStringList arguments;
     for (int k = 0; k < argc; ++k)
         arguments << QString::fromLocal8Bit(argv[k]);
