@@ -1,6 +1,8 @@
 # Runs lupdate over every folder of the program's own sources (cmake -P).
 #   MODE=update  refreshes translations/vadorim_en.ts in the source tree: new
-#                texts come in unfinished, texts no longer in the code go.
+#                texts come in unfinished; texts no longer in the code stay,
+#                marked vanished, so one that comes back (a branch merged
+#                later, a text changed back) comes back with its English.
 #   MODE=check   does the same on a copy in WORK_DIR, then lrelease on it, and
 #                fails when any text is new, unfinished or untranslated: a
 #                text of the program's own that has no English.
@@ -21,7 +23,7 @@ endforeach()
 set(ts ${SOURCE_DIR}/translations/vadorim_en.ts)
 
 if(MODE STREQUAL "update")
-  execute_process(COMMAND ${LUPDATE} -locations none -no-obsolete -extensions cpp,h,ui ${sources} -ts ${ts}
+  execute_process(COMMAND ${LUPDATE} -locations none -extensions cpp,h,ui ${sources} -ts ${ts}
                   RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "lupdate failed")
