@@ -116,6 +116,37 @@
     </message>
 </context>
 <context>
+    <name>Hydrograph</name>
+    <message>
+        <source>Lençol no meio do espaçamento</source>
+        <translation type="vanished">Mid-spacing water table</translation>
+    </message>
+    <message>
+        <source>dias desde o início</source>
+        <translation type="vanished">days since the start</translation>
+    </message>
+    <message>
+        <source>h no meio (m)</source>
+        <translation type="vanished">h at mid-spacing (m)</translation>
+    </message>
+    <message>
+        <source>h(t)</source>
+        <translation type="vanished">h(t)</translation>
+    </message>
+    <message>
+        <source>RAÍZES (P/3)</source>
+        <translation type="vanished">ROOTS (P/3)</translation>
+    </message>
+    <message>
+        <source>h no dia N</source>
+        <translation type="vanished">h on day N</translation>
+    </message>
+    <message>
+        <source>equilíbrio no dia </source>
+        <translation type="vanished">equilibrium on day </translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Espaçamento L acima do máximo de 100000 m</source>
