@@ -1,7 +1,8 @@
 // Unit1: the main window Form1. It builds its controls from Unit1.ui, forwards
 // its creation, its three buttons and its timer to the simulation, shows what a
 // failing handler reports, and lets the simulation read and write its controls.
-// Nothing of the physics lives here.
+// Its words follow the language in use, switched live by its selector. Nothing
+// of the physics lives here.
 #pragma once
 
 #include <QWidget>

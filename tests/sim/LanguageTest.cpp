@@ -54,6 +54,10 @@ TEST(SimLanguage, MessagesOfItsOwnAreInTheLanguageAskedAndThePlatformsStayEnglis
         {{"--cenario", "/nonexistent/x.vadorim.json"}, 2,
          "vadorim-sim: --cenario: cenário '/nonexistent/x.vadorim.json': o arquivo não existe\n",
          "vadorim-sim: --cenario: scenario '/nonexistent/x.vadorim.json': the file does not exist\n"},
+        // A value that looks like a place for another is put in as it is.
+        {{"--cenario", "/nonexistent/%2 %1.json"}, 2,
+         "vadorim-sim: --cenario: cenário '/nonexistent/%2 %1.json': o arquivo não existe\n",
+         "vadorim-sim: --cenario: scenario '/nonexistent/%2 %1.json': the file does not exist\n"},
         // The program's own message of the model, worded by the front end.
         {{"--decimal-separator", ",", "--L", "200000", "--ticks", "3"}, 1,
          "tick 1: Espaçamento L acima do máximo de 100000 m\n", "tick 1: Spacing L above the maximum of 100000 m\n"},
