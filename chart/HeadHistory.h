@@ -21,7 +21,7 @@ public:
 
     // 16384 buckets of 64 bytes: 1 MiB, and at least 8192 buckets of detail,
     // several for every pixel column a chart can give them.
-    static constexpr std::size_t kDefaultMaxBuckets = std::size_t(1) << 14;
+    static constexpr std::size_t kDefaultMaxBuckets = std::size_t(1) << 13;
 
     // `maxBuckets` is rounded up to an even number of at least 2. The storage
     // for all of them is taken here, so appending never allocates.

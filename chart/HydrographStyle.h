@@ -16,7 +16,7 @@ inline constexpr std::string_view kHeadTitle = "h no meio (m)";
 // Legend titles of the series.
 inline constexpr std::string_view kHeadName = "h(t)";
 inline constexpr std::string_view kRootZoneName = "RAÍZES (P/3)";
-inline constexpr std::string_view kCheckDayName = "dia N";
+inline constexpr std::string_view kCheckDayName = "h no dia N";
 // The equilibrium line's title and label: this, then the check-day as typed.
 inline constexpr std::string_view kEquilibriumPrefix = "equilíbrio no dia ";
 
@@ -25,7 +25,7 @@ inline constexpr double kInitialDays = 8;      // days
 inline constexpr double kInitialHead = 0.25;   // m
 
 // The head line: a solid line in the live water table's colour.
-inline constexpr ChartPen kHeadPen = {chart1::kPalette[0], 2, ChartPenStyle::Solid, ChartPenCap::Flat};
+inline constexpr ChartPen kHeadPen = {chart1::kPalette[0], 1, ChartPenStyle::Solid, ChartPenCap::Flat};
 // The check-day markers: filled circles in the check-day curve's colour.
 inline constexpr ChartRgb kCheckDayColour = chart1::kPalette[2];
 inline constexpr int kCheckDayMarkerSize = 7;  // pixels across

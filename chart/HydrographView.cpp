@@ -3,6 +3,7 @@
 #include "Chart1Layout.h"
 #include "ChartPainting.h"
 #include "HydrographStyle.h"
+#include "MarkerGraph.h"
 
 namespace {
 
@@ -30,9 +31,10 @@ void styleAxis(QCPAxis *axis, std::string_view title)
     axis->ticker()->setTickCount(6);
 }
 
-QCPGraph *newGraph(QCustomPlot &plot, const QPen &pen, std::string_view name)
+template <class Graph = QCPGraph>
+Graph *newGraph(QCustomPlot &plot, const QPen &pen, std::string_view name)
 {
-    auto *graph = plot.addGraph();
+    auto *graph = new Graph(plot.xAxis, plot.yAxis);
     graph->setPen(pen);
     graph->setName(text(name));
     graph->setSelectable(QCP::stNone);
@@ -48,8 +50,17 @@ HydrographView::HydrographView(QWidget *parent)
     setBackground(Qt::white);
     setPlottingHint(QCP::phFastPolylines, true);
     setFocusPolicy(Qt::NoFocus);
-    layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
     setAutoAddPlottableToLegend(true);
+    // Two pictures: the frame (background, grid, levels, axes, legend,
+    // title), and the curves over it. A tick that only adds to the curves
+    // redraws them alone. Every picture is blended into the window at every
+    // repaint, so there is no third one for the unused overlay.
+    const auto named = [this](const char *name) { return layer(QString::fromLatin1(name)); };
+    addLayer(QStringLiteral("levels"), named("grid"), QCustomPlot::limAbove);
+    moveLayer(named("axes"), named("main"), QCustomPlot::limBelow);
+    moveLayer(named("legend"), named("main"), QCustomPlot::limBelow);
+    removeLayer(named("overlay"));
+    named("main")->setMode(QCPLayer::lmBuffered);
 
     styleAxis(xAxis, hydrograph::kDaysTitle);
     styleAxis(yAxis, hydrograph::kHeadTitle);
@@ -58,10 +69,19 @@ HydrographView::HydrographView(QWidget *parent)
     QFont titleFont = chartTextFont();
     titleFont.setBold(true);
     plotLayout()->insertRow(0);
-    plotLayout()->addElement(0, 0, new QCPTextElement(this, text(hydrograph::kTitle), titleFont));
+    auto *title = new QCPTextElement(this, text(hydrograph::kTitle), titleFont);
+    title->setLayer(QStringLiteral("legend"));
+    plotLayout()->addElement(0, 0, title);
+    // The legend keeps its own width, centred under the title.
     axisRect()->insetLayout()->take(legend);
+    auto *legendRow = new QCPLayoutGrid;
     plotLayout()->insertRow(1);
-    plotLayout()->addElement(1, 0, legend);
+    plotLayout()->addElement(1, 0, legendRow);
+    legendRow->addElement(0, 0, new QCPLayoutElement(this));
+    legendRow->addElement(0, 1, legend);
+    legendRow->addElement(0, 2, new QCPLayoutElement(this));
+    legendRow->setColumnStretchFactor(1, 0.001);
+    legendRow->setColumnSpacing(0);
     plotLayout()->setRowStretchFactor(0, 0.001);
     plotLayout()->setRowStretchFactor(1, 0.001);
     plotLayout()->setRowSpacing(0);
@@ -83,24 +103,27 @@ HydrographView::HydrographView(QWidget *parent)
     heads_.graph->setAdaptiveSampling(true);
 
     const QColor markerColour = toQColor(hydrograph::kCheckDayColour);
-    checkDays_.graph = newGraph(*this, QPen(markerColour), hydrograph::kCheckDayName);
+    checkDays_.graph = newGraph<MarkerGraph>(*this, QPen(markerColour), hydrograph::kCheckDayName);
     checkDays_.graph->setLineStyle(QCPGraph::lsNone);
     checkDays_.graph->setScatterStyle(
         QCPScatterStyle(QCPScatterStyle::ssDisc, markerColour, markerColour, hydrograph::kCheckDayMarkerSize));
     checkDays_.graph->setAntialiasedScatters(true);
 
     rootZone_ = newGraph(*this, toQPen(chart1::seriesStyle(kRootZoneSeries).line), hydrograph::kRootZoneName);
+    rootZone_->setLayer(QStringLiteral("levels"));
 
     QPen dashed(toQColor(hydrograph::kEquilibriumColour), hydrograph::kEquilibriumWidth, Qt::DashLine);
     equilibrium_ = newGraph(*this, dashed, hydrograph::kEquilibriumPrefix);
+    equilibrium_->setLayer(QStringLiteral("levels"));
 
-    // The label sits at the left end of the line, just above it, on white so
-    // that the curve passing behind it does not hide it.
+    // The label sits at the right end of the line, just above it, where the
+    // run has usually not yet come: the axis doubles before it gets there.
     equilibriumLabel_ = new QCPItemText(this);
+    equilibriumLabel_->setLayer(QStringLiteral("legend"));
     equilibriumLabel_->setClipToAxisRect(true);
     equilibriumLabel_->position->setTypeX(QCPItemPosition::ptAxisRectRatio);
     equilibriumLabel_->position->setTypeY(QCPItemPosition::ptPlotCoords);
-    equilibriumLabel_->setPositionAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    equilibriumLabel_->setPositionAlignment(Qt::AlignRight | Qt::AlignBottom);
     equilibriumLabel_->setFont(chartTextFont());
     equilibriumLabel_->setColor(toQColor(hydrograph::kEquilibriumColour));
     equilibriumLabel_->setBrush(QBrush(QColor(255, 255, 255, 220)));
@@ -127,15 +150,39 @@ void HydrographView::setHydrograph(Hydrograph *data)
     heads_.graph->data()->clear();
     checkDays_.graph->data()->clear();
     if (data_) {
-        data_->setChangeListener([this] { replot(QCustomPlot::rpQueuedReplot); });
-        replot(QCustomPlot::rpQueuedReplot);
+        data_->setChangeListener([this] { scheduleRefresh(); });
+        scheduleRefresh();
     }
 }
 
-void HydrographView::takeChanges()
+void HydrographView::scheduleRefresh()
 {
+    if (refreshQueued_)
+        return;
+    refreshQueued_ = true;
+    QMetaObject::invokeMethod(this, &HydrographView::refresh, Qt::QueuedConnection);
+}
+
+void HydrographView::refresh()
+{
+    refreshQueued_ = false;
     if (!data_)
         return;
+    if (takeChanges()) {
+        ++wholeRefreshes_;
+        replot(QCustomPlot::rpRefreshHint);
+    } else {
+        // Falls back to a whole replot when the pictures are not ready (first
+        // show, a resize).
+        ++curveRefreshes_;
+        layer(QStringLiteral("main"))->replot();
+    }
+}
+
+bool HydrographView::takeChanges()
+{
+    if (!data_)
+        return false;
     const bool axesChanged = !levelsDrawn_ || drawnAxes_ != data_->axesRevision();
     if (axesChanged) {
         xAxis->setRange(data_->days().lower(), data_->days().upper());
@@ -145,9 +192,11 @@ void HydrographView::takeChanges()
     showHistory(heads_, data_->heads());
     showHistory(checkDays_, data_->checkDays());
     // The levels are drawn across the whole axis, so they follow its growth.
-    if (axesChanged || drawnLevels_ != data_->levelsRevision())
+    const bool levelsChanged = axesChanged || drawnLevels_ != data_->levelsRevision();
+    if (levelsChanged)
         showLevels();
     data_->clearChanged();
+    return levelsChanged;
 }
 
 void HydrographView::showHistory(HistoryLink &link, const HeadHistory &history)
@@ -196,7 +245,7 @@ void HydrographView::showLevels()
         const QString label = QString::fromStdString(equilibrium->label);
         equilibrium_->setName(label);
         equilibriumLabel_->setText(label);
-        equilibriumLabel_->position->setCoords(0.01, equilibrium->head);
+        equilibriumLabel_->position->setCoords(0.995, equilibrium->head);
     }
     drawnLevels_ = data_->levelsRevision();
     levelsDrawn_ = true;

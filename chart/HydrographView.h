@@ -1,8 +1,10 @@
 // The head-over-time chart on screen: draws a Hydrograph with QCustomPlot. The
-// data tells the view when it changes; the view asks for one queued repaint
-// and, just before painting, hands QCustomPlot only what changed: the new tail
-// of each history (all of it only after the history thinned itself), the
-// levels, and the axes when they have grown.
+// data tells the view when it changes; the view queues one refresh for the
+// changes of a batch and then hands QCustomPlot only what changed: the new
+// tail of each history (all of it only after the history thinned itself), the
+// levels, and the axes when they have grown. The curves have a picture of
+// their own: while the axes and levels stay, a tick redraws only the curves,
+// not the title, legend, axes and levels around them.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +31,9 @@ public:
     QCPItemText *equilibriumLabel() const { return equilibriumLabel_; }
     // How many points were handed over in all, since the view was made.
     std::uint64_t handedPoints() const { return handedPoints_; }
+    // Refreshes after changes of the data: of the curves alone, or of everything.
+    int curveRefreshes() const { return curveRefreshes_; }
+    int wholeRefreshes() const { return wholeRefreshes_; }
 
 private:
     // What one history's graph holds: the buckets before `settled` were
@@ -41,7 +46,10 @@ private:
         bool drawn = false;
     };
 
-    void takeChanges();
+    void scheduleRefresh();
+    void refresh();
+    // Hands over what changed; true when more than the curves did.
+    bool takeChanges();
     void showHistory(HistoryLink &link, const HeadHistory &history);
     void showLevel(QCPGraph *graph, const std::optional<double> &head);
     void showLevels();
@@ -56,4 +64,7 @@ private:
     unsigned drawnAxes_ = 0;
     bool levelsDrawn_ = false;
     std::uint64_t handedPoints_ = 0;
+    bool refreshQueued_ = false;
+    int curveRefreshes_ = 0;
+    int wholeRefreshes_ = 0;
 };

@@ -62,10 +62,11 @@ protected:
 
 TEST_F(HydrographViewTest, OneRepaintForABatchAndOnlyTheTailHandedOver)
 {
-    QSignalSpy repaints(&view, &QCustomPlot::afterReplot);
+    const auto refreshes = [this] { return view.curveRefreshes() + view.wholeRefreshes(); };
+    const int before = refreshes();
     addTicks(1, 100);
     settle();
-    EXPECT_EQ(repaints.count(), 1);
+    EXPECT_EQ(refreshes(), before + 1);
     EXPECT_EQ(handed(view.headGraph()), expected(data->heads()));
 
     // A long run, a repaint after each batch of ten ticks.
@@ -73,7 +74,9 @@ TEST_F(HydrographViewTest, OneRepaintForABatchAndOnlyTheTailHandedOver)
         addTicks(101 + 10 * batch, 10);
         settle();
     }
-    EXPECT_EQ(repaints.count(), 301);
+    EXPECT_EQ(refreshes(), before + 301);
+    // Most of them redrew only the curves: the axes grew twice (8 to 32 days).
+    EXPECT_GE(view.curveRefreshes(), 295);
     EXPECT_EQ(handed(view.headGraph()), expected(data->heads()));
     EXPECT_EQ(handed(view.checkDayGraph()), expected(data->checkDays()));
     // Each point was handed over about once, not the whole line at every repaint.
