@@ -11,6 +11,7 @@
 
 #include "Hydrograph.h"
 #include "HydrographView.h"
+#include "MarkerGraph.h"
 
 namespace vadorim::testing {
 namespace {
@@ -145,6 +146,21 @@ TEST_F(HydrographViewTest, ANewRunEmptiesTheChart)
     addTicks(1, 5);
     settle();
     EXPECT_EQ(handed(view.headGraph()), expected(data->heads()));
+}
+
+TEST_F(HydrographViewTest, MarkersOnOnePixelAreDrawnOnce)
+{
+    // 3000 check-days within a tenth of a day: a few pixels of the 8-day axis.
+    for (int k = 0; k < 3000; ++k)
+        data->addCheckDay(1 + k * 3e-5, 0.125);
+    // And a few far apart.
+    for (int k = 0; k < 5; ++k)
+        data->addCheckDay(3 + k, 0.1 + 0.02 * k);
+    settle();
+    view.grab();
+    const int drawn = static_cast<MarkerGraph *>(view.checkDayGraph())->drawnMarkers();
+    EXPECT_GE(drawn, 6);
+    EXPECT_LE(drawn, 5 + 1 + int(0.1 / 8 * view.axisRect()->width()) + 1);
 }
 
 TEST_F(HydrographViewTest, PictureShowsHeadsMarkersAndLevelsInTheirColours)
