@@ -31,6 +31,20 @@ struct AnalysisInputs {
 // Asked every 100,000 ticks or so during a long computation; returning true
 // abandons it with AnalysisCancelled.
 using CancelCheck = std::function<bool()>;
+inline constexpr std::int64_t kCancelPollTicks = 100000;
+
+// Where a computation gives up with AnalysisError::Kind::NotConverged: after
+// this many cycles without the heads settling, or this many ticks in all
+// (one evaluation of the spacing finder each).
+struct AnalysisLimits {
+    std::int32_t maxCycles = 10000;
+    std::int64_t maxTicks = 50000000;
+};
+
+// The heads have settled when h0 moves by at most this from one cycle to the next, m.
+inline constexpr double kSettledChange = 1e-9;
+// cyclesTo1mm counts the cycles until h0 lies within this of the settled h0, m.
+inline constexpr double kNearSettled = 0.001;
 
 // Why an analysis has no answer, with the user's message (Portuguese, or the
 // platform's English for a number that does not read). `kind` and `input` let
@@ -85,6 +99,9 @@ struct Equilibrium {
 // Runs the tick from a fresh start ("Ligar" on a just-created window) with
 // the inputs held fixed. Throws AnalysisError or AnalysisCancelled.
 Equilibrium findEquilibrium(const AnalysisInputs &inputs, const CancelCheck &cancel = {});
+// The same with other caps than the defaults.
+Equilibrium findEquilibriumWithin(const AnalysisInputs &inputs, const AnalysisLimits &limits,
+                                  const CancelCheck &cancel = {});
 
 // The largest spacing meeting the criterion with the other seven inputs fixed.
 struct SpacingLimit {
@@ -103,5 +120,12 @@ struct SpacingLimit {
 // Throws AnalysisError (a failing input other than L, or an evaluation that
 // reached the cap) or AnalysisCancelled.
 SpacingLimit findLargestSpacing(const AnalysisInputs &inputs, const CancelCheck &cancel = {});
+// The same with other caps than the defaults.
+SpacingLimit findLargestSpacingWithin(const AnalysisInputs &inputs, const AnalysisLimits &limits,
+                                      const CancelCheck &cancel = {});
+
+// The search runs over whole centimetres from 0.25 m to 100000 m, m.
+inline constexpr double kSmallestSpacing = 0.25;
+inline constexpr double kLargestSpacing = 100000;
 
 }  // namespace vadorim

@@ -3,12 +3,26 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
+
+#include "FormControls.h"
 
 namespace vadorim {
 
 class ModelError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// An input whose text could not be read or stored, or a spacing out of range.
+class InputError : public ModelError {
+public:
+    InputError(FormControls::Input input, const char *message) : ModelError(message), input_(input) {}
+    InputError(FormControls::Input input, const std::string &message) : ModelError(message), input_(input) {}
+    FormControls::Input input() const { return input_; }
+
+private:
+    FormControls::Input input_;
 };
 
 // The messages, exactly as the user reads them.

@@ -28,12 +28,21 @@ double profileHeight(long double apexFactor, double x, double L)
 
 }  // namespace
 
-void checkProfileFits(double head, double L, std::int32_t stepCount)
+ProfileEdge::ProfileEdge(double L, std::int32_t stepCount)
 {
     // The farthest grid position is where the parabola is lowest; positions
     // are exact multiples of the step, as drawProfile reaches them.
-    if (gridCount(stepCount) > 1)
-        profileHeight(kParabolaFactor * head, static_cast<double>(stepCount * kGridStep), L);
+    if (gridCount(stepCount) > 1) {
+        hasEdge_ = true;
+        const double x = static_cast<double>(stepCount * kGridStep);
+        const long double u = x / static_cast<long double>(L);
+        shape_ = u - u * u;
+    }
+}
+
+void checkProfileFits(double head, double L, std::int32_t stepCount)
+{
+    ProfileEdge(L, stepCount).checkFits(head);
 }
 
 void drawProfile(TChartSeries &series, double head, double L, std::int32_t stepCount)

@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+#include "Constants.h"
+#include "FloatChecks.h"
+
 class TChartSeries;
 
 namespace vadorim {
@@ -19,6 +22,23 @@ void drawProfile(TChartSeries &series, double head, double L, std::int32_t stepC
 // of a metre beyond the second drain, where the parabola falls away steeply
 // for a spacing of a step or two (-8 h at x = 2 L).
 void checkProfileFits(double head, double L, std::int32_t stepCount);
+
+// The same check for many heads on one spacing: the shape of the parabola at
+// the farthest grid position is worked out once.
+class ProfileEdge {
+public:
+    ProfileEdge(double L, std::int32_t stepCount);
+    // Throws ModelError "Floating point overflow" as checkProfileFits does.
+    void checkFits(double head) const
+    {
+        if (hasEdge_)
+            storeDouble(kParabolaFactor * head * shape_);
+    }
+
+private:
+    bool hasEdge_ = false;
+    long double shape_ = 0;  // x/L - (x/L)^2 at the farthest grid position
+};
 
 // Appends the flat root-zone line at P / 3 to an empty series.
 void drawRootZone(TChartSeries &series, double P, std::int32_t stepCount);

@@ -43,9 +43,8 @@ public:
     void Timer1Timer();
 
 private:
-    double readInput(FormControls::Input input, double &field);
-    long double rechargeRise() const;
-    void countRecharge();
+    struct TickHooks;
+    void drawSnapshot(std::size_t index);
     TChartSeries &series(std::size_t index);
 
     TChart &chart_;

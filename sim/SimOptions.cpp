@@ -3,6 +3,8 @@
 
 #include "SimOptions.h"
 
+#include "ScenarioFile.h"
+
 #include <algorithm>
 #include <charconv>
 #include <string_view>
@@ -33,7 +35,8 @@ std::optional<Input> inputNamed(std::string_view name)
 
 bool takesValue(std::string_view name)
 {
-    for (std::string_view known : {"--mode", "--ticks", "--every", "--at", "--decimal-separator", "--chart-out"}) {
+    for (std::string_view known : {"--mode", "--ticks", "--every", "--at", "--decimal-separator", "--chart-out",
+                                   "--formato", "--cenario"}) {
         if (name == known)
             return true;
     }
@@ -89,15 +92,46 @@ ScheduledAction parseAction(std::string_view text)
     return action;
 }
 
+// --cenario FILE sets all eight inputs and the mode. Options after it override
+// the file's values; an input or --mode before it would be silently replaced,
+// so it is refused, and so is a second scenario.
+void loadScenario(SimOptions &options, std::string_view path, std::string_view earlierInputOption)
+{
+    if (options.scenario)
+        throw OptionError("--cenario: só um cenário por execução");
+    if (!earlierInputOption.empty())
+        throw OptionError(std::string(earlierInputOption) + " vem antes de --cenario, que a substituiria; "
+                          "ponha-a depois de --cenario");
+    if (path.empty())
+        throw OptionError("--cenario: falta o nome do arquivo");
+    Scenario scenario;
+    try {
+        scenario = readScenario(std::string(path));
+    } catch (const ScenarioError &error) {
+        throw OptionError(std::string("--cenario: ") + error.what());
+    }
+    for (std::size_t k = 0; k < scenario.inputs.size(); ++k)
+        options.inputs[k] = std::move(scenario.inputs[k]);
+    options.rain = scenario.rain;
+    options.scenario = std::string(path);
+}
+
 }  // namespace
 
 SimOptions parseOptions(std::span<const char *const> args)
 {
     SimOptions options;
+    // The last option given that only a tick-by-tick run uses.
+    std::string_view runOnly;
+    std::string_view firstInputOption;  // the first input or --mode given, for --cenario
     for (std::size_t k = 0; k < args.size(); ++k) {
         const std::string_view arg = args[k];
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+            continue;
+        }
+        if (arg == "--analise") {
+            options.analysis = true;
             continue;
         }
         if (!arg.starts_with("--"))
@@ -120,8 +154,12 @@ SimOptions parseOptions(std::span<const char *const> args)
             value = args[++k];
         }
 
+        if ((inputNamed(name.substr(2)) || name == "--mode") && firstInputOption.empty())
+            firstInputOption = name;
         if (const auto input = inputNamed(name.substr(2))) {
             options.inputs[static_cast<std::size_t>(*input)] = std::string(value);
+        } else if (name == "--cenario") {
+            loadScenario(options, value, options.scenario ? std::string_view() : firstInputOption);
         } else if (name == "--mode") {
             if (value == "irrigacao")
                 options.rain = false;
@@ -130,21 +168,35 @@ SimOptions parseOptions(std::span<const char *const> args)
             else
                 throw OptionError("--mode: " + quoted(value) + " não é um modo (use irrigacao ou chuva)");
         } else if (name == "--ticks") {
+            runOnly = name;
             options.ticks = parseCount(name, value, 0);
         } else if (name == "--every") {
+            runOnly = name;
             options.every = parseCount(name, value, 1);
         } else if (name == "--at") {
+            runOnly = name;
             options.actions.push_back(parseAction(value));
         } else if (name == "--decimal-separator") {
             if (value != "," && value != ".")
                 throw OptionError("--decimal-separator: " + quoted(value) + " não é um separador (use , ou .)");
             options.decimalSeparator = std::string(value);
         } else if (name == "--chart-out") {
+            runOnly = name;
             if (value.empty())
                 throw OptionError("--chart-out: falta o nome do arquivo");
             options.chartOut = std::string(value);
+        } else if (name == "--formato") {
+            const auto dialect = csvDialectNamed(value);
+            if (!dialect)
+                throw OptionError("--formato: " + quoted(value) + " não é um formato (use csv ou planilha)");
+            options.format = *dialect;
         }
     }
+
+    // The analysis runs no ticks of the user's choosing and draws no chart, so
+    // such an option would silently do nothing.
+    if (options.analysis && !runOnly.empty())
+        throw OptionError("--analise não se combina com " + std::string(runOnly));
 
     // An action after the last tick would silently never happen.
     for (const ScheduledAction &action : options.actions) {

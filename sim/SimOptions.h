@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "CsvDialect.h"
 #include "FormControls.h"
 
 namespace vadorim {
@@ -46,7 +47,12 @@ struct SimOptions {
     std::vector<ScheduledAction> actions;
     std::optional<std::string> decimalSeparator;  // unset: the user locale's
     std::optional<std::string> chartOut;
+    CsvDialect format = kCsv;  // of the rows and of the chart file
+    std::optional<std::string> scenario;  // the --cenario file the inputs and the mode came from
     bool help = false;
+    // --analise: the settled heads, the verdict and the largest spacing
+    // instead of a tick-by-tick run.
+    bool analysis = false;
 };
 
 // Reads the arguments that follow the program name.

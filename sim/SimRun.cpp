@@ -64,7 +64,7 @@ std::optional<TickFailure> SimRun::run(CsvOutput &rows)
         if (tick % options_.every == 0 || tick == options_.ticks) {
             const TickSnapshots snapshots{interval.revision() != intervalBefore,
                                           checkDay.revision() != checkDayBefore};
-            writeTickRow(rows, tick, controls_, simulation_.state(), snapshots);
+            writeTickRow(rows, tick, controls_, simulation_, snapshots);
         }
     }
     return std::nullopt;

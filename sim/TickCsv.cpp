@@ -4,23 +4,24 @@
 
 #include "CsvOutput.h"
 #include "HeadlessControls.h"
-#include "TModelState.h"
+#include "Simulation.h"
 
 namespace vadorim {
 
 void writeTickHeader(CsvOutput &out)
 {
     for (const char *column : {"tick", "tempo", "irrigacoes", "t", "h0", "ht", "alpha", "Deq", "StepCount",
-                               "NPending", "controles_visiveis", "lf_tr", "lf_n"})
+                               "NPending", "controles_visiveis", "lf_tr", "lf_n", "dias"})
         out.plain(column);
     out.endRecord();
 }
 
-void writeTickRow(CsvOutput &out, std::int64_t tick, const HeadlessControls &controls, const TModelState &state,
+void writeTickRow(CsvOutput &out, std::int64_t tick, const HeadlessControls &controls, const Simulation &simulation,
                   TickSnapshots snapshots)
 {
+    const TModelState &state = simulation.state();
     out.integer(tick);
-    out.text(controls.timeText());
+    out.shownNumber(controls.timeText(), simulation.decimalSeparator());
     out.text(controls.countText());
     out.number(state.t);
     out.number(state.h0);
@@ -32,6 +33,8 @@ void writeTickRow(CsvOutput &out, std::int64_t tick, const HeadlessControls &con
     out.integer(controls.irrigationControlsVisible() ? 1 : 0);
     out.integer(snapshots.intervalDrawn ? 1 : 0);
     out.integer(snapshots.checkDayDrawn ? 1 : 0);
+    // The day the tick computed its head at, counted across irrigations.
+    out.number(runDayOfTick(simulation.runTicks()));
     out.endRecord();
 }
 

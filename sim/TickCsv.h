@@ -1,6 +1,6 @@
 // One CSV row per tick: the two texts the window shows, the model state after
-// the tick, whether the irrigation controls are visible and which snapshots
-// the tick drew.
+// the tick, whether the irrigation controls are visible, which snapshots the
+// tick drew, and the day of the run.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,7 @@ namespace vadorim {
 
 class CsvOutput;
 class HeadlessControls;
-struct TModelState;
+class Simulation;
 
 // What the run noticed around one tick besides the state.
 struct TickSnapshots {
@@ -18,7 +18,8 @@ struct TickSnapshots {
 };
 
 void writeTickHeader(CsvOutput &out);
-void writeTickRow(CsvOutput &out, std::int64_t tick, const HeadlessControls &controls, const TModelState &state,
+// `simulation` has just run tick `tick` through `controls`.
+void writeTickRow(CsvOutput &out, std::int64_t tick, const HeadlessControls &controls, const Simulation &simulation,
                   TickSnapshots snapshots);
 
 }  // namespace vadorim

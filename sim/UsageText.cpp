@@ -23,6 +23,12 @@ janela abre, com o separador decimal em uso):
   --P TEXTO      profundidade dos drenos, m (1)
   --N TEXTO      dia de verificação da curva LF (N), dias (3)
 
+Cenário:
+  --cenario ARQUIVO        lê as oito entradas e o modo de um cenário
+                           (.vadorim.json, como a janela o grava); as opções
+                           de entrada e --mode dadas depois dele valem sobre o
+                           arquivo, e antes dele são recusadas. Um só cenário.
+
 Execução:
   --mode irrigacao|chuva   botão marcado ao ligar (padrão: irrigacao)
   --ticks N                quantos tiques rodar (padrão: 702)
@@ -37,25 +43,59 @@ Execução:
   --chart-out ARQUIVO      ao fim, grava o gráfico em CSV: uma linha
                            series,ÍNDICE,TÍTULO,X,Y por ponto das cinco séries,
                            depois axis,LeftAxis,MIN,MAX e axis,BottomAxis,MIN,MAX
+  --analise                em vez de rodar tique a tique, analisa as entradas
+                           (veja "Análise" abaixo); não se combina com --ticks,
+                           --every, --at nem --chart-out
+  --formato csv|planilha   formato da saída e do --chart-out (padrão: csv).
+                           csv: vírgula entre os campos e ponto nos números;
+                           planilha: ponto e vírgula entre os campos, vírgula
+                           decimal em todo número (tempo inclusive) e BOM UTF-8,
+                           para abrir direto numa planilha em português
   --help                   mostra esta ajuda
 
 Cada opção aceita também a forma --opção=VALOR.
 
 Saída (CSV na saída padrão, uma linha por tique escrito):
-  tick,tempo,irrigacoes,t,h0,ht,alpha,Deq,StepCount,NPending,controles_visiveis,lf_tr,lf_n
+  tick,tempo,irrigacoes,t,h0,ht,alpha,Deq,StepCount,NPending,controles_visiveis,lf_tr,lf_n,dias
   tempo e irrigacoes são os textos das caixas Tempo e N° de irrigações; t, h0,
-  ht, alpha e Deq vêm com 17 algarismos significativos e ponto decimal;
+  ht, alpha e Deq vêm com 17 algarismos significativos e ponto decimal (vírgula
+  no formato planilha, em que também o tempo vem com vírgula);
   controles_visiveis é 1 quando os controles de irrigação estão visíveis;
-  lf_tr e lf_n são 1 no tique que desenhou a curva LF(TR) ou LF (N).
+  lf_tr e lf_n são 1 no tique que desenhou a curva LF(TR) ou LF (N);
+  dias são os dias desde o início da execução em que o tique calculou a carga,
+  contados através das irrigações e recomeçados a cada "nova".
+
+Análise (--analise):
+  Roda o tique desde o início, com as entradas fixas, irrigação após
+  irrigação até a carga se repetir (h0 muda no máximo 1e-9 m de um ciclo
+  ao seguinte; desiste após 10000 ciclos ou 50000000 tiques), e escreve em
+  CSV grandeza,valor:
+    h0_equilibrio      carga logo após a recarga no equilíbrio, m (chuva: a
+                       da única chuva)
+    h_antes_irrigacao  carga logo antes da irrigação seguinte, m
+    h_dia_N            carga no dia N no equilíbrio, m (chuva: na única queda)
+    raizes             linha das raízes, P/3, m
+    atende             sim se h_dia_N <= raizes, senão nao
+    ciclos_ate_1mm     primeiro ciclo com h0 a até 1 mm do equilíbrio
+    L_maximo           maior espaçamento que atende com as outras sete
+                       entradas fixas, procurado entre 0,25 e 100000 m e
+                       arredondado para baixo ao centímetro
+  Cargas com 17 algarismos significativos e ponto decimal (vírgula no formato
+  planilha); L_maximo com duas
+  casas. Uma linha que não se aplica (chuva, dia N que nunca chega) fica
+  vazia; quando o dia N nunca chega ou a busca de L não acha limite, o
+  motivo sai na saída de erro.
 
 Se um tique falhar, a execução para ali: a mensagem sai na saída de erro como
-"tick K: MENSAGEM" e o gráfico ainda é gravado, se pedido.
+"tick K: MENSAGEM" e o gráfico ainda é gravado, se pedido. Na análise, uma
+entrada que falha faz a mensagem sair na saída de erro, sem linhas.
 
-Status de saída: 0 sucesso; 1 um tique falhou ou a saída não pôde ser gravada;
-2 opção inválida.
+Status de saída: 0 sucesso; 1 um tique ou a análise falhou, ou a saída não
+pôde ser gravada; 2 opção inválida.
 
-Exemplo:
+Exemplos:
   vadorim-sim --decimal-separator , --ticks 702 --every 100 --at 400:K=0,7
+  vadorim-sim --decimal-separator , --analise --L 30
 )";
 }
 

@@ -1,6 +1,7 @@
 // vadorim-sim: reads the options, runs the simulation and writes its CSV rows
-// to standard output and, when asked, the chart to a file. Exit status: 0 done,
-// 1 a tick failed or the output could not be written, 2 a bad option.
+// to standard output and, when asked, the chart to a file; or, with --analise,
+// the analysis of the inputs. Exit status: 0 done, 1 a tick or the analysis
+// failed or the output could not be written, 2 a bad option.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "AnalysisReport.h"
 #include "ChartCsv.h"
 #include "CsvOutput.h"
 #include "SimOptions.h"
@@ -43,6 +45,12 @@ int runProgram(int argc, char **argv)
         return std::fflush(stdout) == 0 ? kSuccess : kRunFailed;
     }
 
+    if (options.analysis) {
+        const std::string separator = options.decimalSeparator ? *options.decimalSeparator : userDecimalSeparator();
+        CsvOutput rows(stdout, "a saída padrão", options.format);
+        return writeAnalysisReport(rows, stderr, options, separator) ? kSuccess : kRunFailed;
+    }
+
     // Opened before the run, so a path that cannot be written is refused at once.
     std::unique_ptr<std::FILE, FileCloser> chartFile;
     if (options.chartOut) {
@@ -59,7 +67,7 @@ int runProgram(int argc, char **argv)
     std::optional<TickFailure> failure;
     std::string rowsError;
     try {
-        CsvOutput rows(stdout, "a saída padrão");
+        CsvOutput rows(stdout, "a saída padrão", options.format);
         failure = run.run(rows);
         rows.flush();
     } catch (const OutputError &error) {
@@ -69,7 +77,7 @@ int runProgram(int argc, char **argv)
 
     if (chartFile) {
         const std::string name = "'" + *options.chartOut + "'";
-        CsvOutput chart(chartFile.get(), name);
+        CsvOutput chart(chartFile.get(), name, options.format);
         writeChartCsv(chart, run.chart());
         chart.flush();
         if (std::fclose(chartFile.release()) != 0)

@@ -8,6 +8,7 @@
 
 #include "Chart1Layout.h"
 #include "DefaultInputs.h"
+#include "UserLocale.h"
 #include "ui_Unit1.h"
 
 namespace {
@@ -17,7 +18,7 @@ constexpr double kPixelsPerPoint = 96.0 / 72.0;  // the layout is drawn at 96 pi
 
 QString systemDecimalSeparator()
 {
-    return QLocale::system().decimalPoint();
+    return QString::fromStdString(vadorim::userDecimalSeparator());
 }
 
 }  // namespace

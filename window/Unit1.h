@@ -33,7 +33,7 @@ public:
     FailureReports &failureReports() { return reports_; }
 
     // Where the user's decimal separator is read, at creation and again when the
-    // locale changes: QLocale::system() unless replaced (tests).
+    // locale changes: userDecimalSeparator() unless replaced (tests).
     using SeparatorSource = std::function<QString()>;
     void setDecimalSeparatorSource(SeparatorSource source) { separatorSource_ = std::move(source); }
 

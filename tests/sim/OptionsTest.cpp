@@ -37,6 +37,10 @@ TEST(BadOptions, AreRefusedWithAMessageNamingThem)
         {{"--decimal-separator", ";"}, "--decimal-separator"},
         {{"--decimal-separator", ",,"}, "--decimal-separator"},
         {{"--chart-out", ""}, "--chart-out"},
+        {{"--formato", "xlsx"}, "--formato"},
+        {{"--formato", "CSV"}, "--formato"},
+        {{"--formato", ""}, "--formato"},
+        {{"--formato"}, "--formato"},
         {{"--chart-out", "/nonexistent-dir/chart.csv"}, "--chart-out"},
     };
     for (const auto &c : cases) {
@@ -76,7 +80,8 @@ TEST(Help, DescribesEveryOptionInPortuguese)
     EXPECT_EQ(result.err, "");
     EXPECT_TRUE(result.out.starts_with("Uso: vadorim-sim")) << result.out;
     for (const char *option : {"--L", "--K", "--R", "--mi", "--TR", "--D", "--P", "--N", "--mode", "--ticks",
-                               "--at", "--decimal-separator", "--every", "--chart-out", "--help"}) {
+                               "--at", "--decimal-separator", "--every", "--chart-out", "--analise", "--formato",
+                               "--cenario", "--help"}) {
         SCOPED_TRACE(option);
         EXPECT_NE(result.out.find(std::string("  ") + option + " "), std::string::npos);
     }

@@ -22,7 +22,7 @@ namespace vadorim::testing {
 namespace {
 
 constexpr std::string_view kHeader =
-    "tick,tempo,irrigacoes,t,h0,ht,alpha,Deq,StepCount,NPending,controles_visiveis,lf_tr,lf_n";
+    "tick,tempo,irrigacoes,t,h0,ht,alpha,Deq,StepCount,NPending,controles_visiveis,lf_tr,lf_n,dias";
 
 bool isLocaleVariable(std::string_view entry)
 {
@@ -66,7 +66,8 @@ SimResult runSim(const std::vector<std::string> &args, const std::string &locale
         if (!isLocaleVariable(*entry))
             environment.emplace_back(*entry);
     }
-    environment.push_back("LC_ALL=" + locale);
+    if (!locale.empty())
+        environment.push_back("LC_ALL=" + locale);
     environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
 
     std::vector<char *> argv{const_cast<char *>(VADORIM_SIM_PATH)};
@@ -101,7 +102,7 @@ SimResult runSim(const std::vector<std::string> &args, const std::string &locale
     return result;
 }
 
-std::vector<CsvRecord> parseCsv(std::string_view text)
+std::vector<CsvRecord> parseCsv(std::string_view text, char separator)
 {
     std::vector<CsvRecord> records;
     CsvRecord record;
@@ -122,7 +123,7 @@ std::vector<CsvRecord> parseCsv(std::string_view text)
         } else if (c == '"') {
             quoted = true;
             fieldStarted = true;
-        } else if (c == ',') {
+        } else if (c == separator) {
             record.push_back(std::move(field));
             field.clear();
             fieldStarted = true;

@@ -16,14 +16,16 @@ struct SimResult {
 
 // Runs vadorim-sim with `args`. The environment is this process's with the
 // locale variables replaced by `locale` (LC_ALL), so the default decimal
-// separator does not depend on who runs the tests.
+// separator does not depend on who runs the tests; an empty `locale` leaves
+// every locale variable unset but those in `extraEnvironment`.
 SimResult runSim(const std::vector<std::string> &args, const std::string &locale = "C",
                  const std::vector<std::string> &extraEnvironment = {});
 
 using CsvRecord = std::vector<std::string>;
 
-// Splits CSV text into records, undoing RFC 4180 quoting.
-std::vector<CsvRecord> parseCsv(std::string_view text);
+// Splits CSV text into records, undoing RFC 4180 quoting; `separator` is the
+// field separator (`;` in the planilha format).
+std::vector<CsvRecord> parseCsv(std::string_view text, char separator = ',');
 
 // The rows of a tick run, the header checked and dropped.
 std::vector<CsvRecord> tickRows(const SimResult &result);
@@ -50,6 +52,7 @@ std::string readFile(const std::string &path);
 // Column positions of a tick row.
 enum TickColumn : std::size_t {
     kTick, kTempo, kIrrigacoes, kT, kH0, kHt, kAlpha, kDeq, kStepCount, kNPending, kControlesVisiveis, kLfTr, kLfN,
+    kDias,
     kTickColumnCount,
 };
 

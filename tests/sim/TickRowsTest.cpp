@@ -54,7 +54,7 @@ TEST_F(DefaultRunRows, RunsTheDefault702TicksAndSucceeds)
 TEST_F(DefaultRunRows, FirstTickCountsTheStartRechargeOnAFlatTable)
 {
     const CsvRecord expected{"1", "0", "1", "0.01", "0.20000000000000001", "0", "0.068349060949372292", "1",
-                             "152", "1", "1", "0", "0"};
+                             "152", "1", "1", "0", "0", "0"};
     EXPECT_EQ(row(1), expected);
 }
 
@@ -139,6 +139,7 @@ TEST(PrintedNumbers, ReadBackToTheSameDoublesAsTheModelInProcess)
         ASSERT_EQ(r[kStepCount], std::to_string(s.StepCount));
         ASSERT_EQ(r[kNPending], std::to_string(s.NPending));
         ASSERT_EQ(r[kControlesVisiveis], rig.controls.irrigationControlsVisible() ? "1" : "0");
+        ASSERT_EQ(bits(readDouble(r[kDias])), bits(runDayOfTick(rig.simulation.runTicks())));
     }
     EXPECT_EQ(rows.back()[kStepCount], "82");
 }
@@ -160,6 +161,47 @@ TEST(PrintedNumbers, ExtremeValuesReadBackExactly)
     EXPECT_EQ(bits(readDouble(rows[2][kAlpha])), bits(rig.state().alpha));
     EXPECT_EQ(bits(readDouble(rows[2][kH0])), bits(rig.state().h0));
     EXPECT_EQ(bits(readDouble(rows[2][kHt])), bits(rig.state().ht));
+}
+
+// dias counts the ticks of the run: on across irrigations, "Ligar" and the
+// mode buttons, from 0 again after "Nova simulação".
+TEST(DaysColumn, CountsTheRunsTicksAcrossIrrigationsAndRestartsAtNova)
+{
+    const struct {
+        std::vector<std::string> args;
+        std::size_t tick;
+        std::int64_t runTick;  // the tick of the run that row belongs to
+    } cases[] = {
+        {{"--ticks", "1500"}, 1, 1},
+        {{"--ticks", "1500"}, 2, 2},
+        {{"--ticks", "1500"}, 702, 702},    // the irrigation tick: t starts again, dias does not
+        {{"--ticks", "1500"}, 703, 703},
+        {{"--ticks", "1500"}, 1500, 1500},
+        {{"--ticks", "800", "--at", "50:nova"}, 49, 49},
+        {{"--ticks", "800", "--at", "50:nova"}, 50, 1},
+        {{"--ticks", "800", "--at", "50:nova"}, 800, 751},
+        {{"--ticks", "600", "--at", "500:ligar", "--at", "520:chuva"}, 600, 600},
+        {{"--ticks", "600", "--mode", "chuva"}, 600, 600},
+    };
+    for (const auto &c : cases) {
+        std::string label;
+        for (const std::string &arg : c.args)
+            label += arg + " ";
+        SCOPED_TRACE(label + "tick " + std::to_string(c.tick));
+        const auto rows = tickRows(runSim(c.args));
+        ASSERT_GE(rows.size(), c.tick);
+        EXPECT_EQ(bits(readDouble(rows[c.tick - 1][kDias])), bits(runDayOfTick(c.runTick)));
+        // Day 0.01 per tick, without the clock's accumulated rounding.
+        EXPECT_NEAR(readDouble(rows[c.tick - 1][kDias]), 0.01 * double(c.runTick - 1), 1e-12);
+    }
+}
+
+TEST(DaysColumn, IsTheLastColumnAndFollowsTheFormat)
+{
+    const SimResult result = runSim({"--ticks", "3", "--formato", "planilha"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find(";lf_tr;lf_n;dias\n"), std::string::npos);
+    EXPECT_TRUE(result.out.ends_with(";0,02\n")) << result.out;
 }
 
 TEST(EveryKth, PrintsEveryKthTickAndAlwaysTheLast)
@@ -234,6 +276,37 @@ TEST_F(LocaleSeparator, TimeAndDefaultsFollowTheLocale)
         EXPECT_EQ(rows[1][kTempo], c.tick2Time);
         // The numeric columns never follow the locale.
         EXPECT_EQ(rows[1][kT], "0.02");
+    }
+}
+
+// The separator is named by LC_ALL, LC_NUMERIC or LANG, and counts whether or
+// not the system has that locale: the window reads "0,7" under LANG=pt_BR.UTF-8
+// on a machine without it, and so does vadorim-sim.
+TEST_F(LocaleSeparator, NamedLocaleCountsInstalledOrMissing)
+{
+    ASSERT_TRUE(built_) << "localedef could not build pt_BR.UTF-8 (package locales)";
+    const struct {
+        const char *label;
+        std::vector<std::string> environment;
+        const char *tick2Time;
+    } cases[] = {
+        {"LANG installed", {"LANG=pt_BR.UTF-8", "LOCPATH=" + localeDir_->path()}, "0,01"},
+        {"LANG missing", {"LANG=pt_BR.UTF-8"}, "0,01"},
+        {"LC_NUMERIC missing over LANG", {"LANG=en_US.UTF-8", "LC_NUMERIC=pt_BR.UTF-8"}, "0,01"},
+        {"LC_NUMERIC=C over LANG installed", {"LANG=pt_BR.UTF-8", "LC_NUMERIC=C", "LOCPATH=" + localeDir_->path()},
+         "0.01"},
+        {"LC_ALL missing over all", {"LANG=C", "LC_NUMERIC=C", "LC_ALL=de_DE.UTF-8"}, "0,01"},
+        {"empty LC_ALL", {"LC_ALL=", "LANG=pt_BR.UTF-8"}, "0,01"},
+        {"nothing set", {}, "0.01"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string k = std::string("0") + c.tick2Time[1] + "7";
+        const SimResult result = runSim({"--ticks", "2", "--K", k}, "", c.environment);
+        ASSERT_EQ(result.status, 0) << result.err;
+        const auto rows = tickRows(result);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1][kTempo], c.tick2Time);
     }
 }
 

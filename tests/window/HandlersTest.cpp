@@ -1,6 +1,10 @@
 // The buttons and the timer through the real window: start, pause and resume,
 // a new run while running, rain mode, and the decimal separator of the locale.
 #include <QLabel>
+#include <cstdlib>
+#include <optional>
+
+#include "UserLocale.h"
 
 #include "Chart1Layout.h"
 #include "WindowFixture.h"
@@ -137,13 +141,75 @@ TEST(WindowLocaleTest, DefaultInputsConvertUnderTheStartingLocale)
     TForm1 form;
     std::vector<QString> reports;
     form.failureReports().setPresenter([&](const QString &, const QString &text) { reports.push_back(text); });
-    const QString separator = QLocale::system().decimalPoint();
+    const QString separator = QString::fromStdString(userDecimalSeparator());
     EXPECT_EQ(form.findChild<QLineEdit *>(QStringLiteral("Edit5"))->text(), QStringLiteral("0") + separator + "5");
     form.Button1Click();
     form.Timer1Timer();
     form.Timer1Timer();
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(form.simulation().state().K, 0.5);
+}
+
+// Sets the three locale variables for the life of the object and puts the
+// process's own back afterwards.
+class LocaleVariables {
+public:
+    LocaleVariables(const char *all, const char *numeric, const char *lang)
+    {
+        for (std::size_t k = 0; k < kNames.size(); ++k) {
+            if (const char *value = std::getenv(kNames[k]))
+                saved_[k] = value;
+            set(kNames[k], std::array{all, numeric, lang}[k]);
+        }
+    }
+    ~LocaleVariables()
+    {
+        for (std::size_t k = 0; k < kNames.size(); ++k)
+            set(kNames[k], saved_[k] ? saved_[k]->c_str() : nullptr);
+    }
+    LocaleVariables(const LocaleVariables &) = delete;
+    LocaleVariables &operator=(const LocaleVariables &) = delete;
+
+private:
+    static void set(const char *name, const char *value)
+    {
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    static constexpr std::array<const char *, 3> kNames{"LC_ALL", "LC_NUMERIC", "LANG"};
+    std::array<std::optional<std::string>, 3> saved_;
+};
+
+// The window takes its separator by the rule vadorim-sim uses: LC_ALL, then
+// LC_NUMERIC, then LANG, whether or not that locale is installed here.
+TEST(WindowLocaleTest, NamedLocaleGivesTheSeparatorEvenWhenNotInstalled)
+{
+    const struct {
+        const char *all;
+        const char *numeric;
+        const char *lang;
+        QString typedK;
+    } cases[] = {
+        {nullptr, nullptr, "pt_BR.UTF-8", QStringLiteral("0,7")},
+        {"", "", "pt_BR.UTF-8", QStringLiteral("0,7")},
+        {nullptr, "C", "pt_BR.UTF-8", QStringLiteral("0.7")},
+        {"de_DE.UTF-8", "C", "C", QStringLiteral("0,7")},
+        {nullptr, nullptr, nullptr, QStringLiteral("0.7")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typedK.toStdString() + " under LANG=" + (c.lang ? c.lang : "(unset)"));
+        const LocaleVariables locale(c.all, c.numeric, c.lang);
+        TForm1 form;
+        std::vector<QString> reports;
+        form.failureReports().setPresenter([&](const QString &, const QString &text) { reports.push_back(text); });
+        form.findChild<QLineEdit *>(QStringLiteral("Edit5"))->setText(c.typedK);
+        form.Button1Click();
+        form.Timer1Timer();
+        EXPECT_TRUE(reports.empty()) << (reports.empty() ? "" : reports.front().toStdString());
+        EXPECT_EQ(form.simulation().state().K, 0.7);
+    }
 }
 
 }  // namespace

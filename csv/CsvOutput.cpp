@@ -1,5 +1,6 @@
-// The buffered CSV writer: quoting, number formatting with std::to_chars, and
-// large writes to the file with every failure turned into an OutputError.
+// The buffered CSV writer: quoting, number formatting with std::to_chars, the
+// dialect's separators, and large writes to the file with every failure turned
+// into an OutputError.
 
 #include "CsvOutput.h"
 
@@ -10,15 +11,17 @@
 
 namespace vadorim {
 
-CsvOutput::CsvOutput(std::FILE *file, std::string name)
-    : file_(file), name_(std::move(name)), buffer_(std::make_unique<char[]>(kCapacity))
+CsvOutput::CsvOutput(std::FILE *file, std::string name, CsvDialect dialect)
+    : file_(file), name_(std::move(name)), dialect_(dialect), buffer_(std::make_unique<char[]>(kCapacity))
 {
+    if (dialect_.byteOrderMark)
+        write("\xEF\xBB\xBF");
 }
 
 void CsvOutput::startField()
 {
     if (recordStarted_)
-        put(',');
+        put(dialect_.fieldSeparator);
     recordStarted_ = true;
 }
 
@@ -44,7 +47,8 @@ void CsvOutput::write(std::string_view bytes)
 void CsvOutput::text(std::string_view value)
 {
     startField();
-    if (value.find_first_of(",\"\r\n") == std::string_view::npos) {
+    const char special[] = {dialect_.fieldSeparator, '"', '\r', '\n'};
+    if (value.find_first_of(std::string_view(special, sizeof special)) == std::string_view::npos) {
         write(value);
         return;
     }
@@ -68,7 +72,28 @@ void CsvOutput::number(double value)
     // Seventeen significant digits always identify a double uniquely.
     char digits[32];
     const auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 17);
+    if (dialect_.decimalMark != '.')
+        std::replace(digits, result.ptr, '.', dialect_.decimalMark);
     plain(std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
+}
+
+void CsvOutput::shownNumber(std::string_view value, std::string_view separator)
+{
+    if (dialect_.shownNumbersAsShown || separator.empty() || separator == std::string_view(&dialect_.decimalMark, 1)) {
+        text(value);
+        return;
+    }
+    std::string marked;
+    marked.reserve(value.size());
+    for (std::size_t k = 0; k < value.size();) {
+        if (value.substr(k).starts_with(separator)) {
+            marked += dialect_.decimalMark;
+            k += separator.size();
+        } else {
+            marked += value[k++];
+        }
+    }
+    text(marked);
 }
 
 void CsvOutput::integer(std::int64_t value)

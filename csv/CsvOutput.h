@@ -1,6 +1,7 @@
 // CSV records written through one large reused buffer: fields are quoted only
 // when RFC 4180 asks for it, numbers are formatted without the heap or the C
-// locale, and the file sees a few large writes instead of one per line.
+// locale, and the file sees a few large writes instead of one per line. The
+// dialect chooses the field separator, the decimal mark and the BOM.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "CsvDialect.h"
 
 namespace vadorim {
 
@@ -20,17 +23,22 @@ public:
 
 class CsvOutput {
 public:
-    // Writes to `file`, which stays owned by the caller; `name` names it in errors.
-    CsvOutput(std::FILE *file, std::string name);
+    // Writes to `file`, which stays owned by the caller; `name` names it in
+    // errors. The BOM of the dialect, if any, goes first.
+    CsvOutput(std::FILE *file, std::string name, CsvDialect dialect = kCsv);
     CsvOutput(const CsvOutput &) = delete;
     CsvOutput &operator=(const CsvOutput &) = delete;
 
-    // A text field, in double quotes when it holds a comma, a quote or a line break.
+    // A text field, in double quotes when it holds the field separator, a quote or a line break.
     void text(std::string_view value);
     // A field written as it is: the caller knows it needs no quotes.
     void plain(std::string_view value);
-    // 17 significant digits with a point, so the text reads back to the same double.
+    // 17 significant digits with the dialect's decimal mark, so the text reads
+    // back to the same double.
     void number(double value);
+    // A number as the window shows it, written with `separator` as its decimal
+    // separator: kept as shown, or given the dialect's decimal mark.
+    void shownNumber(std::string_view value, std::string_view separator);
     void integer(std::int64_t value);
     void endRecord();
 
@@ -47,6 +55,7 @@ private:
 
     std::FILE *file_;
     std::string name_;
+    CsvDialect dialect_;
     std::unique_ptr<char[]> buffer_;
     std::size_t size_ = 0;
     bool recordStarted_ = false;

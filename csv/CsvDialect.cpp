@@ -1,0 +1,14 @@
+#include "CsvDialect.h"
+
+namespace vadorim {
+
+std::optional<CsvDialect> csvDialectNamed(std::string_view name)
+{
+    if (name == "csv")
+        return kCsv;
+    if (name == "planilha")
+        return kPlanilha;
+    return std::nullopt;
+}
+
+}  // namespace vadorim

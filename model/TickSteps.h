@@ -1,0 +1,117 @@
+// The steps of the tick that move the water table: reading the inputs, the
+// reaction factor, the falling head, the recharges and the check-day, in the
+// tick's order. Simulation::Timer1Timer runs them with the window's curves and
+// texts around them; the analysis runs the very same steps without those, so
+// both reach the same heads bit for bit. Every expression is evaluated in the
+// wide format and rounded to a double only where it is stored.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "Constants.h"
+#include "FloatChecks.h"
+#include "FormControls.h"
+#include "TModelState.h"
+
+class TChart;
+
+namespace vadorim {
+
+// Stores L and its step count, L / 0.25 rounded to even. Throws InputError for
+// L when the count is beyond a 64-bit integer or the spacing above 100000 m.
+void storeSpacing(TModelState &s, double L);
+
+// Reads the eight input texts in order, each stored as soon as it is read, so a
+// failure leaves the inputs read before it in place. Throws InputError naming
+// the input whose text does not convert or does not fit a double.
+void readInputs(const FormControls &controls, std::string_view decimalSeparator, TModelState &s);
+// The same for the seven inputs after L, for a caller that chooses L itself.
+void readInputsAfterSpacing(const FormControls &controls, std::string_view decimalSeparator, TModelState &s);
+
+// The cross-section from the impermeable layer up to the soil surface and
+// across the spacing. Throws ChartError when the range is inverted.
+void setAxisRanges(TChart &chart, const TModelState &s);
+
+// Glover–Dumm reaction factor from the mean head of the previous tick:
+// Deq = (h0 + ht)/2 + D [m], alpha = pi^2 K Deq / (mi/100 L^2) [1/day].
+inline void updateReactionFactor(TModelState &s)
+{
+    s.Deq = storeDouble((static_cast<long double>(s.h0) + s.ht) / kHalf + s.D);
+    s.alpha = storeDouble(checkedQuotient(kPiSquared * s.K * s.Deq, s.mi / kPercent * s.L * s.L));
+}
+
+// Mid-spacing head after t days of fall: e^(-alpha t) 1.16 h0 [m]. The caller
+// stores it in ht once it knows the head can be drawn.
+inline double fallingHead(const TModelState &s)
+{
+    return storeDouble(checkedExp(-static_cast<long double>(s.alpha) * s.t) * (kGloverFactor * s.h0));
+}
+
+// Height one recharge lifts the water table: R / (mi / 100) / 1000, in metres.
+inline long double rechargeRise(const TModelState &s)
+{
+    const long double porosity = s.mi / kPercent;
+    return checkedQuotient(s.R, porosity) / kMillimetresPerMetre;
+}
+
+// What the recharge and snapshot steps tell whoever runs them. Each hook is
+// called at the point of the tick where the window shows the change:
+//   rechargeCounted()      after a recharge has been counted
+//   rainKeepsIntervalOff() in rain mode, after the interval was pushed ahead
+//   intervalEnding()       an irrigation interval is over, before t restarts
+//   intervalSnapshot()     after t restarted: ht is the head the interval ended with
+//   checkDaySnapshot()     the check-day has come: ht is its head
+// The start-of-run recharge, rain, the end of an interval and the check-day,
+// in this order: each sees what the one before it changed.
+template <typename Hooks>
+void rechargeAndSnapshots(TModelState &s, bool rain, bool irrigation, Hooks &hooks)
+{
+    const auto countRecharge = [&] {
+        // Wraps like the 32-bit counter it is rather than overflowing.
+        s.IrrigationCount = static_cast<std::int32_t>(static_cast<std::uint32_t>(s.IrrigationCount) + 1u);
+        hooks.rechargeCounted();
+    };
+
+    // Start of a run: the first recharge lifts the water table from where it is.
+    if (s.t == 0) {
+        s.h0 = storeDouble(rechargeRise(s) + s.ht);
+        countRecharge();
+    }
+
+    // Rain: a single recharge, so the fall always starts from one rise, and the
+    // interval is kept one day ahead of the time so no irrigation ever fires.
+    if (rain) {
+        s.h0 = storeDouble(rechargeRise(s));
+        s.TR = storeDouble(s.t + kRainIntervalLead);
+        hooks.rainKeepsIntervalOff();
+    }
+
+    // End of an irrigation interval: recharge, snapshot the water table as it
+    // stood before the recharge shows, and start the fall again.
+    if (s.t > s.TR) {
+        if (irrigation) {
+            s.h0 = storeDouble(rechargeRise(s) + s.ht);
+            countRecharge();
+        }
+        hooks.intervalEnding();
+        s.t = 0;
+        s.NPending = 1;
+        hooks.intervalSnapshot();
+    }
+
+    // Check-day snapshot, once per fall. Sees the t reset by an irrigation above.
+    if (s.t > s.N && s.NPending == 1) {
+        hooks.checkDaySnapshot();
+        s.NPending = 0;
+    }
+}
+
+// Time accumulates by addition, so its rounding error builds up as it would on
+// a clock; it is never recomputed from a tick count.
+inline void advanceTime(TModelState &s)
+{
+    s.t = storeDouble(s.t + kTickDays);
+}
+
+}  // namespace vadorim

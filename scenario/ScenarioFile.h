@@ -1,0 +1,37 @@
+// Scenario files (.vadorim.json): a format version, the eight input texts
+// exactly as typed and the mode, as in
+//   {"versao": 1, "modo": "irrigacao",
+//    "entradas": {"L": "38", "K": "0,5", "R": "10", "mi": "5", "TR": "7", "D": "1", "P": "1", "N": "3"}}
+// Reading checks everything before it hands a scenario back; every fault is a
+// ScenarioError naming the file and the problem.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "Scenario.h"
+#include "ScenarioError.h"
+
+namespace vadorim {
+
+inline constexpr int kScenarioVersion = 1;
+inline constexpr std::int64_t kMaxScenarioBytes = 1024 * 1024;  // a scenario needs well under 10 KB
+inline constexpr std::size_t kMaxInputTextLength = 1000;        // characters (code points) per input
+inline constexpr std::string_view kScenarioSuffix = ".vadorim.json";
+
+// Reads the scenario in the file at `path` (UTF-8).
+Scenario readScenario(const std::string &path);
+
+// The scenario held in `bytes`; `path` names them in errors.
+Scenario parseScenario(std::string_view bytes, const std::string &path);
+
+// Writes `scenario` to `path` whole or not at all: an existing file is only
+// replaced once the new one is complete. A text too long to be read back is
+// refused before anything is written.
+void writeScenario(const std::string &path, const Scenario &scenario);
+
+// The file's bytes: indented JSON in UTF-8, ending in a line break.
+std::string scenarioJson(const Scenario &scenario);
+
+}  // namespace vadorim

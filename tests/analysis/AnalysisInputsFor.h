@@ -1,0 +1,67 @@
+// Analysis inputs as a test writes them: the window's default texts with a few
+// boxes retyped, and the same inputs run tick by tick through the window's model.
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Analysis.h"
+#include "DefaultInputs.h"
+#include "SimulationFixture.h"
+
+namespace vadorim::testing {
+
+using Typed = std::pair<FormControls::Input, std::string>;
+
+inline AnalysisInputs inputsFor(std::initializer_list<Typed> typed = {}, bool rain = false,
+                                const std::string &separator = ",")
+{
+    AnalysisInputs inputs;
+    inputs.decimalSeparator = separator;
+    inputs.rain = rain;
+    for (int k = 0; k < FormControls::kInputCount; ++k)
+        inputs.texts[static_cast<std::size_t>(k)] = defaultInputText(static_cast<FormControls::Input>(k), separator);
+    for (const auto &[input, text] : typed)
+        inputs.texts[static_cast<std::size_t>(input)] = text;
+    return inputs;
+}
+
+// What a run of the window shows, cycle by cycle.
+struct ShownCycle {
+    double h0 = 0;                    // h0 after the tick that counted the recharge
+    std::optional<double> hCheckDay;  // ht on the tick that drew LF (N)
+    std::optional<double> hBefore;    // ht on the tick that drew LF(TR)
+};
+
+// Runs `ticks` ticks of the window's model with these inputs, from a window
+// just created and "Ligar" pressed, and reads the cycles off the count and
+// the snapshot curves as a user would.
+inline std::vector<ShownCycle> shownCycles(const AnalysisInputs &inputs, std::int64_t ticks)
+{
+    SimulationRig rig(inputs.decimalSeparator);
+    for (std::size_t k = 0; k < inputs.texts.size(); ++k)
+        rig.type(static_cast<FormControls::Input>(k), inputs.texts[k]);
+    if (inputs.rain)
+        rig.controls.checkRain();
+    rig.start();
+    std::vector<ShownCycle> cycles;
+    for (std::int64_t tick = 0; tick < ticks; ++tick) {
+        const std::int32_t countBefore = rig.state().IrrigationCount;
+        const unsigned intervalBefore = rig.series(kIntervalSeries).revision();
+        const unsigned checkDayBefore = rig.series(kCheckDaySeries).revision();
+        rig.simulation.Timer1Timer();
+        const std::int32_t begun = rig.state().IrrigationCount - countBefore;
+        for (std::int32_t k = 0; k < begun; ++k)
+            cycles.push_back({rig.state().h0, std::nullopt, std::nullopt});
+        if (rig.series(kIntervalSeries).revision() != intervalBefore && cycles.size() >= 2)
+            cycles[cycles.size() - 2].hBefore = rig.state().ht;
+        if (rig.series(kCheckDaySeries).revision() != checkDayBefore)
+            cycles.back().hCheckDay = rig.state().ht;
+    }
+    return cycles;
+}
+
+}  // namespace vadorim::testing

@@ -1,0 +1,273 @@
+// The settled heads: the worked figures of the default inputs, agreement bit
+// for bit with a plain tick-by-tick run, rain, a check-day that never comes,
+// failing inputs, the caps and cancelling.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+#include "AnalysisInputsFor.h"
+#include "AnalysisMessages.h"
+#include "CycleRun.h"
+
+namespace vadorim::testing {
+namespace {
+
+using Input = FormControls::Input;
+
+std::uint64_t bits(double value)
+{
+    return std::bit_cast<std::uint64_t>(value);
+}
+
+TEST(Equilibrium, DefaultInputsGiveTheWorkedFigures)
+{
+    const CycleRunResult run = runCycles(freshRunState(inputsFor(), true), false, {}, {}, {});
+    const double h0[] = {0.2, 0.33267, 0.40986};
+    const double hN[] = {0.18159, 0.29451, 0.35764};
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE("cycle " + std::to_string(k + 1));
+        EXPECT_NEAR(run.cycles[k].h0, h0[k], 0.000005);
+        ASSERT_TRUE(run.cycles[k].hCheckDay);
+        EXPECT_NEAR(*run.cycles[k].hCheckDay, hN[k], 0.000005);
+    }
+
+    const Equilibrium settled = findEquilibrium(inputsFor());
+    EXPECT_FALSE(settled.rain);
+    EXPECT_NEAR(settled.h0, 0.4937, 0.00005);
+    ASSERT_TRUE(settled.hCheckDay);
+    EXPECT_NEAR(*settled.hCheckDay, 0.4242, 0.00005);
+    ASSERT_TRUE(settled.hBefore);
+    // The head before the next recharge is what that recharge adds its rise to.
+    EXPECT_NEAR(settled.h0 - *settled.hBefore, 0.2, 1e-8);
+    EXPECT_EQ(settled.rootZone, 1.0 / 3.0);
+    ASSERT_TRUE(settled.meets);
+    EXPECT_FALSE(*settled.meets) << "the default 38 m leaves the check-day head above the roots";
+    ASSERT_TRUE(settled.cyclesTo1mm);
+    EXPECT_EQ(*settled.cyclesTo1mm, 10);
+    EXPECT_EQ(settled.cycles, static_cast<std::int32_t>(*run.settled + 1));
+    EXPECT_EQ(settled.ticks, run.ticks);
+}
+
+TEST(Equilibrium, SettlesWhereH0MovesByNoMoreThanANanometre)
+{
+    const CycleRunResult run = runCycles(freshRunState(inputsFor(), true), false, {}, {}, {});
+    const std::size_t k = *run.settled;
+    ASSERT_GE(k, 1u);
+    EXPECT_LE(std::fabs(run.cycles[k].h0 - run.cycles[k - 1].h0), 1e-9);
+    for (std::size_t j = 1; j < k; ++j)
+        EXPECT_GT(std::fabs(run.cycles[j].h0 - run.cycles[j - 1].h0), 1e-9) << "cycle " << j + 1;
+    // It ran the settled cycle to its end and no further.
+    EXPECT_EQ(run.cycles.size(), k + 2);
+    EXPECT_TRUE(run.cycles[k].hBefore);
+
+    const Equilibrium settled = findEquilibrium(inputsFor());
+    const std::int32_t near = *settled.cyclesTo1mm;
+    EXPECT_LE(std::fabs(run.cycles[static_cast<std::size_t>(near) - 1].h0 - settled.h0), 0.001);
+    EXPECT_GT(std::fabs(run.cycles[static_cast<std::size_t>(near) - 2].h0 - settled.h0), 0.001);
+}
+
+// Every cycle the analysis runs holds the very doubles that a run of the
+// window's tick shows at that cycle.
+TEST(Equilibrium, HeadsEqualAPlainTickByTickRunBitForBit)
+{
+    struct Case {
+        const char *name;
+        AnalysisInputs inputs;
+    };
+    const Case cases[] = {
+        {"defaults", inputsFor()},
+        {"point separator", inputsFor({{Input::K, "0.5"}, {Input::L, "33.49"}}, false, ".")},
+        {"short interval", inputsFor({{Input::TR, "2,5"}, {Input::N, "1"}})},
+        {"check-day on the irrigation tick", inputsFor({{Input::N, "-1"}})},
+        {"an irrigation every tick", inputsFor({{Input::TR, "0"}, {Input::L, "5"}, {Input::N, "-1"}})},
+        {"check-day never comes", inputsFor({{Input::TR, "0"}})},
+        {"interval below zero", inputsFor({{Input::TR, "-1"}})},
+        {"wide and deep", inputsFor({{Input::L, "80"}, {Input::D, "4"}, {Input::K, "1,3"}, {Input::R, "25"}})},
+        {"rain", inputsFor({}, true)},
+        {"rain, late check-day", inputsFor({{Input::N, "12,5"}, {Input::TR, "2"}}, true)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CycleRunResult run = runCycles(freshRunState(c.inputs, true), c.inputs.rain, {}, {}, {});
+        const std::vector<ShownCycle> shown = shownCycles(c.inputs, run.ticks);
+        ASSERT_EQ(shown.size(), run.cycles.size());
+        for (std::size_t k = 0; k < shown.size(); ++k) {
+            SCOPED_TRACE("cycle " + std::to_string(k + 1));
+            ASSERT_EQ(bits(run.cycles[k].h0), bits(shown[k].h0));
+            ASSERT_EQ(run.cycles[k].hCheckDay.has_value(), shown[k].hCheckDay.has_value());
+            if (shown[k].hCheckDay) {
+                ASSERT_EQ(bits(*run.cycles[k].hCheckDay), bits(*shown[k].hCheckDay));
+            }
+            ASSERT_EQ(run.cycles[k].hBefore.has_value(), shown[k].hBefore.has_value());
+            if (shown[k].hBefore) {
+                ASSERT_EQ(bits(*run.cycles[k].hBefore), bits(*shown[k].hBefore));
+            }
+        }
+
+        const Equilibrium settled = findEquilibrium(c.inputs);
+        const ShownCycle &at = shown[*run.settled];
+        EXPECT_EQ(bits(settled.h0), bits(at.h0));
+        ASSERT_EQ(settled.hCheckDay.has_value(), at.hCheckDay.has_value());
+        if (at.hCheckDay) {
+            EXPECT_EQ(bits(*settled.hCheckDay), bits(*at.hCheckDay));
+        }
+        if (!c.inputs.rain) {
+            ASSERT_TRUE(settled.hBefore && at.hBefore);
+            EXPECT_EQ(bits(*settled.hBefore), bits(*at.hBefore));
+        }
+    }
+}
+
+TEST(Equilibrium, RainIsOneFallWithNoEquilibrium)
+{
+    const Equilibrium rain = findEquilibrium(inputsFor({}, true));
+    EXPECT_TRUE(rain.rain);
+    EXPECT_EQ(rain.h0, 0.2);
+    ASSERT_TRUE(rain.hCheckDay);
+    EXPECT_NEAR(*rain.hCheckDay, 0.18159, 0.000005);
+    EXPECT_FALSE(rain.hBefore);
+    EXPECT_FALSE(rain.cyclesTo1mm);
+    ASSERT_TRUE(rain.meets);
+    EXPECT_TRUE(*rain.meets);
+    EXPECT_EQ(rain.cycles, 1);
+    EXPECT_EQ(rain.ticks, 302) << "the check-day snapshot comes on the 302nd tick";
+    // The interval box is hidden in rain, but the tick still reads it.
+    const Equilibrium withHiddenInterval = findEquilibrium(inputsFor({{Input::TR, "1"}}, true));
+    EXPECT_EQ(bits(*withHiddenInterval.hCheckDay), bits(*rain.hCheckDay));
+}
+
+TEST(Equilibrium, CheckDayAtOrAfterTheIntervalNeverComes)
+{
+    const struct {
+        const char *N;
+        const char *TR;
+    } cases[] = {{"7", "7"}, {"9", "7"}, {"6,995", "6,998"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string("N ") + c.N + ", TR " + c.TR);
+        const Equilibrium settled = findEquilibrium(inputsFor({{Input::N, c.N}, {Input::TR, c.TR}}));
+        EXPECT_FALSE(settled.hCheckDay);
+        EXPECT_FALSE(settled.meets);
+        EXPECT_TRUE(settled.hBefore) << "the rest of the equilibrium is still there";
+        EXPECT_GT(settled.h0, 0.2);
+    }
+    EXPECT_EQ(checkDayNeverComesMessage("7", "7"), "O dia N (7) nunca chega: a irrigação vem antes (TR = 7)");
+}
+
+// The analysis fails where the window's first tick fails, with its message.
+TEST(Equilibrium, FailsWithTheMessageOfTheFirstTick)
+{
+    struct Case {
+        const char *name;
+        std::initializer_list<Typed> typed;
+        std::optional<Input> input;
+    };
+    const Case cases[] = {
+        {"L does not read", {{Input::L, "abc"}}, Input::L},
+        {"first failing input in reading order", {{Input::D, "x"}, {Input::R, "1,2,3"}}, Input::R},
+        {"K beyond a double", {{Input::K, "1e400"}}, Input::K},
+        {"N with a point under a comma locale", {{Input::N, "3.5"}}, Input::N},
+        {"spacing above 100000 m", {{Input::L, "100000,2"}}, Input::L},
+        {"spacing beyond a 64-bit step count", {{Input::L, "1e19"}}, Input::L},
+        {"no porosity", {{Input::mi, "0"}}, std::nullopt},
+        {"no conductivity and no spacing", {{Input::L, "0"}, {Input::K, "0"}}, std::nullopt},
+        {"bottom above the surface", {{Input::P, "-2"}}, std::nullopt},
+        {"surface below zero, bottom above it", {{Input::P, "-1"}, {Input::D, "0,5"}}, std::nullopt},
+        {"negative spacing", {{Input::L, "-3"}}, std::nullopt},
+        // The reaction factor comes before the chart's ranges in the tick.
+        {"no spacing and the bottom above the surface", {{Input::L, "0"}, {Input::P, "-2"}}, std::nullopt},
+        {"huge recharge", {{Input::R, "1e307"}, {Input::mi, "1e-10"}}, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const AnalysisInputs inputs = inputsFor(c.typed);
+        SimulationRig rig;
+        for (std::size_t k = 0; k < inputs.texts.size(); ++k)
+            rig.type(static_cast<Input>(k), inputs.texts[k]);
+        rig.start();
+        const std::string tickMessage = rig.failingTick();
+        try {
+            findEquilibrium(inputs);
+            ADD_FAILURE() << "no failure";
+        } catch (const AnalysisError &failure) {
+            EXPECT_EQ(failure.kind(), AnalysisError::Kind::Input);
+            EXPECT_EQ(std::string(failure.what()), tickMessage);
+            EXPECT_EQ(failure.input(), c.input);
+        }
+    }
+}
+
+// An interval below zero fires with the start of the run, so the first tick
+// begins two cycles with one h0; that alone is no sign of settling.
+TEST(Equilibrium, TwoCyclesBegunOnOneTickAreNotSettled)
+{
+    const Equilibrium settled = findEquilibrium(inputsFor({{Input::TR, "-1"}}));
+    EXPECT_GT(settled.cycles, 2);
+    EXPECT_GT(settled.h0, 100.0) << "an irrigation every tick piles the water up";
+}
+
+TEST(Equilibrium, HeadsThatGrowWithoutEndFailAsTheTickDoes)
+{
+    // A negative conductivity makes the water table rise instead of fall.
+    try {
+        findEquilibrium(inputsFor({{Input::K, "-0,5"}}));
+        ADD_FAILURE() << "no failure";
+    } catch (const AnalysisError &failure) {
+        EXPECT_EQ(failure.kind(), AnalysisError::Kind::Input);
+        EXPECT_STREQ(failure.what(), kOverflowMessage);
+        EXPECT_FALSE(failure.input());
+    }
+}
+
+TEST(Equilibrium, StopsAtTheCapsWithTheirMessage)
+{
+    struct Case {
+        const char *name;
+        AnalysisInputs inputs;
+        AnalysisLimits limits;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"cycle cap", inputsFor(), {5, 50000000}, "A análise não convergiu em 5 ciclos"},
+        {"tick cap", inputsFor({{Input::TR, "100000"}}), {10000, 30000}, "A análise não convergiu em 30000 tiques"},
+        {"rain never reaching its check-day",
+         inputsFor({{Input::N, "1e300"}}, true),
+         {10000, 30000},
+         "A análise não chegou ao dia N em 30000 tiques"},
+        // An irrigation every tick on a deep layer: h0 creeps up by less each
+        // cycle but still by more than a nanometre after 10000 of them.
+        {"slowly settling, default caps",
+         inputsFor({{Input::K, "0,00188"}, {Input::D, "100000"}, {Input::L, "50"}, {Input::TR, "0"}}),
+         {},
+         "A análise não convergiu em 10000 ciclos"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            findEquilibriumWithin(c.inputs, c.limits);
+            ADD_FAILURE() << "no failure";
+        } catch (const AnalysisError &failure) {
+            EXPECT_EQ(failure.kind(), AnalysisError::Kind::NotConverged);
+            EXPECT_EQ(std::string(failure.what()), c.message);
+        }
+    }
+}
+
+TEST(Equilibrium, AsksWhetherToGoOnEveryHundredThousandTicks)
+{
+    int asked = 0;
+    const AnalysisInputs slow = inputsFor({{Input::TR, "100000"}});
+    EXPECT_THROW(findEquilibriumWithin(slow, {10000, 350000}, [&] { return ++asked > 2; }), AnalysisCancelled);
+    EXPECT_EQ(asked, 3) << "asked at ticks 0, 100000 and 200000";
+
+    asked = 0;
+    EXPECT_THROW(findEquilibriumWithin(slow, {10000, 350000}, [&] { return ++asked > 100; }), AnalysisError);
+    EXPECT_EQ(asked, 4);
+
+    const Equilibrium quick = findEquilibrium(inputsFor(), [] { return false; });
+    EXPECT_EQ(bits(quick.h0), bits(findEquilibrium(inputsFor()).h0));
+}
+
+}  // namespace
+}  // namespace vadorim::testing

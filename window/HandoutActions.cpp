@@ -1,0 +1,243 @@
+// The handout actions: file dialogs that remember the last folder, scenario
+// files read whole before the window is touched, examples in the user's
+// notation, and the chart saved or printed through ChartExport.
+
+#include "HandoutActions.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <algorithm>
+
+#include "ChartExport.h"
+#include "ScenarioExamples.h"
+#include "ScenarioFile.h"
+
+namespace vadorim {
+
+namespace {
+
+const QString kLastFolderKey = QStringLiteral("entregas/ultimaPasta");
+constexpr double kMinimumPngScale = 2.0;
+
+QString scenarioFilter()
+{
+    return QObject::tr("Cenário do Vadorim (*%1)").arg(QString::fromUtf8(kScenarioSuffix.data(), kScenarioSuffix.size()));
+}
+
+QString pngFilter()
+{
+    return QObject::tr("Imagem PNG (*.png)");
+}
+
+QString pdfFilter()
+{
+    return QObject::tr("Documento PDF (*.pdf)");
+}
+
+}  // namespace
+
+HandoutHooks handoutHooksFor(std::array<QLineEdit *, FormControls::kInputCount> boxes, QRadioButton *irrigation,
+                             QRadioButton *rain, std::function<std::vector<QCustomPlot *>()> charts,
+                             std::function<std::string()> decimalSeparator)
+{
+    HandoutHooks hooks;
+    hooks.scenario = [boxes, rain] {
+        Scenario scenario;
+        for (std::size_t k = 0; k < boxes.size(); ++k)
+            scenario.inputs[k] = boxes[k]->text().toStdString();
+        scenario.rain = rain->isChecked();
+        return scenario;
+    };
+    hooks.setScenario = [boxes, irrigation, rain](const Scenario &scenario) {
+        for (std::size_t k = 0; k < boxes.size(); ++k)
+            boxes[k]->setText(QString::fromStdString(scenario.inputs[k]));
+        (scenario.rain ? rain : irrigation)->setChecked(true);
+    };
+    hooks.charts = std::move(charts);
+    hooks.decimalSeparator = std::move(decimalSeparator);
+    return hooks;
+}
+
+HandoutActions::HandoutActions(QWidget *window, HandoutHooks hooks)
+    : QObject(window),
+      window_(window),
+      hooks_(std::move(hooks)),
+      open_(new QAction(tr("&Abrir cenário…"), this)),
+      saveScenario_(new QAction(tr("Sal&var cenário…"), this)),
+      saveChart_(new QAction(tr("&Salvar gráfico…"), this)),
+      print_(new QAction(tr("&Imprimir…"), this)),
+      examples_(new QMenu(tr("&Exemplos"), window)),
+      menu_(new QMenu(window))
+{
+    chooseFile_ = [this](FileRequest &request) {
+        const QString filters = request.filters.join(QStringLiteral(";;"));
+        return request.save ? QFileDialog::getSaveFileName(window_, request.caption, request.folder, filters,
+                                                           &request.selectedFilter)
+                            : QFileDialog::getOpenFileName(window_, request.caption, request.folder, filters,
+                                                           &request.selectedFilter);
+    };
+    present_ = [this](const QString &title, const QString &text) { QMessageBox::warning(window_, title, text); };
+    printDialog_ = [this](QPrinter &printer) {
+        QPrintDialog dialog(&printer, window_);
+        return dialog.exec() == QDialog::Accepted;
+    };
+
+    open_->setShortcut(QKeySequence::Open);
+    saveScenario_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    saveChart_->setShortcut(QKeySequence::Save);
+    print_->setShortcut(QKeySequence::Print);
+    connect(open_, &QAction::triggered, this, &HandoutActions::chooseAndOpen);
+    connect(saveScenario_, &QAction::triggered, this, &HandoutActions::chooseAndSaveScenario);
+    connect(saveChart_, &QAction::triggered, this, &HandoutActions::chooseAndSaveChart);
+    connect(print_, &QAction::triggered, this, &HandoutActions::print);
+
+    const auto examples = scenarioExamples();
+    for (std::size_t k = 0; k < examples.size(); ++k) {
+        QAction *example = examples_->addAction(QString::fromUtf8(examples[k].name.data(), examples[k].name.size()));
+        const QString lesson = QString::fromUtf8(examples[k].lesson.data(), examples[k].lesson.size());
+        example->setToolTip(lesson);
+        example->setStatusTip(lesson);
+        connect(example, &QAction::triggered, this, [this, k] { loadExample(k); });
+    }
+    examples_->setToolTipsVisible(true);
+
+    menu_->addAction(open_);
+    menu_->addAction(saveScenario_);
+    menu_->addMenu(examples_);
+    menu_->addSeparator();
+    menu_->addAction(saveChart_);
+    menu_->addAction(print_);
+    window->addActions({open_, saveScenario_, saveChart_, print_});
+}
+
+double HandoutActions::pngScale() const
+{
+    return std::max(kMinimumPngScale, window_->devicePixelRatioF());
+}
+
+void HandoutActions::report(const QString &title, const QString &text)
+{
+    present_(title, text);
+}
+
+QString HandoutActions::choose(FileRequest &request)
+{
+    QSettings settings(QStringLiteral("Vadorim"), QStringLiteral("vadorim"));
+    request.folder = settings.value(kLastFolderKey).toString();
+    if (request.folder.isEmpty() || !QFileInfo(request.folder).isDir())
+        request.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path = chooseFile_(request);
+    if (!path.isEmpty())
+        settings.setValue(kLastFolderKey, QFileInfo(path).absolutePath());
+    return path;
+}
+
+bool HandoutActions::openScenario(const QString &path)
+{
+    Scenario scenario;
+    try {
+        scenario = readScenario(path.toStdString());
+    } catch (const ScenarioError &error) {
+        report(tr("Abrir cenário"), QString::fromStdString(error.what()));
+        return false;
+    }
+    hooks_.setScenario(scenario);
+    return true;
+}
+
+bool HandoutActions::saveScenario(const QString &path)
+{
+    try {
+        writeScenario(path.toStdString(), hooks_.scenario());
+    } catch (const ScenarioError &error) {
+        report(tr("Salvar cenário"), QString::fromStdString(error.what()));
+        return false;
+    }
+    return true;
+}
+
+bool HandoutActions::saveChart(const QString &path)
+{
+    const std::vector<QCustomPlot *> charts = hooks_.charts();
+    try {
+        if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0)
+            saveChartsPdf(charts, path);
+        else
+            saveChartsPng(charts, path, pngScale());
+    } catch (const ChartExportError &error) {
+        report(tr("Salvar gráfico"), QString::fromStdString(error.what()));
+        return false;
+    }
+    return true;
+}
+
+bool HandoutActions::printTo(QPrinter &printer)
+{
+    try {
+        printCharts(hooks_.charts(), printer);
+    } catch (const ChartExportError &error) {
+        report(tr("Imprimir"), QString::fromStdString(error.what()));
+        return false;
+    }
+    return true;
+}
+
+void HandoutActions::loadExample(std::size_t index)
+{
+    const auto examples = scenarioExamples();
+    if (index < examples.size())
+        hooks_.setScenario(exampleScenario(examples[index], hooks_.decimalSeparator()));
+}
+
+void HandoutActions::chooseAndOpen()
+{
+    FileRequest request{false, tr("Abrir cenário"), {}, {scenarioFilter()}, scenarioFilter()};
+    const QString path = choose(request);
+    if (!path.isEmpty())
+        openScenario(path);
+}
+
+void HandoutActions::chooseAndSaveScenario()
+{
+    FileRequest request{true, tr("Salvar cenário"), {}, {scenarioFilter()}, scenarioFilter()};
+    QString path = choose(request);
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive))
+        path += QString::fromUtf8(kScenarioSuffix.data(), kScenarioSuffix.size());
+    saveScenario(path);
+}
+
+void HandoutActions::chooseAndSaveChart()
+{
+    FileRequest request{true, tr("Salvar gráfico"), {}, {pngFilter(), pdfFilter()}, pngFilter()};
+    QString path = choose(request);
+    if (path.isEmpty())
+        return;
+    // A name typed without a suffix takes the one of the type chosen in the dialog.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += request.selectedFilter == pdfFilter() ? QStringLiteral(".pdf") : QStringLiteral(".png");
+    saveChart(path);
+}
+
+void HandoutActions::print()
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    // A wide chart is offered on a landscape page; the dialog may change it.
+    const QSize size = stackedSize(hooks_.charts());
+    printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (printDialog_(printer))
+        printTo(printer);
+}
+
+}  // namespace vadorim

@@ -1,0 +1,106 @@
+// What a lecturer needs for handouts, as actions the window can put in a menu:
+// open and save a scenario, load an example, save the chart as PNG or PDF and
+// print it. They reach the window only through HandoutHooks, so attaching them
+// is a few lines: the hooks, the object, and the menu on a button.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "FormControls.h"
+#include "Scenario.h"
+
+class QAction;
+class QCustomPlot;
+class QLineEdit;
+class QMenu;
+class QPrinter;
+class QRadioButton;
+class QWidget;
+
+namespace vadorim {
+
+// The window as the actions see it.
+struct HandoutHooks {
+    std::function<Scenario()> scenario;                   // the eight texts and the mode now
+    std::function<void(const Scenario &)> setScenario;    // types them in and checks the mode
+    std::function<std::vector<QCustomPlot *>()> charts;   // the charts shown, top to bottom
+    std::function<std::string()> decimalSeparator;        // the user's, for the examples
+};
+
+// Hooks working on the window's own controls: the eight boxes in
+// FormControls::Input order and the two mode buttons.
+HandoutHooks handoutHooksFor(std::array<QLineEdit *, FormControls::kInputCount> boxes, QRadioButton *irrigation,
+                             QRadioButton *rain, std::function<std::vector<QCustomPlot *>()> charts,
+                             std::function<std::string()> decimalSeparator);
+
+class HandoutActions : public QObject {
+    Q_OBJECT
+public:
+    // What the file dialog is asked; the chooser returns the path, empty when cancelled.
+    struct FileRequest {
+        bool save = false;
+        QString caption;
+        QString folder;
+        QStringList filters;
+        QString selectedFilter;  // in and out
+    };
+    using FileChooser = std::function<QString(FileRequest &request)>;
+    using Presenter = std::function<void(const QString &title, const QString &text)>;
+    using PrintDialog = std::function<bool(QPrinter &printer)>;
+
+    // The actions are added to `window`, so their shortcuts work in it.
+    HandoutActions(QWidget *window, HandoutHooks hooks);
+
+    QAction *openScenarioAction() const { return open_; }        // Ctrl+O
+    QAction *saveScenarioAction() const { return saveScenario_; }  // Ctrl+Shift+S
+    QAction *saveChartAction() const { return saveChart_; }      // Ctrl+S
+    QAction *printAction() const { return print_; }              // Ctrl+P
+    QMenu *examplesMenu() const { return examples_; }
+    // All of the above in one menu, for a button of the window.
+    QMenu *menu() const { return menu_; }
+
+    // Replaceable for tests: Qt's file dialog, a warning box, Qt's print dialog.
+    void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+    void setPresenter(Presenter presenter) { present_ = std::move(presenter); }
+    void setPrintDialog(PrintDialog dialog) { printDialog_ = std::move(dialog); }
+
+    // The work behind the actions, with the file already chosen. Each reports
+    // its failure through the presenter and returns whether it succeeded; a
+    // scenario that cannot be read leaves the window as it was.
+    bool openScenario(const QString &path);
+    bool saveScenario(const QString &path);
+    bool saveChart(const QString &path);  // .pdf as vectors, anything else PNG
+    bool printTo(QPrinter &printer);
+    void loadExample(std::size_t index);
+
+    // The pixel ratio of saved PNGs: the screen's, and at least 2.
+    double pngScale() const;
+
+private:
+    // Asks for a file from the last folder used, and remembers the new one.
+    QString choose(FileRequest &request);
+    void report(const QString &title, const QString &text);
+    void chooseAndOpen();
+    void chooseAndSaveScenario();
+    void chooseAndSaveChart();
+    void print();
+
+    QWidget *window_;
+    HandoutHooks hooks_;
+    FileChooser chooseFile_;
+    Presenter present_;
+    PrintDialog printDialog_;
+    QAction *open_;
+    QAction *saveScenario_;
+    QAction *saveChart_;
+    QAction *print_;
+    QMenu *examples_;
+    QMenu *menu_;
+};
+
+}  // namespace vadorim
