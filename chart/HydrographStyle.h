@@ -28,7 +28,7 @@ inline constexpr double kInitialHead = 0.25;   // m
 inline constexpr ChartPen kHeadPen = {chart1::kPalette[0], 1, ChartPenStyle::Solid, ChartPenCap::Flat};
 // The check-day markers: filled circles in the check-day curve's colour.
 inline constexpr ChartRgb kCheckDayColour = chart1::kPalette[2];
-inline constexpr int kCheckDayMarkerSize = 7;  // pixels across
+inline constexpr int kCheckDayMarkerSize = 6;  // pixels across
 // The equilibrium check-day head: a dashed line in the check-day colour.
 inline constexpr ChartRgb kEquilibriumColour = chart1::kPalette[2];
 inline constexpr int kEquilibriumWidth = 2;  // pixels

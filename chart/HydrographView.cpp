@@ -48,6 +48,8 @@ HydrographView::HydrographView(QWidget *parent)
     : QCustomPlot(parent)
 {
     setBackground(Qt::white);
+    // The picture covers every pixel, so nothing beneath needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setPlottingHint(QCP::phFastPolylines, true);
     setFocusPolicy(Qt::NoFocus);
     setAutoAddPlottableToLegend(true);
@@ -231,12 +233,15 @@ void HydrographView::showLevel(QCPGraph *graph, const std::optional<double> &hea
         graph->addToLegend();
     } else {
         graph->data()->clear();
-        graph->removeFromLegend();
     }
 }
 
 void HydrographView::showLevels()
 {
+    // The levels' legend entries come after the curves', in the same order
+    // whichever level became known first.
+    rootZone_->removeFromLegend();
+    equilibrium_->removeFromLegend();
     showLevel(rootZone_, data_->rootZone());
     const auto &equilibrium = data_->equilibrium();
     showLevel(equilibrium_, equilibrium ? std::optional<double>(equilibrium->head) : std::nullopt);

@@ -1,13 +1,17 @@
 #include "Unit1.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QScreen>
 #include <QTimer>
 #include <cmath>
 
+#include "AnalysisRunner.h"
 #include "Chart1Layout.h"
 #include "DefaultInputs.h"
+#include "EngineAnalysis.h"
+#include "HydrographStyle.h"
 #include "UserLocale.h"
 #include "ui_Unit1.h"
 
@@ -29,7 +33,8 @@ TForm1::TForm1(QWidget *parent)
       Timer1(new QTimer(this)),
       reports_(this),
       simulation_(chart_, *this, systemDecimalSeparator().toStdString()),
-      separatorSource_(&systemDecimalSeparator)
+      separatorSource_(&systemDecimalSeparator),
+      recorder_(simulation_, chart_, hydrograph_)
 {
     ui->setupUi(this);
 
@@ -71,6 +76,7 @@ TForm1::TForm1(QWidget *parent)
 
     loadChart1(chart_);
     ui->Chart1->setChart(&chart_);
+    setUpClassroom();
     ui->Button1->setFocus();
 
     FormCreate();
@@ -78,8 +84,68 @@ TForm1::TForm1(QWidget *parent)
 
 TForm1::~TForm1()
 {
+    // A computation still running is stopped before anything it reports to goes.
+    delete analysis_;
     // The chart data dies before the child widgets do.
     ui->Chart1->setChart(nullptr);
+    ui->HeadChart->setHydrograph(nullptr);
+}
+
+void TForm1::setUpClassroom()
+{
+    ui->HeadChart->setHydrograph(&hydrograph_);
+
+    // "Velocidade": ticks per timer event, one item per speed offered.
+    for (int speed : vadorim::TickBatch::kSpeeds)
+        ui->SpeedBox->addItem(QString::number(speed) + QString::fromUtf8("×"), speed);
+    ui->LabelSpeed->adjustSize();
+    connect(ui->SpeedBox, &QComboBox::currentIndexChanged, this,
+            [this] { batch_.setTicksPerEvent(ui->SpeedBox->currentData().toInt()); });
+
+    // The analysis follows every change of an input text or of the mode.
+    analysis_ = new vadorim::AnalysisRunner(&vadorim::analyseWithEngine, this);
+    connect(analysis_, &vadorim::AnalysisRunner::computingChanged, this, [this](bool computing) {
+        ui->EquilibriumBox->setComputing(computing);
+        // The settled head drawn over the run belongs to the texts it was computed for.
+        if (computing)
+            hydrograph_.setEquilibrium(std::nullopt);
+    });
+    connect(analysis_, &vadorim::AnalysisRunner::reportReady, this, &TForm1::showAnalysis);
+    connect(ui->EquilibriumBox, &EquilibriumPanel::spacingChosen, this,
+            [this](const QString &spacing) { ui->Edit4->setText(spacing); });
+    for (int k = 0; k < kInputCount; ++k)
+        connect(inputBox(static_cast<Input>(k)), &QLineEdit::textChanged, this, &TForm1::inputsChanged);
+    connect(ui->RadioButton2, &QRadioButton::toggled, this, &TForm1::inputsChanged);
+    inputsChanged();
+}
+
+vadorim::AnalysisInputs TForm1::analysisInputs() const
+{
+    vadorim::AnalysisInputs inputs;
+    inputs.texts = inputTexts_;
+    inputs.rain = rainChecked();
+    inputs.decimalSeparator = simulation_.decimalSeparator();
+    return inputs;
+}
+
+void TForm1::inputsChanged()
+{
+    // Changes while the window is being built are taken up once it is.
+    if (analysis_)
+        analysis_->request(analysisInputs());
+}
+
+void TForm1::showAnalysis(const vadorim::AnalysisReport &report)
+{
+    ui->EquilibriumBox->showReport(report);
+    const auto &found = report.equilibrium;
+    if (found && found->hCheckDay) {
+        const QString checkDay = QString::fromStdString(report.inputs.texts[std::size_t(Input::N)]).trimmed();
+        hydrograph_.setEquilibrium(
+            Hydrograph::Level{*found->hCheckDay, std::string(hydrograph::kEquilibriumPrefix) + checkDay.toStdString()});
+    } else {
+        hydrograph_.setEquilibrium(std::nullopt);
+    }
 }
 
 QLineEdit *TForm1::inputBox(Input input) const
@@ -119,12 +185,33 @@ void TForm1::checkIrrigation()
 
 void TForm1::setTimeText(std::string_view text)
 {
-    showOutput(ui->Edit2, text);
+    if (batching_)
+        hold(heldTime_, text);
+    else
+        showOutput(ui->Edit2, text);
 }
 
 void TForm1::setCountText(std::string_view text)
 {
-    showOutput(ui->Edit1, text);
+    if (batching_)
+        hold(heldCount_, text);
+    else
+        showOutput(ui->Edit1, text);
+}
+
+void TForm1::hold(HeldOutput &output, std::string_view text)
+{
+    output.held = true;
+    output.text.assign(text);
+}
+
+void TForm1::showHeldOutputs()
+{
+    for (auto [held, box] : {std::pair{&heldTime_, ui->Edit2}, std::pair{&heldCount_, ui->Edit1}}) {
+        if (held->held)
+            showOutput(box, held->text);
+        held->held = false;
+    }
 }
 
 void TForm1::showOutput(QLineEdit *box, std::string_view text)
@@ -156,6 +243,8 @@ std::optional<std::string> TForm1::run(void (vadorim::Simulation::*handler)())
         return std::nullopt;
     } catch (const std::exception &failure) {
         std::string message = failure.what();
+        // The boxes show where the run stands before the report does.
+        showHeldOutputs();
         reports_.failed(message);
         return message;
     }
@@ -178,7 +267,8 @@ void TForm1::Button2Click()
 
 void TForm1::Button3Click()
 {
-    run(&vadorim::Simulation::Button3Click);
+    if (!run(&vadorim::Simulation::Button3Click))
+        recorder_.newRun();
 }
 
 void TForm1::Timer1Timer()
@@ -186,10 +276,23 @@ void TForm1::Timer1Timer()
     // The timer keeps running while a report is on screen; its events wait.
     if (reports_.showing())
         return;
+    // The charts repaint once, after the batch: their repaints are queued.
+    batching_ = true;
+    batch_.run([this] { return tickOnce(); });
+    batching_ = false;
+    showHeldOutputs();
+}
+
+bool TForm1::tickOnce()
+{
+    recorder_.beforeTick();
     const std::optional<std::string> failure = run(&vadorim::Simulation::Timer1Timer);
-    if (!failure)
+    if (!failure) {
         reports_.succeeded();
+        recorder_.afterTick();
+    }
     emit tickFinished(!failure, failure ? QString::fromStdString(*failure) : QString());
+    return !failure;
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event)
@@ -228,8 +331,10 @@ void TForm1::readLocale()
 
 void TForm1::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LocaleChange)
+    if (event->type() == QEvent::LocaleChange) {
         readLocale();
+        inputsChanged();
+    }
     QWidget::changeEvent(event);
 }
 

@@ -11,16 +11,23 @@
 #include <optional>
 #include <string>
 
+#include "AnalysisReport.h"
 #include "FailureReports.h"
 #include "FormControls.h"
+#include "Hydrograph.h"
+#include "RunRecorder.h"
 #include "Simulation.h"
 #include "TChart.h"
+#include "TickBatch.h"
 
 namespace Ui {
 class TForm1;
 }
 class QLineEdit;
 class QTimer;
+namespace vadorim {
+class AnalysisRunner;
+}
 
 class TForm1 : public QWidget, public vadorim::FormControls {
     Q_OBJECT
@@ -31,6 +38,12 @@ public:
     vadorim::Simulation &simulation() { return simulation_; }
     const TChart &chartData() const { return chart_; }
     FailureReports &failureReports() { return reports_; }
+    // The head over time of the run, as drawn below the cross-section.
+    const Hydrograph &hydrographData() const { return hydrograph_; }
+    // The analysis behind the "Equilíbrio dinâmico" panel.
+    vadorim::AnalysisRunner &analysis() { return *analysis_; }
+    // The inputs as they stand, as the analysis reads them.
+    vadorim::AnalysisInputs analysisInputs() const;
 
     // Where the user's decimal separator is read, at creation and again when the
     // locale changes: userDecimalSeparator() unless replaced (tests).
@@ -55,6 +68,7 @@ public slots:
     void Button1Click();
     void Button2Click();
     void Button3Click();
+    // One timer event: as many ticks as "Velocidade" says, then one repaint.
     void Timer1Timer();
 
 signals:
@@ -74,7 +88,13 @@ private:
     std::optional<std::string> run(void (vadorim::Simulation::*handler)());
     QLineEdit *inputBox(Input input) const;
     static void showOutput(QLineEdit *box, std::string_view text);
+    void showHeldOutputs();
     void readLocale();
+    // One tick of a timer event's batch; false when it failed.
+    bool tickOnce();
+    void setUpClassroom();
+    void inputsChanged();
+    void showAnalysis(const vadorim::AnalysisReport &report);
 
     std::unique_ptr<Ui::TForm1> ui;
     TChart chart_;
@@ -83,5 +103,20 @@ private:
     std::array<std::string, kInputCount> inputTexts_;
     vadorim::Simulation simulation_;
     SeparatorSource separatorSource_;
+    Hydrograph hydrograph_;
+    vadorim::RunRecorder recorder_;
+    vadorim::TickBatch batch_;
+    vadorim::AnalysisRunner *analysis_ = nullptr;
+    // While a batch of ticks runs, each output box keeps only the last text it
+    // was given, shown once the batch is over (or a report comes): a hundred
+    // texts laid out per timer event would cost more than the ticks.
+    struct HeldOutput {
+        bool held = false;
+        std::string text;
+    };
+    bool batching_ = false;
+    HeldOutput heldTime_;
+    HeldOutput heldCount_;
+    static void hold(HeldOutput &output, std::string_view text);
     bool placed_ = false;
 };

@@ -19,7 +19,7 @@ using Input = FormControls::Input;
 
 class ClassroomTest : public WindowFixture {
 protected:
-    EquilibriumPanel *panel() { return control<EquilibriumPanel>("EquilibriumPanel"); }
+    EquilibriumPanel *panel() { return control<EquilibriumPanel>("EquilibriumBox"); }
     QString panelText(const char *name)
     {
         auto *label = panel()->findChild<QLabel *>(QLatin1String(name));
@@ -63,7 +63,7 @@ protected:
 
 TEST_F(ClassroomTest, HeadOverTimeGetsOnePointPerTickAndStartsAgainAtNovaSimulacao)
 {
-    auto *view = control<HydrographView>("Hydrograph");
+    auto *view = control<HydrographView>("HeadChart");
     ASSERT_NE(view, nullptr);
     form.Button1Click();
     for (int k = 1; k <= 250; ++k) {
@@ -186,10 +186,11 @@ TEST_F(ClassroomTest, QuickEditsNeverShowAnAnswerForStaleTexts)
     QLineEdit *spacing = edit("Edit4");
     spacing->setFocus();
     QTest::keyClick(spacing, Qt::Key_A, Qt::ControlModifier);
-    for (const char *key : {"2", "0", ",", "5"}) {
-        QTest::keyClicks(spacing, number(key) == QLatin1String(key) ? QString::fromLatin1(key) : number(key));
+    const QString typed = number("20.5");
+    for (qsizetype k = 0; k < typed.size(); ++k) {
+        QTest::keyClicks(spacing, typed.mid(k, 1));
         // Sometimes the pause is over and a computation starts before the next key.
-        QTest::qWait(key[0] == '0' ? 260 : 40);
+        QTest::qWait(k == 1 ? 260 : 40);
     }
     clickRadio("RadioButton2");
     QTest::qWait(120);

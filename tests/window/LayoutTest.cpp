@@ -44,6 +44,11 @@ const ControlRow kControls[] = {
     {"Edit10", "QLineEdit", {64, 388, 121, 21}, "3"},
     {"Button3", "QPushButton", {232, 64, 97, 27}, "Nova simulação"},
     {"Edit1", "QLineEdit", {105, 532, 71, 21}, "3"},
+    // Added for the classroom, in space the layout left free.
+    {"LabelSpeed", "QLabel", {350, 70, 51, 13}, "Velocidade"},
+    {"SpeedBox", "QComboBox", {408, 66, 61, 21}, nullptr},
+    {"HeadChart", "HydrographView", {207, 548, 613, 232}, nullptr},
+    {"EquilibriumBox", "EquilibriumPanel", {828, 548, 330, 232}, nullptr},
 };
 
 QString textOf(QWidget *widget)
@@ -147,10 +152,13 @@ TEST_F(LayoutTest, TabVisitsTheControlsInTheirOrder)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_EQ(QApplication::focusWidget(), control("Button1"));
-    const char *const order[] = {"Edit2", "Button2", "Edit3", "Edit4",  "Edit5",   "Edit6", "RadioButton1", "Edit7",
-                                 "Edit8", "Edit9",   "Chart1", "Edit10", "Button3", "Edit1", "Button1"};
+    const char *const order[] = {"Edit2",  "Button2", "Edit3",   "Edit4", "Edit5",   "Edit6",  "RadioButton1", "Edit7",
+                                 "Edit8",  "Edit9",   "Chart1",  "Edit10", "Button3", "Edit1", "SpeedBox",     "Button1"};
     for (const char *name : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        // "Usar" takes its turn after the speed once the analysis has answered.
+        if (QApplication::focusWidget()->objectName() == QLatin1String("useSpacing"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(name));
     }
