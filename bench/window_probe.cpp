@@ -20,7 +20,6 @@
 
 int main(int argc, char *argv[])
 {
-    vadorim::keepPixelLayout();
     QApplication application(argc, argv);
     vadorim::prepareApplication(application, QIcon());
 

@@ -1,6 +1,5 @@
 #include "ChartPainting.h"
 
-#include <cmath>
 
 QColor toQColor(ChartRgb rgb)
 {
@@ -24,8 +23,5 @@ QPen toQPen(const ChartPen &pen)
 
 QFont chartTextFont()
 {
-    QFont font(QString::fromUtf8(chart1::kTextFamily));
-    constexpr double kPixelsPerPoint = 96.0 / 72.0;
-    font.setPixelSize(int(std::lround(chart1::kTextPointSize * kPixelsPerPoint)));
-    return font;
+    return QFont(QString::fromUtf8(chart1::kTextFamily), chart1::kTextPointSize);
 }

@@ -9,6 +9,6 @@
 
 QColor toQColor(ChartRgb rgb);
 QPen toQPen(const ChartPen &pen);
-// The font of every text drawn inside the chart, sized in pixels as at 96
-// pixels per inch, so the chart keeps its pixel layout on any display.
+// The font of every text drawn inside the chart, in points, so Qt scales it
+// with the display like the rest of the window.
 QFont chartTextFont();

@@ -7,7 +7,6 @@
 #include "Chart1Layout.h"
 #include "Chart1Style.h"
 #include "ChartAxis.h"
-#include "ChartBackground.h"
 #include "ChartPainting.h"
 #include "DottedLineGraph.h"
 #include "FixedStepTicker.h"
@@ -50,10 +49,10 @@ ChartView::ChartView(QWidget *parent)
       labelMetrics_(chartTextFont())
 {
     setFocusPolicy(Qt::StrongFocus);
-    // The chart paints every one of its pixels, so nothing beneath it needs painting first.
+    // The chart fills every one of its pixels with its background, so nothing
+    // beneath it needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setBackground(Qt::NoBrush);
-    new ChartBackground(this, toQColor(chart1::kBackground));
+    setBackground(toQColor(chart1::kBackground));
     setPlottingHint(QCP::phFastPolylines, true);
     // Nothing is drawn on the overlay: one paint buffer for everything instead
     // of a second, empty one to clear and blend at every repaint.
@@ -185,6 +184,10 @@ void ChartView::takeChanges()
 {
     if (!chart_)
         return;
+    // The picture is kept at the screen's device pixel ratio, also after the
+    // window moved to a screen of another scale.
+    if (bufferDevicePixelRatio() != devicePixelRatioF())
+        setBufferDevicePixelRatio(devicePixelRatioF());
     const std::array<unsigned, 2> axisRevisions = {chart_->LeftAxis.revision(), chart_->BottomAxis.revision()};
     const bool axesChanged = !axesDrawn_ || axisRevisions != drawnAxisRevisions_;
     if (axesChanged) {

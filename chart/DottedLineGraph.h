@@ -3,7 +3,8 @@
 // which costs about a tenth of a millisecond per line across the chart at every
 // repaint; the dots drawn here look the same (square-ended dots one pen width
 // thick, as long as the pen is wide plus its two caps, one pen width apart) at a
-// fraction of that. Any other pen is drawn by QCustomPlot as usual.
+// fraction of that (bench/dotted_line_bench measures both). Any other pen is
+// drawn by QCustomPlot as usual.
 #pragma once
 
 #include <qcustomplot.h>

@@ -22,8 +22,13 @@ void SeriesLegendItem::draw(QCPPainter *painter)
     // The entry never changes while its size stays: it is drawn once into a
     // picture, and every repaint copies that picture.
     // The picture covers the margins too, so no descender is cut off.
-    if (picture_.size() != mOuterRect.size() || pictureRect_ != mRect || pictureFont_ != mFont) {
-        picture_ = QPixmap(mOuterRect.size());
+    // It is drawn at the chart's device pixel ratio, so it is as sharp as the
+    // rest of the chart on a scaled display.
+    const double ratio = mParentPlot->bufferDevicePixelRatio();
+    if (picture_.deviceIndependentSize() != QSizeF(mOuterRect.size()) || picture_.devicePixelRatio() != ratio ||
+        pictureRect_ != mRect || pictureFont_ != mFont) {
+        picture_ = QPixmap(mOuterRect.size() * ratio);
+        picture_.setDevicePixelRatio(ratio);
         picture_.fill(Qt::transparent);
         QCPPainter entry(&picture_);
         entry.translate(-mOuterRect.topLeft());

@@ -36,7 +36,7 @@ QString ValueMarks::format(double value, const QLocale &locale)
 
 ValueMarks::Mark ValueMarks::makeMark()
 {
-    Mark mark{new QCPItemTracer(&plot_), new QCPItemLine(&plot_), new QCPItemPixmap(&plot_), {}};
+    Mark mark{new QCPItemTracer(&plot_), new QCPItemLine(&plot_), new QCPItemText(&plot_)};
     mark.anchor->setStyle(QCPItemTracer::tsNone);
     mark.anchor->setSelectable(false);
 
@@ -51,9 +51,15 @@ ValueMarks::Mark ValueMarks::makeMark()
     mark.arrow->setClipToAxisRect(false);
     mark.arrow->setSelectable(false);
 
-    mark.label->topLeft->setParentAnchor(mark.anchor->position);
-    mark.label->setScaled(false);
-    mark.label->setPen(Qt::NoPen);  // a transparent mark: the text alone
+    // The text centred above the arrow; a transparent mark: the text alone.
+    mark.label->position->setParentAnchor(mark.anchor->position);
+    mark.label->position->setCoords(0, tip - kArrowLength - kGap);
+    mark.label->setPositionAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    mark.label->setFont(chartTextFont());
+    mark.label->setColor(toQColor(chart1::kTextColour));
+    mark.label->setPen(Qt::NoPen);
+    mark.label->setBrush(Qt::NoBrush);
+    mark.label->setPadding(QMargins());
     mark.label->setClipToAxisRect(false);
     mark.label->setSelectable(false);
     return mark;
@@ -84,31 +90,11 @@ void ValueMarks::update(std::span<const double> x, std::span<const double> y, co
         const bool shown = keys.contains(x[k]) && values.contains(y[k]);
         mark.arrow->setVisible(shown);
         mark.label->setVisible(shown);
-        setText(marks_[k], format(y[k], locale));
+        mark.label->setText(format(y[k], locale));
     }
-}
-
-void ValueMarks::setText(Mark &mark, const QString &text)
-{
-    if (text == mark.text && !mark.label->pixmap().isNull())
-        return;
-    mark.text = text;
-    const QFont font = chartTextFont();
-    const QFontMetrics metrics(font);
-    QPixmap picture(metrics.horizontalAdvance(text) + 2, metrics.height());
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setFont(font);
-    painter.setPen(toQColor(chart1::kTextColour));
-    painter.drawText(picture.rect(), Qt::AlignCenter, text);
-    painter.end();
-    mark.label->setPixmap(picture);
-    // Centred above the arrow.
-    const int tip = -(pointHalfSize_ + kGap);
-    mark.label->topLeft->setCoords(-picture.width() / 2, tip - kArrowLength - kGap - picture.height());
 }
 
 QString ValueMarks::text(int index) const
 {
-    return marks_.at(std::size_t(index)).text;
+    return marks_.at(std::size_t(index)).label->text();
 }

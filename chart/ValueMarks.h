@@ -8,7 +8,7 @@
 #include <vector>
 
 class QCPItemLine;
-class QCPItemPixmap;
+class QCPItemText;
 class QCPItemTracer;
 class QCustomPlot;
 
@@ -30,12 +30,10 @@ private:
     struct Mark {
         QCPItemTracer *anchor;  // the point itself, invisible
         QCPItemLine *arrow;
-        QCPItemPixmap *label;   // the text, drawn once into a picture
-        QString text;
+        QCPItemText *label;
     };
     Mark makeMark();
     void dropMark();
-    void setText(Mark &mark, const QString &text);
 
     QCustomPlot &plot_;
     int pointHalfSize_;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "FormControls.h"
 #include "TModelState.h"
@@ -22,6 +23,7 @@ public:
     // The user's decimal separator, used from the next conversion on.
     void setDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
     const std::string &decimalSeparator() const { return decimalSeparator_; }
+
 
     const TModelState &state() const { return state_; }
     TModelState &state() { return state_; }

@@ -24,7 +24,7 @@ constexpr std::pair<Input, double TModelState::*> kInputsAfterL[] = {
 double readInput(const FormControls &controls, std::string_view decimalSeparator, Input input, double &field)
 {
     try {
-        field = storeDouble(parseFloat(controls.inputText(input), decimalSeparator));
+        field = readInputText(controls.inputText(input), decimalSeparator);
     } catch (const ModelError &failure) {
         throw InputError(input, failure.what());
     }
@@ -32,6 +32,11 @@ double readInput(const FormControls &controls, std::string_view decimalSeparator
 }
 
 }  // namespace
+
+double readInputText(std::string_view text, std::string_view decimalSeparator)
+{
+    return storeDouble(parseFloat(text, decimalSeparator));
+}
 
 void storeSpacing(TModelState &s, double L)
 {

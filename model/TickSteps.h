@@ -18,6 +18,11 @@ class TChart;
 
 namespace vadorim {
 
+// An input's text read as the tick reads it: converted with the decimal
+// separator, then stored as a double. Throws ModelError with the user's
+// message when it does not read.
+double readInputText(std::string_view text, std::string_view decimalSeparator);
+
 // Stores L and its step count, L / 0.25 rounded to even. Throws InputError for
 // L when the count is beyond a 64-bit integer or the spacing above 100000 m.
 void storeSpacing(TModelState &s, double L);

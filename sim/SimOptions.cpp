@@ -130,6 +130,10 @@ SimOptions parseOptions(std::span<const char *const> args)
             options.help = true;
             continue;
         }
+        if (arg == "--version") {
+            options.version = true;
+            continue;
+        }
         if (arg == "--analise") {
             options.analysis = true;
             continue;

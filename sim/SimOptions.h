@@ -50,6 +50,7 @@ struct SimOptions {
     CsvDialect format = kCsv;  // of the rows and of the chart file
     std::optional<std::string> scenario;  // the --cenario file the inputs and the mode came from
     bool help = false;
+    bool version = false;
     // --analise: the settled heads, the verdict and the largest spacing
     // instead of a tick-by-tick run.
     bool analysis = false;

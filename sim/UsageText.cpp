@@ -52,6 +52,7 @@ Execução:
                            decimal em todo número (tempo inclusive) e BOM UTF-8,
                            para abrir direto numa planilha em português
   --help                   mostra esta ajuda
+  --version                mostra a versão e sai
 
 Cada opção aceita também a forma --opção=VALOR.
 

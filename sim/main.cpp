@@ -39,6 +39,10 @@ int runProgram(int argc, char **argv)
         std::fprintf(stderr, "vadorim-sim: %s\nUse vadorim-sim --help para ver as opções.\n", error.what());
         return kBadOption;
     }
+    if (options.version) {
+        std::fputs("vadorim " VADORIM_RELEASE "\n", stdout);
+        return std::fflush(stdout) == 0 ? kSuccess : kRunFailed;
+    }
     if (options.help) {
         const auto usage = usageText();
         std::fwrite(usage.data(), 1, usage.size(), stdout);

@@ -1,6 +1,8 @@
 #include "ApplicationSetup.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryFile>
 #include <QFont>
 #include <QIcon>
 
@@ -18,11 +20,18 @@ void installFontStandIns()
     QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
 }
 
+// One font for everything, message boxes and tooltips included: without it
+// they would take the desktop's font instead of the window's.
+void useWindowFont()
+{
+    QApplication::setFont(windowFont());
+}
+
 }  // namespace
 
-void keepPixelLayout()
+QFont windowFont()
 {
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    return QFont(QStringLiteral("Tahoma"), 8);
 }
 
 void prepareApplication(QApplication &application, const QIcon &icon)
@@ -31,15 +40,29 @@ void prepareApplication(QApplication &application, const QIcon &icon)
     application.setDesktopFileName(QStringLiteral("vadorim"));
     application.setWindowIcon(icon);
     installFontStandIns();
+    useWindowFont();
 }
 
 std::unique_ptr<QApplication> startOffscreenApplication(int &argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    keepPixelLayout();
+    // The offscreen platform's own screen (800 x 600) is smaller than the
+    // window, which would then open made smaller; this one holds it at any
+    // display scale up to 2.
+    QTemporaryFile screens(QDir::tempPath() + QStringLiteral("/vadorim-screen-XXXXXX.json"));
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+        if (screens.open()) {
+            screens.write(R"({"screens": [{"name": "offscreen", "x": 0, "y": 0, "width": 2560, "height": 1600,
+                              "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            screens.flush();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
+        } else {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+    }
     auto application = std::make_unique<QApplication>(argc, argv);
     installFontStandIns();
+    useWindowFont();
     return application;
 }
 

@@ -1,24 +1,26 @@
-// What the program sets up around its one window: the pixel layout kept on every
-// display, stand-ins for the fonts the layout names, its version and its icon.
+// What the program sets up around its one window: the one font of the whole
+// program, stand-ins for the fonts the layout names, its version and its icon.
 #pragma once
 
 #include <memory>
 
 class QApplication;
+class QFont;
 class QIcon;
 
 namespace vadorim {
 
-// Called before the application object exists: no high-DPI scaling, so the
-// window keeps its layout in pixels.
-void keepPixelLayout();
+// The window's font, Tahoma at 8 points, which every window, message box and
+// tooltip of the program uses.
+QFont windowFont();
 
 // Called once the application object exists.
 void prepareApplication(QApplication &application, const QIcon &icon);
 
-// The application object of the window tests and benchmarks: offscreen unless
-// QT_QPA_PLATFORM names another platform, with the pixel layout and the font
-// stand-ins of the program. `argc` must outlive the application.
+// The application object of the window tests and benchmarks: offscreen, on a
+// screen of 2560 x 1600 pixels, unless QT_QPA_PLATFORM names another platform
+// or offscreen settings of its own,
+// with the font stand-ins of the program. `argc` must outlive the application.
 std::unique_ptr<QApplication> startOffscreenApplication(int &argc, char **argv);
 
 }  // namespace vadorim

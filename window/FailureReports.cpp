@@ -25,9 +25,36 @@ QString FailureReports::reportText(std::string_view message)
 
 void FailureReports::failed(std::string_view message)
 {
-    if (showing_ || (lastReported_ && *lastReported_ == message))
+    if (showing_)
         return;
-    lastReported_ = std::string(message);
+    // A failure is news after a good tick or when its message changed.
+    const bool news = !lastFailure_ || *lastFailure_ != message;
+    lastFailure_ = std::string(message);
+    if (held()) {
+        if (news)
+            waiting_ = std::string(message);
+        return;
+    }
+    if (news || waiting_)
+        show(std::string(message));
+}
+
+void FailureReports::succeeded()
+{
+    lastFailure_.reset();
+    waiting_.reset();
+}
+
+void FailureReports::release()
+{
+    if (showing_ || !waiting_)
+        return;
+    show(std::move(*waiting_));
+}
+
+void FailureReports::show(std::string message)
+{
+    waiting_.reset();
     // While the box is up its own event loop keeps delivering timer events; the
     // window asks showing() and runs no tick until the user has closed it.
     showing_ = true;

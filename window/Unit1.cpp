@@ -1,24 +1,34 @@
 #include "Unit1.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
-#include <cmath>
 
 #include "AnalysisRunner.h"
 #include "Chart1Layout.h"
+#include "ControlHelp.h"
 #include "DefaultInputs.h"
 #include "EngineAnalysis.h"
 #include "HydrographStyle.h"
+#include "TickSteps.h"
 #include "UserLocale.h"
+#include "WindowPlacement.h"
 #include "ui_Unit1.h"
 
 namespace {
 
 constexpr int kTimerIntervalMs = 10;
-constexpr double kPixelsPerPoint = 96.0 / 72.0;  // the layout is drawn at 96 pixels per inch
+// How long the user's typing pauses before a failure of the run is reported.
+constexpr int kTypingPauseMs = 1500;
+// The frame of an input box whose text does not read.
+const char *const kFailingFrame = "QLineEdit { border: 1px solid rgb(220, 0, 0); }";
+// The smallest client area: it fits a 1366 x 768 screen with a panel and a
+// title bar, and a 1600 x 1000 screen at a display scale of 1.5.
+constexpr QSize kMinimumClientSize(960, 600);
 
 QString systemDecimalSeparator()
 {
@@ -31,18 +41,27 @@ TForm1::TForm1(QWidget *parent)
     : QWidget(parent),
       ui(std::make_unique<Ui::TForm1>()),
       Timer1(new QTimer(this)),
+      typingPause_(new QTimer(this)),
       reports_(this),
       simulation_(chart_, *this, systemDecimalSeparator().toStdString()),
       separatorSource_(&systemDecimalSeparator),
       recorder_(simulation_, chart_, hydrograph_)
 {
     ui->setupUi(this);
+    applyControlHelp(*this);
 
-    // Fonts in pixels, so neither the controls nor their captions move on a
-    // display of another density.
-    QFont windowFont = font();
-    windowFont.setPixelSize(int(std::lround(windowFont.pointSizeF() * kPixelsPerPoint)));
-    setFont(windowFont);
+    // The chart takes what the window gains or loses in width; the strip below
+    // it, with the head over time and the equilibrium panel, shares the change
+    // in height with it.
+    setMinimumSize(kMinimumClientSize);
+    const QRect chartAtDefault = ui->Chart1->geometry();
+    column_.addCell(chartAtDefault, 1, ui->Chart1);
+    stripCell_ = column_.addCell(QRect(chartAtDefault.left(), chartAtDefault.bottom() + 1, chartAtDefault.width(),
+                                       kDefaultClientSize.height() - chartAtDefault.bottom() - 1),
+                                 1);
+    headChartAtDefault_ = ui->HeadChart->geometry();
+    panelAtDefault_ = ui->EquilibriumBox->geometry();
+
     // Captions size themselves to their text.
     for (QLabel *label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6, ui->Label7,
                           ui->Label8, ui->Label9, ui->Label10})
@@ -55,12 +74,35 @@ TForm1::TForm1(QWidget *parent)
     for (int k = 0; k < kInputCount; ++k) {
         const auto input = static_cast<Input>(k);
         QLineEdit *box = inputBox(input);
-        connect(box, &QLineEdit::textChanged, this,
-                [this, k](const QString &text) { inputTexts_[std::size_t(k)] = text.toStdString(); });
+        inputHelp_[std::size_t(k)] = box->toolTip();
+        connect(box, &QLineEdit::textChanged, this, [this, input](const QString &text) {
+            inputTexts_[std::size_t(input)] = text.toStdString();
+            showWhetherInputReads(input);
+        });
+        connect(box, &QLineEdit::textEdited, this, [this, box] { typedInto(box); });
         // The default texts in the user's own decimal notation ("0,5" or "0.5").
         box->setText(QString::fromStdString(vadorim::defaultInputText(input, simulation_.decimalSeparator())));
         inputTexts_[std::size_t(k)] = box->text().toStdString();
     }
+
+    // A failure of the run waits while the user types into an input, so its
+    // report never takes a keystroke; it comes when the typing pauses, when
+    // the focus leaves the box or when Enter is pressed.
+    typingPause_->setObjectName(QStringLiteral("TypingPause"));
+    typingPause_->setSingleShot(true);
+    typingPause_->setInterval(kTypingPauseMs);
+    typingPause_->setTimerType(Qt::PreciseTimer);
+    connect(typingPause_, &QTimer::timeout, this, &TForm1::endTyping);
+    // The focus may leave the box in the middle of a tick (a box hidden in rain
+    // mode); the report then comes once the tick is over.
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *) {
+        if (old && old == typingBox_) {
+            typingPause_->stop();
+            typingBox_ = nullptr;
+            QMetaObject::invokeMethod(this, &TForm1::endTyping, Qt::QueuedConnection);
+        }
+    });
+    reports_.setHold([this] { return typingPause_->isActive() && typingBox_ && typingBox_->hasFocus(); });
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(kTimerIntervalMs);
@@ -89,6 +131,8 @@ TForm1::~TForm1()
     // The chart data dies before the child widgets do.
     ui->Chart1->setChart(nullptr);
     ui->HeadChart->setHydrograph(nullptr);
+    // Closing the window moves the focus once more, after this part of it is gone.
+    disconnect(focusWatch_);
 }
 
 void TForm1::setUpClassroom()
@@ -221,6 +265,40 @@ void TForm1::showOutput(QLineEdit *box, std::string_view text)
     box->setCursorPosition(0);
 }
 
+void TForm1::showWhetherInputReads(Input input)
+{
+    // The box is read exactly as the tick will read it.
+    QString failure;
+    try {
+        vadorim::readInputText(inputTexts_[std::size_t(input)], simulation_.decimalSeparator());
+    } catch (const std::exception &error) {
+        failure = FailureReports::reportText(error.what());
+    }
+    QString &shown = readFailures_[std::size_t(input)];
+    if (failure == shown)
+        return;
+    QLineEdit *box = inputBox(input);
+    if (failure.isEmpty() != shown.isEmpty())
+        box->setStyleSheet(failure.isEmpty() ? QString() : QString::fromLatin1(kFailingFrame));
+    box->setToolTip(failure.isEmpty() ? inputHelp_[std::size_t(input)] : failure);
+    shown = failure;
+}
+
+void TForm1::typedInto(QLineEdit *box)
+{
+    if (!box->hasFocus())
+        return;
+    typingBox_ = box;
+    typingPause_->start();
+}
+
+void TForm1::endTyping()
+{
+    typingPause_->stop();
+    typingBox_ = nullptr;
+    reports_.release();
+}
+
 void TForm1::setIrrigationControlsVisible(bool visible)
 {
     for (QWidget *control : std::initializer_list<QWidget *>{ui->Edit3, ui->Edit1, ui->Label6, ui->Label1})
@@ -303,6 +381,7 @@ void TForm1::keyPressEvent(QKeyEvent *event)
     const auto held = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (enter && !held) {
         ui->Button1->click();
+        endTyping();
         event->accept();
         return;
     }
@@ -327,6 +406,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 void TForm1::readLocale()
 {
     simulation_.setDecimalSeparator(separatorSource_().toStdString());
+    for (int k = 0; k < kInputCount; ++k)
+        showWhetherInputReads(static_cast<Input>(k));
 }
 
 void TForm1::changeEvent(QEvent *event)
@@ -335,20 +416,62 @@ void TForm1::changeEvent(QEvent *event)
         readLocale();
         inputsChanged();
     }
+    // The frame the window manager puts around the window is known only once
+    // the window is up: at its first activation it is placed again if its
+    // title bar or its bottom edge stick out of the screen's free area.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !framePlaced_ && isWindow()) {
+        framePlaced_ = true;
+        if (const QScreen *where = screen(); where && !where->availableGeometry().contains(frameGeometry()))
+            place();
+    }
     QWidget::changeEvent(event);
 }
 
 void TForm1::setVisible(bool visible)
 {
-    // Centred on the screen the first time it is shown.
+    // Centred on the screen the first time it is shown, made smaller and kept
+    // inside the screen's free area when it does not fit there.
     if (visible && !placed_ && isWindow()) {
         placed_ = true;
-        if (const QScreen *where = screen()) {
-            // The client area is centred: the frame is not known before the window is shown.
-            QRect client = geometry();
-            client.moveCenter(where->availableGeometry().center());
-            setGeometry(client);
-        }
+        place();
     }
     QWidget::setVisible(visible);
+}
+
+void TForm1::place()
+{
+    const QScreen *where = screen();
+    if (!where)
+        return;
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                           frame.bottom() - client.bottom());
+    setGeometry(placeWindow(size(), minimumSize(), margins, where->availableGeometry()));
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    column_.place(event->size());
+    placeStrip(event->size());
+    QWidget::resizeEvent(event);
+}
+
+void TForm1::placeStrip(QSize size)
+{
+    // The margins of the default layout are kept: the head over time takes
+    // the change in width, the panel stays as wide as laid out at the right
+    // and no taller, both at the top of the strip.
+    const QRect strip = column_.cellRect(stripCell_, size);
+    const QRect stripAtDefault = column_.cellRect(stripCell_, kDefaultClientSize);
+    const int top = strip.top() + headChartAtDefault_.top() - stripAtDefault.top();
+    const int bottom = strip.bottom() - (stripAtDefault.bottom() - headChartAtDefault_.bottom());
+    const int height = std::max(0, bottom - top + 1);
+    const int panelRight = strip.right() - (stripAtDefault.right() - panelAtDefault_.right());
+    const QRect panel(panelRight - panelAtDefault_.width() + 1, top, panelAtDefault_.width(),
+                      std::min(height, panelAtDefault_.height()));
+    const int gap = panelAtDefault_.left() - headChartAtDefault_.right() - 1;
+    const int headLeft = strip.left() + headChartAtDefault_.left() - stripAtDefault.left();
+    ui->EquilibriumBox->setGeometry(panel);
+    ui->HeadChart->setGeometry(headLeft, top, std::max(0, panel.left() - gap - headLeft), height);
 }

@@ -13,6 +13,7 @@
 
 #include "AnalysisReport.h"
 #include "FailureReports.h"
+#include "GrowingColumn.h"
 #include "FormControls.h"
 #include "Hydrograph.h"
 #include "RunRecorder.h"
@@ -60,7 +61,10 @@ public:
     void setIrrigationControlsVisible(bool visible) override;
     void setTimerEnabled(bool enabled) override;
 
-    // Centres the window on its screen the first time it is shown.
+    // The client size the layout is drawn for.
+    static constexpr QSize kDefaultClientSize{1234, 786};
+
+    // Places the window on its screen the first time it is shown.
     void setVisible(bool visible) override;
 
 public slots:
@@ -82,25 +86,39 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // Runs one handler; a failure is reported and its message returned.
     std::optional<std::string> run(void (vadorim::Simulation::*handler)());
     QLineEdit *inputBox(Input input) const;
+    // A red frame and the message as tooltip while the box's text does not read.
+    void showWhetherInputReads(Input input);
+    void typedInto(QLineEdit *box);
+    void endTyping();
     static void showOutput(QLineEdit *box, std::string_view text);
     void showHeldOutputs();
     void readLocale();
+    // Centres the window in its screen's free area, smaller when it does not fit.
+    void place();
     // One tick of a timer event's batch; false when it failed.
     bool tickOnce();
     void setUpClassroom();
     void inputsChanged();
     void showAnalysis(const vadorim::AnalysisReport &report);
+    // Puts the head over time and the equilibrium panel into the strip under the chart.
+    void placeStrip(QSize size);
 
     std::unique_ptr<Ui::TForm1> ui;
     TChart chart_;
     QTimer *Timer1;
+    QTimer *typingPause_;
+    QLineEdit *typingBox_ = nullptr;
+    QMetaObject::Connection focusWatch_;
     FailureReports reports_;
     std::array<std::string, kInputCount> inputTexts_;
+    std::array<QString, kInputCount> inputHelp_;
+    std::array<QString, kInputCount> readFailures_;
     vadorim::Simulation simulation_;
     SeparatorSource separatorSource_;
     Hydrograph hydrograph_;
@@ -118,5 +136,13 @@ private:
     HeldOutput heldTime_;
     HeldOutput heldCount_;
     static void hold(HeldOutput &output, std::string_view text);
+    // The part of the window that follows its size: cell 0 is the chart, cell
+    // 1 the strip under it with the head over time and the equilibrium panel;
+    // the two share the extra height.
+    GrowingColumn column_{kDefaultClientSize};
+    int stripCell_ = 0;
+    QRect headChartAtDefault_;
+    QRect panelAtDefault_;
     bool placed_ = false;
+    bool framePlaced_ = false;
 };

@@ -81,9 +81,21 @@ TEST(Help, DescribesEveryOptionInPortuguese)
     EXPECT_TRUE(result.out.starts_with("Uso: vadorim-sim")) << result.out;
     for (const char *option : {"--L", "--K", "--R", "--mi", "--TR", "--D", "--P", "--N", "--mode", "--ticks",
                                "--at", "--decimal-separator", "--every", "--chart-out", "--analise", "--formato",
-                               "--cenario", "--help"}) {
+                               "--cenario", "--help", "--version"}) {
         SCOPED_TRACE(option);
         EXPECT_NE(result.out.find(std::string("  ") + option + " "), std::string::npos);
+    }
+}
+
+TEST(Version, NamesTheReleaseAndRunsNothing)
+{
+    for (const std::vector<std::string> &args :
+         {std::vector<std::string>{"--version"}, {"--ticks", "5", "--version"}, {"--version", "--analise"}}) {
+        SCOPED_TRACE(args.size());
+        const SimResult result = runSim(args);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.out, "vadorim 1.1.0\n");
+        EXPECT_EQ(result.err, "");
     }
 }
 

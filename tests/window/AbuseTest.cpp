@@ -1,11 +1,13 @@
 // The window under abuse: while the timer runs, random texts are typed, pasted
 // and set into the input boxes, the mode is switched and the three buttons are
 // clicked, for thousands of ticks. Nothing may crash, each streak of failing
-// ticks is reported exactly once, the boxes show the model's own figures after
-// every good tick, and the run goes on once the inputs are valid again.
+// ticks is reported at most once, and exactly once when it failed while the
+// user was not typing; the boxes show the model's own figures after every good
+// tick, and the run goes on once the inputs are valid again.
 // The run is random but seeded: set VADORIM_ABUSE_SEED to replay a failure.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <random>
@@ -141,15 +143,30 @@ protected:
     struct Outcome {
         bool succeeded;
         QString failure;
+        bool held;  // the user was typing: a report of this tick's failure waited
     };
+    // A report and the tick whose failure it shows.
+    struct Shown {
+        QString text;
+        std::size_t outcome;
+    };
+    static constexpr std::size_t kNone = std::size_t(-1);
 
     AbuseTest() : seed(abuseSeed()), rng(seed), texts(rng, QString::fromStdString(form.simulation().decimalSeparator()))
     {
         std::cout << "[ seed     ] VADORIM_ABUSE_SEED=" << seed << std::endl;
         QObject::connect(&form, &TForm1::tickFinished, &form, [this](bool succeeded, const QString &failure) {
-            outcomes.push_back({succeeded, failure});
+            outcomes.push_back({succeeded, failure, heldAtTick});
             if (!ourTick)
                 ++strayTicks;
+        });
+        // A report comes during the tick that failed (the outcome not yet
+        // recorded), or later, when a waiting report is let out: then it shows
+        // the failure of the last tick.
+        form.failureReports().setPresenter([this](const QString &title, const QString &text) {
+            reports.push_back({title, text});
+            const std::size_t outcome = ourTick ? outcomes.size() : outcomes.empty() ? kNone : outcomes.size() - 1;
+            shown.push_back({text, outcome});
         });
     }
 
@@ -160,6 +177,7 @@ protected:
         if (!timer()->isActive())
             return false;
         ourTick = true;
+        heldAtTick = form.failureReports().held();
         form.Timer1Timer();
         ourTick = false;
         return true;
@@ -295,24 +313,60 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    // Report texts expected from the outcomes: one per run of consecutive
-    // failing ticks with the same message.
-    std::vector<QString> streakReports() const
+    // The reports against the ticks: each shows the failure of a failing tick;
+    // a streak of ticks failing with one message is reported at most once,
+    // and, when one of its ticks failed while the user was not typing, by that
+    // tick at the latest. Returns the number of streaks.
+    std::size_t checkReports() const
     {
-        std::vector<QString> expected;
-        const Outcome *previous = nullptr;
-        for (const Outcome &outcome : outcomes) {
-            if (!outcome.succeeded && (!previous || previous->succeeded || previous->failure != outcome.failure))
-                expected.push_back(FailureReports::reportText(outcome.failure.toStdString()));
-            previous = &outcome;
+        struct Streak {
+            std::size_t firstUnheld = kNone;
+            std::size_t reportedAt = kNone;
+            int reportCount = 0;
+        };
+        std::vector<Streak> streaks;
+        std::vector<std::size_t> streakOf(outcomes.size(), kNone);
+        for (std::size_t k = 0; k < outcomes.size(); ++k) {
+            const Outcome &outcome = outcomes[k];
+            if (outcome.succeeded)
+                continue;
+            if (k == 0 || outcomes[k - 1].succeeded || outcomes[k - 1].failure != outcome.failure)
+                streaks.emplace_back();
+            streakOf[k] = streaks.size() - 1;
+            if (!outcome.held && streaks.back().firstUnheld == kNone)
+                streaks.back().firstUnheld = k;
         }
-        return expected;
+        for (std::size_t r = 0; r < shown.size(); ++r) {
+            SCOPED_TRACE("report " + std::to_string(r));
+            const std::size_t k = shown[r].outcome;
+            EXPECT_LT(k, outcomes.size());
+            if (k >= outcomes.size())
+                continue;
+            EXPECT_FALSE(outcomes[k].succeeded) << "tick " << k;
+            EXPECT_EQ(shown[r].text, FailureReports::reportText(outcomes[k].failure.toStdString())) << "tick " << k;
+            if (streakOf[k] == kNone)
+                continue;
+            Streak &streak = streaks[streakOf[k]];
+            ++streak.reportCount;
+            streak.reportedAt = std::min(streak.reportedAt, k);
+        }
+        for (std::size_t n = 0; n < streaks.size(); ++n) {
+            SCOPED_TRACE("streak " + std::to_string(n));
+            EXPECT_LE(streaks[n].reportCount, 1);
+            if (streaks[n].firstUnheld != kNone) {
+                EXPECT_EQ(streaks[n].reportCount, 1);
+                EXPECT_LE(streaks[n].reportedAt, streaks[n].firstUnheld);
+            }
+        }
+        return streaks.size();
     }
 
     std::uint64_t seed;
     std::mt19937_64 rng;
     AbuseTexts texts;
     std::vector<Outcome> outcomes;
+    std::vector<Shown> shown;
+    bool heldAtTick = false;
     int ticksDelivered = 0;
     int strayTicks = 0;
     bool ourTick = false;
@@ -359,17 +413,19 @@ TEST_F(AbuseTest, RandomInputsModesAndButtonsNeitherCrashNorCorruptTheRun)
     QCoreApplication::sendPostedEvents();
     chart()->repaint();
 
-    // Exactly one report per failure streak, in order, with its message.
-    const std::vector<QString> expected = streakReports();
-    ASSERT_EQ(reports.size(), expected.size());
-    for (std::size_t k = 0; k < expected.size(); ++k)
-        ASSERT_EQ(reports[k].text, expected[k]) << "report " << k;
+    // Each failure streak reported once, unless it began and ended while the
+    // user was typing, in which case its report may have been dropped.
+    const std::size_t streaks = checkReports();
+    const auto heldTicks = std::count_if(outcomes.begin(), outcomes.end(),
+                                         [](const Outcome &o) { return !o.succeeded && o.held; });
 
-    // The abuse did reach both kinds of tick.
-    std::cout << "[ abuse    ] " << ticksDelivered << " ticks, " << goodTicks << " good, " << expected.size()
-              << " failure streaks" << std::endl;
+    // The abuse did reach both kinds of tick, and failures while typing.
+    std::cout << "[ abuse    ] " << ticksDelivered << " ticks, " << goodTicks << " good, " << streaks
+              << " failure streaks, " << heldTicks << " failing while typing, " << reports.size() << " reports"
+              << std::endl;
     EXPECT_GT(goodTicks, 0);
-    EXPECT_FALSE(expected.empty());
+    EXPECT_GT(streaks, 0u);
+    EXPECT_GT(heldTicks, 0);
 }
 
 }  // namespace

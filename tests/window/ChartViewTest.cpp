@@ -46,6 +46,17 @@ protected:
         return found;
     }
 
+    // How many pixels in `area` are dark, as the strokes of black text are.
+    static int countDark(const QImage &image, const QRect &area)
+    {
+        int found = 0;
+        const QRect inside = area.intersected(image.rect());
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                found += qGray(image.pixel(x, y)) < 128;
+        return found;
+    }
+
     static QRect around(QPoint centre, int dx, int dy) { return QRect(centre - QPoint(dx, dy), centre + QPoint(dx, dy)); }
 
     const TChartSeries &series(std::size_t index) { return form.chartData().SeriesList(index); }
@@ -90,7 +101,17 @@ TEST_F(ChartViewTest, PictureShowsTheCurvesDrainsAndLegendInTheirColours)
     ASSERT_EQ(chart()->valueMarks()->count(), 2);
     EXPECT_EQ(chart()->valueMarks()->text(0), QStringLiteral("0"));
     EXPECT_EQ(chart()->valueMarks()->text(1), QStringLiteral("0"));
-    EXPECT_GT(count(image, QRect(pixelOf(38.0, 0.0) - QPoint(6, 40), QSize(12, 28)), kBlack), 5);
+    // The right one's text stands centred over the drain, above the arrow
+    // that runs down to the circle.
+    const QPoint drain = pixelOf(38.0, 0.0);
+    EXPECT_GT(countDark(image, QRect(drain + QPoint(-6, -36), QSize(13, 14))), 3);
+    EXPECT_GT(count(image, QRect(drain + QPoint(-1, -20), QSize(3, 10)), kBlack), 6);
+    EXPECT_EQ(countDark(image, QRect(drain + QPoint(-14, -36), QSize(7, 14))), 0);
+    EXPECT_EQ(countDark(image, QRect(drain + QPoint(8, -36), QSize(7, 14))), 0);
+    // The background is white to the chart's edges, around the plot too.
+    const QRect whole = image.rect();
+    for (const QPoint corner : {whole.topLeft(), whole.topRight(), whole.bottomLeft(), whole.bottomRight()})
+        EXPECT_EQ(QColor(image.pixel(corner)), kWhite);
 
     // The legend: right of the plot, five entries in order with their samples.
     EXPECT_GE(chart()->legend->outerRect().left(), chart()->axisRect()->outerRect().right());

@@ -1,5 +1,9 @@
 // Failures reach the user once, in the application's words, and the run goes
 // on once the input is corrected; no tick runs while a report is on screen.
+#include <QLabel>
+#include <QMessageBox>
+#include <QToolTip>
+
 #include "ApplicationTitle.h"
 #include "FailureReports.h"
 #include "WindowFixture.h"
@@ -93,6 +97,24 @@ TEST_F(FailureReportsTest, AxisFailuresAreReportedWithTheirMessage)
         edit("Edit4")->setText(QStringLiteral("38"));
         tick();
     }
+}
+
+TEST_F(FailureReportsTest, ReportsAndTooltipsAreInTheWindowsFont)
+{
+    // The box the default report shows, built the same way.
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Vadorim"), QStringLiteral("Floating point overflow."),
+                    QMessageBox::Ok, &form);
+    auto *text = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(text, nullptr);
+    auto *ok = box.findChild<QPushButton *>();
+    ASSERT_NE(ok, nullptr);
+    const QFontInfo window(form.font());
+    for (const QFont &font : {box.font(), text->font(), ok->font(), QToolTip::font()}) {
+        const QFontInfo used(font);
+        EXPECT_EQ(used.family(), window.family());
+        EXPECT_EQ(used.pointSizeF(), window.pointSizeF());
+    }
+    EXPECT_EQ(form.font().family(), QStringLiteral("Tahoma"));
 }
 
 TEST(FailureReportTextTest, APeriodIsAddedAfterCharactersAboveTheFullStop)

@@ -2,6 +2,11 @@
 // visibility, the window's own settings, the radio group and the tab order.
 #include <QLabel>
 #include <QScreen>
+#include <QSet>
+#include <map>
+
+#include "ControlHelp.h"
+#include "WindowPlacement.h"
 
 #include "WindowFixture.h"
 
@@ -95,23 +100,174 @@ TEST_F(LayoutTest, WindowKeepsItsCaptionSizeFontAndColour)
     EXPECT_STREQ(form.metaObject()->className(), "TForm1");
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Vadorim"));
     EXPECT_EQ(form.size(), QSize(1234, 786));
-    EXPECT_EQ(form.font().family(), QStringLiteral("Tahoma"));
-    EXPECT_EQ(form.font().pixelSize(), 11);  // 8 points at 96 pixels per inch
-    EXPECT_EQ(control("Edit4")->font().pixelSize(), 11);
+    // In points, so Qt scales it with the display.
+    for (QWidget *widget : {static_cast<QWidget *>(&form), control("Edit4"), control("Label7")}) {
+        SCOPED_TRACE(widget->objectName().toStdString());
+        EXPECT_EQ(widget->font().family(), QStringLiteral("Tahoma"));
+        EXPECT_EQ(widget->font().pointSizeF(), 8.0);
+        EXPECT_EQ(widget->font().pixelSize(), -1);
+    }
     EXPECT_EQ(form.backgroundRole(), QPalette::Button);
     EXPECT_TRUE(form.autoFillBackground());
-    // Sizeable, and the controls stay where they are when it is resized.
     EXPECT_EQ(form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-    form.resize(1500, 900);
-    EXPECT_EQ(control("Chart1")->geometry(), QRect(207, 145, 951, 390));
-    EXPECT_EQ(control("Button3")->geometry(), QRect(232, 64, 97, 27));
 }
 
-TEST_F(LayoutTest, WindowOpensCentredOnItsScreen)
+// Where every control stands, by name, in a window of the current size.
+std::map<QString, QRect> placesOf(QWidget &form)
 {
-    const QPoint offset = form.geometry().center() - form.screen()->availableGeometry().center();
-    // Within the few pixels a window frame may shift it by.
-    EXPECT_LE(offset.manhattanLength(), 4);
+    std::map<QString, QRect> places;
+    for (QWidget *child : form.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        places[child->objectName()] = child->geometry();
+    return places;
+}
+
+// The cross-section takes the change in width and half the change in height;
+// the strip under it, the head over time and the equilibrium panel, the other
+// half: the head over time grows with it, the panel keeps its size at the
+// right. Nothing else moves.
+TEST_F(LayoutTest, TheChartsTakeWhatTheWindowGainsOrLoses)
+{
+    const std::map<QString, QRect> atDefault = placesOf(form);
+    struct Case {
+        QSize size;
+        QRect chart;
+        QRect headChart;
+        QRect panel;
+    };
+    const Case cases[] = {
+        {{1500, 950}, {207, 145, 951 + 266, 390 + 82}, {207, 548 + 82, 613 + 266, 232 + 82}, {828 + 266, 548 + 82, 330, 232}},
+        {{1234, 900}, {207, 145, 951, 390 + 57}, {207, 548 + 57, 613, 232 + 57}, {828, 548 + 57, 330, 232}},
+        {{1300, 786}, {207, 145, 951 + 66, 390}, {207, 548, 613 + 66, 232}, {828 + 66, 548, 330, 232}},
+        {{1000, 640}, {207, 145, 951 - 234, 390 - 73}, {207, 548 - 73, 613 - 234, 232 - 73}, {828 - 234, 548 - 73, 330, 232 - 73}},
+        {{1234, 786}, {207, 145, 951, 390}, {207, 548, 613, 232}, {828, 548, 330, 232}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.size.width()) + "x" + std::to_string(c.size.height()));
+        form.resize(c.size);
+        ASSERT_EQ(form.size(), c.size);
+        const std::map<QString, QRect> now = placesOf(form);
+        ASSERT_EQ(now.size(), atDefault.size());
+        const std::map<QString, QRect> moved = {
+            {QStringLiteral("Chart1"), c.chart}, {QStringLiteral("HeadChart"), c.headChart},
+            {QStringLiteral("EquilibriumBox"), c.panel}};
+        for (const auto &[name, place] : atDefault) {
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(now.at(name), moved.count(name) ? moved.at(name) : place);
+        }
+        // The charts' pictures follow their new sizes.
+        settle();
+        EXPECT_EQ(chart()->viewport().size(), c.chart.size());
+        EXPECT_EQ(control<QWidget>("HeadChart")->size(), c.headChart.size());
+    }
+}
+
+TEST_F(LayoutTest, TheWindowShrinksToFitALaptopScreenButNoFurther)
+{
+    const QSize smallest = form.minimumSize();
+    // A 1366 x 768 screen with a panel and a title bar holds 1280 x 680.
+    EXPECT_LE(smallest.width(), 1280);
+    EXPECT_LE(smallest.height(), 680);
+    form.resize(300, 200);
+    EXPECT_EQ(form.size(), smallest);
+    // Every control still inside the window, and the chart clear of the others.
+    const QRect chartPlace = control("Chart1")->geometry();
+    EXPECT_GT(chartPlace.height(), 150);
+    for (const auto &[name, place] : placesOf(form)) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(form.rect().contains(place));
+        if (name != QLatin1String("Chart1")) {
+            EXPECT_FALSE(place.intersects(chartPlace));
+        }
+    }
+}
+
+TEST_F(LayoutTest, EveryControlIsExplainedNamedAndCaptioned)
+{
+    // The inputs' tooltips say the full name, the unit and a typical range.
+    struct InputRow {
+        const char *box;
+        const char *caption;
+        const char *toolTipStart;
+    };
+    const InputRow inputs[] = {
+        {"Edit4", "Label7", "Espaçamento entre drenos (m). Típico: 10 a 100 m"},
+        {"Edit5", "Label3", "Condutividade hidráulica do solo saturado (m/dia). Típico: 0,1 a 5"},
+        {"Edit6", "Label4", "Lâmina de cada irrigação ou chuva (mm)"},
+        {"Edit7", "Label5", "Porosidade drenável (%). Típico: 2 a 15"},
+        {"Edit3", "Label6", "Turno de rega: dias entre irrigações"},
+        {"Edit8", "Label8", "Profundidade da camada impermeável abaixo dos drenos (m)"},
+        {"Edit9", "Label9", "Profundidade dos drenos (m). A linha RAÍZES fica a P/3 acima dos drenos"},
+        {"Edit10", "Label10", "Dia de verificação: idade do lençol em que a curva LF (N) é desenhada (dias)"},
+        {"Edit2", "Label2", "Tempo"},
+        {"Edit1", "Label1", "Número de irrigações"},
+    };
+    for (const InputRow &row : inputs) {
+        SCOPED_TRACE(row.box);
+        QWidget *box = control(row.box);
+        auto *caption = control<QLabel>(row.caption);
+        EXPECT_TRUE(box->toolTip().startsWith(QString::fromUtf8(row.toolTipStart))) << box->toolTip().toStdString();
+        EXPECT_EQ(caption->buddy(), box);
+        EXPECT_EQ(caption->toolTip(), box->toolTip());
+    }
+
+    // Every control but the captions has a tooltip and an accessible name of its
+    // own; every caption labels a box.
+    QSet<QString> names;
+    for (const ControlRow &row : kControls) {
+        SCOPED_TRACE(row.name);
+        QWidget *widget = control(row.name);
+        if (auto *caption = qobject_cast<QLabel *>(widget)) {
+            EXPECT_NE(caption->buddy(), nullptr);
+            continue;
+        }
+        EXPECT_FALSE(widget->toolTip().isEmpty());
+        EXPECT_FALSE(widget->accessibleName().isEmpty());
+        EXPECT_FALSE(names.contains(widget->accessibleName())) << widget->accessibleName().toStdString();
+        names.insert(widget->accessibleName());
+    }
+    // The one control inside another: "Usar" in the equilibrium panel.
+    auto *use = control<QPushButton>("useSpacing");
+    EXPECT_FALSE(use->toolTip().isEmpty());
+    EXPECT_FALSE(names.contains(use->accessibleName()));
+    names.insert(use->accessibleName());
+    EXPECT_EQ(names.size(), qsizetype(controlHelp().size()));
+}
+
+TEST(WindowPlacementTest, OpensCentredWhereItFitsAndClampedWhereItDoesNot)
+{
+    const QSize wanted(1234, 786);
+    const QSize minimum(960, 600);
+    const QMargins frame(1, 30, 1, 1);
+    struct Case {
+        const char *screen;
+        QRect available;
+        QMargins frame;
+        QRect client;
+    };
+    const Case cases[] = {
+        // Room to spare: centred, at the default size.
+        {"1920x1080", {0, 0, 1920, 1080}, {}, {343, 147, 1234, 786}},
+        {"1920x1080 framed", {0, 0, 1920, 1080}, frame, {343, 161, 1234, 786}},
+        {"second screen", {1920, 0, 1600, 1200}, {}, {1920 + 183, 207, 1234, 786}},
+        // A laptop with a panel at the top: as tall as fits, the frame inside.
+        {"1366x768 panel", {0, 28, 1366, 740}, frame, {66, 28 + 30, 1234, 740 - 31}},
+        {"1366x768 bare", {0, 0, 1366, 768}, {}, {66, 0, 1234, 768}},
+        // 1600 x 1000 at a display scale of 1.5: the whole screen.
+        {"1066x666 scaled", {0, 0, 1066, 666}, {}, {0, 0, 1066, 666}},
+        // Smaller than the smallest window: its top left stays on the screen.
+        {"800x600", {0, 0, 800, 600}, frame, {1, 30, 960, 600}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.screen);
+        const QRect client = placeWindow(wanted, minimum, c.frame, c.available);
+        EXPECT_EQ(client, c.client);
+        const QRect outer = client.marginsAdded(c.frame);
+        if (c.available.width() >= 960 + c.frame.left() + c.frame.right() &&
+            c.available.height() >= 600 + c.frame.top() + c.frame.bottom()) {
+            EXPECT_TRUE(c.available.contains(outer));
+        }
+        EXPECT_TRUE(c.available.contains(outer.topLeft()));
+    }
 }
 
 TEST_F(LayoutTest, TimerIsAPreciseTenMillisecondTimerOffAtStart)

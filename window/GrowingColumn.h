@@ -1,0 +1,41 @@
+// The right-hand part of the window, which takes whatever the window gains or
+// loses in size: cells stacked from top to bottom, each as wide as the window
+// allows, each taking a share of the extra height by its stretch. At the
+// default size every cell stands exactly where the layout puts it; the left
+// column and the top row are not part of it and never move.
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <vector>
+
+class QWidget;
+
+class GrowingColumn {
+public:
+    explicit GrowingColumn(QSize defaultSize) : defaultSize_(defaultSize) {}
+
+    // A cell, listed from top to bottom, with its rectangle at the default size
+    // and its share of the extra height (0: keeps its height and only moves).
+    // `widget`, when given, is placed over the cell; the cell may stay empty.
+    // Returns the cell's number.
+    int addCell(QRect atDefaultSize, int stretch, QWidget *widget = nullptr);
+    void setStretch(int cell, int stretch) { cells_.at(std::size_t(cell)).stretch = stretch; }
+
+    // The cell's rectangle in a window of client size `size`.
+    QRect cellRect(int cell, QSize size) const;
+    // Puts every cell's widget where it belongs at `size`.
+    void place(QSize size) const;
+
+private:
+    struct Cell {
+        QRect atDefaultSize;
+        int stretch;
+        QWidget *widget;
+    };
+    // The extra height given to the cells above `cell` (those before it).
+    int growthAbove(int cell, int extraHeight) const;
+
+    QSize defaultSize_;
+    std::vector<Cell> cells_;
+};

@@ -1,0 +1,18 @@
+#include "WindowPlacement.h"
+
+#include <algorithm>
+
+QRect placeWindow(QSize wanted, QSize minimum, QMargins frame, QRect available)
+{
+    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize room = available.size() - frameSize;
+    const QSize size = wanted.boundedTo(room).expandedTo(minimum);
+
+    QRect outer(QPoint(0, 0), size + frameSize);
+    outer.moveCenter(available.center());
+    // Off the screen on no side; a window larger than the screen keeps its
+    // top left corner (the title bar and the first controls) in view.
+    outer.moveLeft(std::max(available.left(), std::min(outer.left(), available.right() - outer.width() + 1)));
+    outer.moveTop(std::max(available.top(), std::min(outer.top(), available.bottom() - outer.height() + 1)));
+    return outer.marginsRemoved(frame);
+}
