@@ -2,7 +2,8 @@
 // repaints it asks for, and the charts grabbed to images. The cross-section
 // alone at the default spacing and at L = 10000 m (40001 points a curve); both
 // charts, the cross-section and the head over time, at the defaults, fresh and
-// after 10^6 ticks of history. Runs offscreen.
+// after 10^6 ticks of history. And the analysis behind the equilibrium panel,
+// from the end of its pause to its answer. Runs offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,8 +11,11 @@
 #include <QLineEdit>
 #include <QPixmap>
 
+#include "AnalysisRunner.h"
 #include "ApplicationSetup.h"
 #include "ChartView.h"
+#include "DefaultInputs.h"
+#include "EngineAnalysis.h"
 #include "HydrographView.h"
 #include "Unit1.h"
 
@@ -88,6 +92,33 @@ void BM_TickAndRepaintBothCharts(benchmark::State &state)
         state.SkipWithError(qPrintable(window.failure));
 }
 BENCHMARK(BM_TickAndRepaintBothCharts)->Arg(0)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The panel's answer once the pause after the last change is over: the engine
+// asked both questions on a worker, and the answer back on the window's
+// thread. The default inputs, asked afresh each time (the spacing alternates
+// between 38 and 38.0, which read alike).
+void BM_AnalysisAfterThePause(benchmark::State &state)
+{
+    vadorim::AnalysisRunner runner(&vadorim::analyseWithEngine);
+    runner.setDelay(0);
+    vadorim::AnalysisInputs inputs;
+    for (int k = 0; k < vadorim::FormControls::kInputCount; ++k)
+        inputs.texts[std::size_t(k)] = vadorim::defaultInputText(static_cast<vadorim::FormControls::Input>(k), ",");
+    int answers = 0;
+    QObject::connect(&runner, &vadorim::AnalysisRunner::reportReady, &runner, [&answers] { ++answers; });
+    bool alternate = false;
+    for (auto _ : state) {
+        inputs.texts[0] = alternate ? "38" : "38,0";
+        alternate = !alternate;
+        const int before = answers;
+        runner.request(inputs);
+        while (answers == before)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    if (runner.report() && !runner.report()->equilibrium)
+        state.SkipWithError("the defaults did not settle");
+}
+BENCHMARK(BM_AnalysisAfterThePause)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
