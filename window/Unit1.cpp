@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "AnalysisRunner.h"
 #include "Chart1Layout.h"
 #include "ControlHelp.h"
 #include "DefaultInputs.h"

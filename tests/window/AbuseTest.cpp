@@ -193,8 +193,9 @@ protected:
         const std::size_t ran = outcomes.size() - before;
         EXPECT_GE(ran, 1u);
         EXPECT_LE(ran, std::size_t(speed()->currentData().toInt()));
-        if (ran >= 1 && ran < std::size_t(speed()->currentData().toInt()))
+        if (ran >= 1 && ran < std::size_t(speed()->currentData().toInt())) {
             EXPECT_FALSE(outcomes.back().succeeded) << "a batch cut short by a tick that went through";
+        }
         return true;
     }
 
