@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QTimer>
 
 #include "AnalysisRunner.h"
 #include "ApplicationSetup.h"
@@ -32,6 +33,9 @@ struct BenchWindow {
         chart = form.findChild<ChartView *>(QStringLiteral("Chart1"));
         hydrograph = form.findChild<HydrographView *>(QStringLiteral("HeadChart"));
         form.Button1Click();
+        // Only the benchmark's own ticks run: the real timer would add some
+        // whenever the queued repaints are let through.
+        form.findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
     }
 
     // `ticks` ticks at the fastest speed, without repainting in between.

@@ -65,7 +65,7 @@ TEST_F(ClassroomTest, HeadOverTimeGetsOnePointPerTickAndStartsAgainAtNovaSimulac
 {
     auto *view = control<HydrographView>("HeadChart");
     ASSERT_NE(view, nullptr);
-    form.Button1Click();
+    ligarWithoutTimer();
     for (int k = 1; k <= 250; ++k) {
         tick();
         ASSERT_EQ(form.hydrographData().heads().pointCount(), std::uint64_t(k));
@@ -128,7 +128,7 @@ TEST_F(ClassroomTest, SpeedOffersItsStepsWithOneTickADefault)
 TEST_F(ClassroomTest, AtTenTimesOneTimerEventAdvancesTheTimeByATenthOfADay)
 {
     chooseSpeed(10);
-    form.Button1Click();
+    ligarWithoutTimer();
     tick();
     EXPECT_EQ(form.simulation().runTicks(), 10);
     EXPECT_EQ(form.hydrographData().heads().pointCount(), 10u);
@@ -147,7 +147,7 @@ TEST_F(ClassroomTest, AtTenTimesOneTimerEventAdvancesTheTimeByATenthOfADay)
 TEST_F(ClassroomTest, AFailureInTheMiddleOfABatchEndsItAndIsReportedOnce)
 {
     chooseSpeed(10);
-    form.Button1Click();
+    ligarWithoutTimer();
     int ticksInEvent = 0;
     std::vector<bool> outcomes;
     QObject::connect(&form, &TForm1::tickFinished, &form, [&](bool succeeded, const QString &) {
