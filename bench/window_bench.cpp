@@ -1,44 +1,128 @@
 // One tick of the window and its repaint: the timer's handler, the queued
-// replot of Chart1 it asks for, and the chart grabbed to an image. At the
-// default spacing and at L = 10000 m (40001 points a curve). Runs offscreen.
+// repaints it asks for, and the charts grabbed to images. The cross-section
+// alone at the default spacing and at L = 10000 m (40001 points a curve); both
+// charts, the cross-section and the head over time, at the defaults, fresh and
+// after 10^6 ticks of history. And the analysis behind the equilibrium panel,
+// from the end of its pause to its answer. Runs offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QTimer>
 
+#include "AnalysisRunner.h"
 #include "ApplicationSetup.h"
 #include "ChartView.h"
+#include "DefaultInputs.h"
+#include "EngineAnalysis.h"
+#include "HydrographView.h"
 #include "Unit1.h"
 
 namespace {
 
+// A shown window whose failing ticks are noted, never shown in a box that
+// would wait for a click.
+struct BenchWindow {
+    explicit BenchWindow(const QString &spacing = QStringLiteral("38"))
+    {
+        form.failureReports().setPresenter([this](const QString &, const QString &text) { failure = text; });
+        form.show();
+        form.findChild<QLineEdit *>(QStringLiteral("Edit4"))->setText(spacing);
+        chart = form.findChild<ChartView *>(QStringLiteral("Chart1"));
+        hydrograph = form.findChild<HydrographView *>(QStringLiteral("HeadChart"));
+        form.Button1Click();
+        // Only the benchmark's own ticks run: the real timer would add some
+        // whenever the queued repaints are let through.
+        form.findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
+    }
+
+    // `ticks` ticks at the fastest speed, without repainting in between.
+    void runAhead(int ticks)
+    {
+        auto *speed = form.findChild<QComboBox *>(QStringLiteral("SpeedBox"));
+        speed->setCurrentIndex(speed->findData(100));
+        for (int k = 0; k < ticks / 100; ++k)
+            form.Timer1Timer();
+        speed->setCurrentIndex(speed->findData(1));
+    }
+
+    TForm1 form;
+    QString failure;
+    ChartView *chart = nullptr;
+    HydrographView *hydrograph = nullptr;
+};
+
 void BM_TickAndRepaint(benchmark::State &state)
 {
-    TForm1 form;
-    // A failing tick is noted, never shown in a box that would wait for a click.
-    QString failure;
-    form.failureReports().setPresenter([&failure](const QString &, const QString &text) { failure = text; });
-    form.show();
-    const QString spacing = QString::number(state.range(0));
-    form.findChild<QLineEdit *>(QStringLiteral("Edit4"))->setText(spacing);
-    auto *chart = form.findChild<ChartView *>(QStringLiteral("Chart1"));
-    form.Button1Click();
+    BenchWindow window(QString::number(state.range(0)));
     // A first tick, so the curves have their full size.
-    form.Timer1Timer();
+    window.form.Timer1Timer();
     QCoreApplication::processEvents();
 
     for (auto _ : state) {
-        form.Timer1Timer();
-        QCoreApplication::processEvents();  // runs the one queued replot
-        QPixmap picture = chart->grab();
+        window.form.Timer1Timer();
+        QCoreApplication::processEvents();  // runs the queued repaints
+        QPixmap picture = window.chart->grab();
         benchmark::DoNotOptimize(picture);
     }
-    state.counters["bars"] = chart->drawnBarCount();
-    if (!failure.isEmpty())
-        state.SkipWithError(qPrintable(failure));
+    state.counters["bars"] = window.chart->drawnBarCount();
+    if (!window.failure.isEmpty())
+        state.SkipWithError(qPrintable(window.failure));
 }
 BENCHMARK(BM_TickAndRepaint)->Arg(38)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Both charts at the default inputs, after state.range(0) ticks of history.
+void BM_TickAndRepaintBothCharts(benchmark::State &state)
+{
+    BenchWindow window;
+    window.runAhead(int(state.range(0)));
+    window.form.Timer1Timer();
+    QCoreApplication::processEvents();
+
+    for (auto _ : state) {
+        window.form.Timer1Timer();
+        QCoreApplication::processEvents();
+        QPixmap crossSection = window.chart->grab();
+        QPixmap overTime = window.hydrograph->grab();
+        benchmark::DoNotOptimize(crossSection);
+        benchmark::DoNotOptimize(overTime);
+    }
+    state.counters["history_points"] = double(window.form.hydrographData().heads().pointCount());
+    state.counters["whole"] = window.hydrograph->wholeRefreshes();
+    state.counters["curves"] = window.hydrograph->curveRefreshes();
+    if (!window.failure.isEmpty())
+        state.SkipWithError(qPrintable(window.failure));
+}
+BENCHMARK(BM_TickAndRepaintBothCharts)->Arg(0)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The panel's answer once the pause after the last change is over: the engine
+// asked both questions on a worker, and the answer back on the window's
+// thread. The default inputs, asked afresh each time (the spacing alternates
+// between 38 and 38.0, which read alike).
+void BM_AnalysisAfterThePause(benchmark::State &state)
+{
+    vadorim::AnalysisRunner runner(&vadorim::analyseWithEngine);
+    runner.setDelay(0);
+    vadorim::AnalysisInputs inputs;
+    for (int k = 0; k < vadorim::FormControls::kInputCount; ++k)
+        inputs.texts[std::size_t(k)] = vadorim::defaultInputText(static_cast<vadorim::FormControls::Input>(k), ",");
+    int answers = 0;
+    QObject::connect(&runner, &vadorim::AnalysisRunner::reportReady, &runner, [&answers] { ++answers; });
+    bool alternate = false;
+    for (auto _ : state) {
+        inputs.texts[0] = alternate ? "38" : "38,0";
+        alternate = !alternate;
+        const int before = answers;
+        runner.request(inputs);
+        while (answers == before)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    if (runner.report() && !runner.report()->equilibrium)
+        state.SkipWithError("the defaults did not settle");
+}
+BENCHMARK(BM_AnalysisAfterThePause)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

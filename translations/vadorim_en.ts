@@ -36,114 +36,114 @@
     <name>EquilibriumPanel</name>
     <message>
         <source>Equilíbrio dinâmico</source>
-        <translation type="vanished">Dynamic equilibrium</translation>
+        <translation>Dynamic equilibrium</translation>
     </message>
     <message>
         <source>h após a irrigação</source>
-        <translation type="vanished">h after irrigation</translation>
+        <translation>h after irrigation</translation>
     </message>
     <message>
         <source>—</source>
-        <translation type="vanished">—</translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>h antes da irrigação</source>
-        <translation type="vanished">h before irrigation</translation>
+        <translation>h before irrigation</translation>
     </message>
     <message>
         <source>h no dia N</source>
-        <translation type="vanished">h on day N</translation>
+        <translation>h on day N</translation>
     </message>
     <message>
         <source>raízes (P/3)</source>
-        <translation type="vanished">roots (P/3)</translation>
+        <translation>roots (P/3)</translation>
     </message>
     <message>
         <source>irrigações até o equilíbrio (±1 mm)</source>
-        <translation type="vanished">irrigations to equilibrium (±1 mm)</translation>
+        <translation>irrigations to equilibrium (±1 mm)</translation>
     </message>
     <message>
         <source>Maior espaçamento que atende: —</source>
-        <translation type="vanished">Largest spacing that meets it: —</translation>
+        <translation>Largest spacing that meets it: —</translation>
     </message>
     <message>
         <source>Usar</source>
-        <translation type="vanished">Use</translation>
+        <translation>Use</translation>
     </message>
     <message>
         <source>Maior espaçamento que atende: %1</source>
-        <translation type="vanished">Largest spacing that meets it: %1</translation>
+        <translation>Largest spacing that meets it: %1</translation>
     </message>
     <message>
         <source>h após a chuva</source>
-        <translation type="vanished">h after the rain</translation>
+        <translation>h after the rain</translation>
     </message>
     <message>
         <source>Atende</source>
-        <translation type="vanished">Meets</translation>
+        <translation>Meets</translation>
     </message>
     <message>
         <source>Não atende</source>
-        <translation type="vanished">Does not meet</translation>
+        <translation>Does not meet</translation>
     </message>
     <message>
         <source>Sem veredito</source>
-        <translation type="vanished">No verdict</translation>
+        <translation>No verdict</translation>
     </message>
     <message>
         <source>Chuva: uma só recarga, sem equilíbrio dinâmico nem irrigações seguintes; o veredito vale para o dia N após a chuva.</source>
-        <translation type="vanished">Rain: a single recharge, with no dynamic equilibrium and no irrigations after it; the verdict holds for day N after the rain.</translation>
+        <translation>Rain: a single recharge, with no dynamic equilibrium and no irrigations after it; the verdict holds for day N after the rain.</translation>
     </message>
     <message>
         <source>O dia N (%1) nunca chega: a irrigação vem antes (TR = %2).</source>
-        <translation type="vanished">Day N (%1) never comes: the irrigation comes first (TR = %2).</translation>
+        <translation>Day N (%1) never comes: the irrigation comes first (TR = %2).</translation>
     </message>
     <message>
         <source>Espaçamento: %1</source>
-        <translation type="vanished">Spacing: %1</translation>
+        <translation>Spacing: %1</translation>
     </message>
     <message>
         <source>Maior espaçamento que atende: %1 m</source>
-        <translation type="vanished">Largest spacing that meets it: %1 m</translation>
+        <translation>Largest spacing that meets it: %1 m</translation>
     </message>
     <message>
         <source>Maior espaçamento que atende: %1 m ou mais</source>
-        <translation type="vanished">Largest spacing that meets it: %1 m or more</translation>
+        <translation>Largest spacing that meets it: %1 m or more</translation>
     </message>
     <message>
         <source>Nenhum espaçamento atende, nem %1 m</source>
-        <translation type="vanished">No spacing meets it, not even %1 m</translation>
+        <translation>No spacing meets it, not even %1 m</translation>
     </message>
 </context>
 <context>
     <name>Hydrograph</name>
     <message>
         <source>Lençol no meio do espaçamento</source>
-        <translation type="vanished">Mid-spacing water table</translation>
+        <translation>Mid-spacing water table</translation>
     </message>
     <message>
         <source>dias desde o início</source>
-        <translation type="vanished">days since the start</translation>
+        <translation>days since the start</translation>
     </message>
     <message>
         <source>h no meio (m)</source>
-        <translation type="vanished">h at mid-spacing (m)</translation>
+        <translation>h at mid-spacing (m)</translation>
     </message>
     <message>
         <source>h(t)</source>
-        <translation type="vanished">h(t)</translation>
+        <translation>h(t)</translation>
     </message>
     <message>
         <source>RAÍZES (P/3)</source>
-        <translation type="vanished">ROOTS (P/3)</translation>
+        <translation>ROOTS (P/3)</translation>
     </message>
     <message>
         <source>h no dia N</source>
-        <translation type="vanished">h on day N</translation>
+        <translation>h on day N</translation>
     </message>
     <message>
         <source>equilíbrio no dia </source>
-        <translation type="vanished">equilibrium on day </translation>
+        <translation>equilibrium on day </translation>
     </message>
 </context>
 <context>
@@ -484,39 +484,39 @@
     </message>
     <message>
         <source>Velocidade</source>
-        <translation type="vanished">Speed</translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <source>Velocidade (tiques por evento do relógio)</source>
-        <translation type="vanished">Speed (ticks per clock event)</translation>
+        <translation>Speed (ticks per clock event)</translation>
     </message>
     <message>
         <source>Velocidade: quantos tiques de 0,01 dia cada evento do relógio avança. 1× é um dia por segundo; 100×, cem dias por segundo</source>
-        <translation type="vanished">Speed: how many ticks of 0.01 day each clock event advances. 1× is one day per second; 100×, a hundred days per second</translation>
+        <translation>Speed: how many ticks of 0.01 day each clock event advances. 1× is one day per second; 100×, a hundred days per second</translation>
     </message>
     <message>
         <source>Usar o maior espaçamento que atende</source>
-        <translation type="vanished">Use the largest spacing that meets the criterion</translation>
+        <translation>Use the largest spacing that meets the criterion</translation>
     </message>
     <message>
         <source>Escreve o maior espaçamento que atende na caixa L</source>
-        <translation type="vanished">Writes the largest spacing that meets the criterion into the L box</translation>
+        <translation>Writes the largest spacing that meets the criterion into the L box</translation>
     </message>
     <message>
         <source>Lençol no meio do espaçamento ao longo do tempo</source>
-        <translation type="vanished">Mid-spacing water table over time</translation>
+        <translation>Mid-spacing water table over time</translation>
     </message>
     <message>
         <source>A altura do lençol no meio do espaçamento a cada tique, desde o início da simulação; os pontos marcam o dia N de cada irrigação e a linha tracejada, a altura no dia N quando o equilíbrio é alcançado</source>
-        <translation type="vanished">The height of the water table at mid-spacing at every tick, since the start of the simulation; the dots mark day N of each irrigation and the dashed line, the height on day N once equilibrium is reached</translation>
+        <translation>The height of the water table at mid-spacing at every tick, since the start of the simulation; the dots mark day N of each irrigation and the dashed line, the height on day N once equilibrium is reached</translation>
     </message>
     <message>
         <source>Equilíbrio dinâmico</source>
-        <translation type="vanished">Dynamic equilibrium</translation>
+        <translation>Dynamic equilibrium</translation>
     </message>
     <message>
         <source>As alturas a que o lençol chega depois de muitas irrigações, se o dia N fica abaixo da linha RAÍZES (P/3) e o maior espaçamento para o qual fica</source>
-        <translation type="vanished">The heights the water table reaches after many irrigations, whether day N stays below the ROOTS line (P/3) and the largest spacing for which it does</translation>
+        <translation>The heights the water table reaches after many irrigations, whether day N stays below the ROOTS line (P/3) and the largest spacing for which it does</translation>
     </message>
 </context>
 <context>

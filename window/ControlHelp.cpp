@@ -44,6 +44,18 @@ constexpr ControlHelp kHelp[] = {
      QT_TRANSLATE_NOOP("TForm1", "Recomeça do tempo zero com as entradas atuais")},
     {"Edit1", "Label1", QT_TRANSLATE_NOOP("TForm1", "Número de irrigações"),
      QT_TRANSLATE_NOOP("TForm1", "Número de irrigações desde o início da simulação")},
+    {"SpeedBox", "LabelSpeed", QT_TRANSLATE_NOOP("TForm1", "Velocidade (tiques por evento do relógio)"),
+     QT_TRANSLATE_NOOP("TForm1", "Velocidade: quantos tiques de 0,01 dia cada evento do relógio avança. "
+                                 "1× é um dia por segundo; 100×, cem dias por segundo")},
+    {"useSpacing", nullptr, QT_TRANSLATE_NOOP("TForm1", "Usar o maior espaçamento que atende"),
+     QT_TRANSLATE_NOOP("TForm1", "Escreve o maior espaçamento que atende na caixa L")},
+    {"HeadChart", nullptr, QT_TRANSLATE_NOOP("TForm1", "Lençol no meio do espaçamento ao longo do tempo"),
+     QT_TRANSLATE_NOOP("TForm1", "A altura do lençol no meio do espaçamento a cada tique, desde o início da "
+                                 "simulação; os pontos marcam o dia N de cada irrigação e a linha tracejada, "
+                                 "a altura no dia N quando o equilíbrio é alcançado")},
+    {"EquilibriumBox", nullptr, QT_TRANSLATE_NOOP("TForm1", "Equilíbrio dinâmico"),
+     QT_TRANSLATE_NOOP("TForm1", "As alturas a que o lençol chega depois de muitas irrigações, se o dia N fica "
+                                 "abaixo da linha RAÍZES (P/3) e o maior espaçamento para o qual fica")},
     // Said in both languages, the one in use first, so a user who reads only
     // the other still finds it.
     {"LanguageBox", "LabelLanguage", QT_TRANSLATE_NOOP("TForm1", "Idioma / Language"),

@@ -21,7 +21,11 @@ QString FailureReports::reportText(std::string_view message)
 {
     // The model's own messages are worded in the language in use; the
     // platform's have no translation and stay English.
-    QString text = vadorim::translate(vadorim::kMessagesContext, std::string(message).c_str());
+    return punctuated(vadorim::translate(vadorim::kMessagesContext, std::string(message).c_str()));
+}
+
+QString FailureReports::punctuated(QString text)
+{
     if (!text.isEmpty() && text.back() > QLatin1Char('.'))
         text += QLatin1Char('.');
     return text;

@@ -47,6 +47,8 @@ public:
     // The text of a report: the message in the language in use, with a period
     // added when its last character comes after the full stop in character order.
     static QString reportText(std::string_view message);
+    // A text worded already, with the period added by the same rule.
+    static QString punctuated(QString text);
 
 private:
     void show(std::string message);

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "AnalysisRunner.h"
 #include "Chart1Layout.h"
 #include "ControlHelp.h"
 #include "DefaultInputs.h"
@@ -42,19 +43,23 @@ TForm1::TForm1(QWidget *parent)
       typingPause_(new QTimer(this)),
       reports_(this),
       simulation_(chart_, *this, systemDecimalSeparator().toStdString()),
-      separatorSource_(&systemDecimalSeparator)
+      separatorSource_(&systemDecimalSeparator),
+      recorder_(simulation_, chart_, hydrograph_)
 {
     ui->setupUi(this);
     applyControlHelp(*this);
 
-    // The chart takes what the window gains or loses in size; the strip below
-    // it is kept free, at its height, for what may stand under the chart.
+    // The chart takes what the window gains or loses in width; the strip below
+    // it, with the head over time and the equilibrium panel, shares the change
+    // in height with it.
     setMinimumSize(kMinimumClientSize);
     const QRect chartAtDefault = ui->Chart1->geometry();
     column_.addCell(chartAtDefault, 1, ui->Chart1);
-    column_.addCell(QRect(chartAtDefault.left(), chartAtDefault.bottom() + 1, chartAtDefault.width(),
-                          kDefaultClientSize.height() - chartAtDefault.bottom() - 1),
-                    0);
+    stripCell_ = column_.addCell(QRect(chartAtDefault.left(), chartAtDefault.bottom() + 1, chartAtDefault.width(),
+                                       kDefaultClientSize.height() - chartAtDefault.bottom() - 1),
+                                 1);
+    headChartAtDefault_ = ui->HeadChart->geometry();
+    panelAtDefault_ = ui->EquilibriumBox->geometry();
 
     fitCaptions();
 
@@ -122,6 +127,7 @@ TForm1::TForm1(QWidget *parent)
 
     loadChart1(chart_);
     ui->Chart1->setChart(&chart_);
+    setUpClassroom();
     ui->Button1->setFocus();
 
     FormCreate();
@@ -129,8 +135,11 @@ TForm1::TForm1(QWidget *parent)
 
 TForm1::~TForm1()
 {
+    // A computation still running is stopped before anything it reports to goes.
+    delete analysis_;
     // The chart data dies before the child widgets do.
     ui->Chart1->setChart(nullptr);
+    ui->HeadChart->setHydrograph(nullptr);
     // Closing the window moves the focus once more, after this part of it is gone.
     disconnect(focusWatch_);
 }
@@ -172,12 +181,33 @@ void TForm1::checkIrrigation()
 
 void TForm1::setTimeText(std::string_view text)
 {
-    showOutput(ui->Edit2, text);
+    if (batching_)
+        hold(heldTime_, text);
+    else
+        showOutput(ui->Edit2, text);
 }
 
 void TForm1::setCountText(std::string_view text)
 {
-    showOutput(ui->Edit1, text);
+    if (batching_)
+        hold(heldCount_, text);
+    else
+        showOutput(ui->Edit1, text);
+}
+
+void TForm1::hold(HeldOutput &output, std::string_view text)
+{
+    output.held = true;
+    output.text.assign(text);
+}
+
+void TForm1::showHeldOutputs()
+{
+    for (auto [held, box] : {std::pair{&heldTime_, ui->Edit2}, std::pair{&heldCount_, ui->Edit1}}) {
+        if (held->held)
+            showOutput(box, held->text);
+        held->held = false;
+    }
 }
 
 void TForm1::showOutput(QLineEdit *box, std::string_view text)
@@ -191,7 +221,7 @@ void TForm1::fitCaptions()
 {
     // Captions size themselves to their text.
     for (QLabel *label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6, ui->Label7,
-                          ui->Label8, ui->Label9, ui->Label10, ui->LabelLanguage})
+                          ui->Label8, ui->Label9, ui->Label10, ui->LabelSpeed, ui->LabelLanguage})
         label->adjustSize();
 }
 
@@ -216,6 +246,7 @@ void TForm1::retranslate()
         showWhetherInputReads(input);
     }
     showLanguage();
+    showEquilibriumLevel();
 }
 
 void TForm1::showWhetherInputReads(Input input)
@@ -275,6 +306,8 @@ std::optional<std::string> TForm1::run(void (vadorim::Simulation::*handler)())
         return std::nullopt;
     } catch (const std::exception &failure) {
         std::string message = failure.what();
+        // The boxes show where the run stands before the report does.
+        showHeldOutputs();
         reports_.failed(message);
         return message;
     }
@@ -297,7 +330,8 @@ void TForm1::Button2Click()
 
 void TForm1::Button3Click()
 {
-    run(&vadorim::Simulation::Button3Click);
+    if (!run(&vadorim::Simulation::Button3Click))
+        recorder_.newRun();
 }
 
 void TForm1::Timer1Timer()
@@ -305,10 +339,23 @@ void TForm1::Timer1Timer()
     // The timer keeps running while a report is on screen; its events wait.
     if (reports_.showing())
         return;
+    // The charts repaint once, after the batch: their repaints are queued.
+    batching_ = true;
+    batch_.run([this] { return tickOnce(); });
+    batching_ = false;
+    showHeldOutputs();
+}
+
+bool TForm1::tickOnce()
+{
+    recorder_.beforeTick();
     const std::optional<std::string> failure = run(&vadorim::Simulation::Timer1Timer);
-    if (!failure)
+    if (!failure) {
         reports_.succeeded();
+        recorder_.afterTick();
+    }
     emit tickFinished(!failure, failure ? QString::fromStdString(*failure) : QString());
+    return !failure;
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event)
@@ -350,8 +397,10 @@ void TForm1::readLocale()
 
 void TForm1::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LocaleChange)
+    if (event->type() == QEvent::LocaleChange) {
         readLocale();
+        inputsChanged();
+    }
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     // The frame the window manager puts around the window is known only once
@@ -391,5 +440,6 @@ void TForm1::place()
 void TForm1::resizeEvent(QResizeEvent *event)
 {
     column_.place(event->size());
+    placeStrip(event->size());
     QWidget::resizeEvent(event);
 }

@@ -12,17 +12,24 @@
 #include <optional>
 #include <string>
 
+#include "AnalysisReport.h"
 #include "FailureReports.h"
 #include "GrowingColumn.h"
 #include "FormControls.h"
+#include "Hydrograph.h"
+#include "RunRecorder.h"
 #include "Simulation.h"
 #include "TChart.h"
+#include "TickBatch.h"
 
 namespace Ui {
 class TForm1;
 }
 class QLineEdit;
 class QTimer;
+namespace vadorim {
+class AnalysisRunner;
+}
 
 class TForm1 : public QWidget, public vadorim::FormControls {
     Q_OBJECT
@@ -33,6 +40,12 @@ public:
     vadorim::Simulation &simulation() { return simulation_; }
     const TChart &chartData() const { return chart_; }
     FailureReports &failureReports() { return reports_; }
+    // The head over time of the run, as drawn below the cross-section.
+    const Hydrograph &hydrographData() const { return hydrograph_; }
+    // The analysis behind the "Equilíbrio dinâmico" panel.
+    vadorim::AnalysisRunner &analysis() { return *analysis_; }
+    // The inputs as they stand, as the analysis reads them.
+    vadorim::AnalysisInputs analysisInputs() const;
 
     // Where the user's decimal separator is read, at creation and again when the
     // locale changes: userDecimalSeparator() unless replaced (tests).
@@ -60,6 +73,7 @@ public slots:
     void Button1Click();
     void Button2Click();
     void Button3Click();
+    // One timer event: as many ticks as "Velocidade" says, then one repaint.
     void Timer1Timer();
 
 signals:
@@ -84,6 +98,7 @@ private:
     void typedInto(QLineEdit *box);
     void endTyping();
     static void showOutput(QLineEdit *box, std::string_view text);
+    void showHeldOutputs();
     void readLocale();
     void fitCaptions();
     // The selector shows the language in use.
@@ -92,6 +107,15 @@ private:
     void retranslate();
     // Centres the window in its screen's free area, smaller when it does not fit.
     void place();
+    // One tick of a timer event's batch; false when it failed.
+    bool tickOnce();
+    void setUpClassroom();
+    void inputsChanged();
+    void showAnalysis(const vadorim::AnalysisReport &report);
+    // The settled check-day head over the run, labelled in the language in use.
+    void showEquilibriumLevel();
+    // Puts the head over time and the equilibrium panel into the strip under the chart.
+    void placeStrip(QSize size);
 
     std::unique_ptr<Ui::TForm1> ui;
     TChart chart_;
@@ -105,10 +129,30 @@ private:
     std::array<QString, kInputCount> readFailures_;
     vadorim::Simulation simulation_;
     SeparatorSource separatorSource_;
-    // The part of the window that follows its size: cell 0 is the chart (all
-    // of the extra height for now), cell 1 the strip under it (stretch 0),
-    // where controls placed later can take a share with setStretch.
+    Hydrograph hydrograph_;
+    vadorim::RunRecorder recorder_;
+    vadorim::TickBatch batch_;
+    vadorim::AnalysisRunner *analysis_ = nullptr;
+    // The analysis on show, kept so its label can be worded again.
+    std::optional<vadorim::AnalysisReport> shownAnalysis_;
+    // While a batch of ticks runs, each output box keeps only the last text it
+    // was given, shown once the batch is over (or a report comes): a hundred
+    // texts laid out per timer event would cost more than the ticks.
+    struct HeldOutput {
+        bool held = false;
+        std::string text;
+    };
+    bool batching_ = false;
+    HeldOutput heldTime_;
+    HeldOutput heldCount_;
+    static void hold(HeldOutput &output, std::string_view text);
+    // The part of the window that follows its size: cell 0 is the chart, cell
+    // 1 the strip under it with the head over time and the equilibrium panel;
+    // the two share the extra height.
     GrowingColumn column_{kDefaultClientSize};
+    int stripCell_ = 0;
+    QRect headChartAtDefault_;
+    QRect panelAtDefault_;
     bool placed_ = false;
     bool framePlaced_ = false;
 };

@@ -1,6 +1,7 @@
 // The window under abuse: while the timer runs, random texts are typed, pasted
-// and set into the input boxes, the mode is switched and the three buttons are
-// clicked, for thousands of ticks. Nothing may crash, each streak of failing
+// and set into the input boxes, the mode is switched, the three buttons and
+// "Usar" are clicked and the speed is changed, for thousands of timer events;
+// now and then the analysis is let answer the texts of the moment. Nothing may crash, each streak of failing
 // ticks is reported at most once, and exactly once when it failed while the
 // user was not typing; the boxes show the model's own figures after every good
 // tick, and the run goes on once the inputs are valid again.
@@ -12,6 +13,9 @@
 #include <iostream>
 #include <random>
 
+#include <QComboBox>
+
+#include "AnalysisRunner.h"
 #include "Chart1Layout.h"
 #include "DefaultInputs.h"
 #include "NumberText.h"
@@ -159,6 +163,9 @@ protected:
             outcomes.push_back({succeeded, failure, heldAtTick});
             if (!ourTick)
                 ++strayTicks;
+            // A batch's ticks follow one another: the next starts where this one ended.
+            lastTickStart = tickStart;
+            tickStart = form.simulation().state().t;
         });
         // A report comes during the tick that failed (the outcome not yet
         // recorded), or later, when a waiting report is let out: then it shows
@@ -178,12 +185,40 @@ protected:
             return false;
         ourTick = true;
         heldAtTick = form.failureReports().held();
+        tickStart = form.simulation().state().t;
+        const std::size_t before = outcomes.size();
         form.Timer1Timer();
         ourTick = false;
+        // A timer event runs from one tick up to the speed's, fewer only when one fails.
+        const std::size_t ran = outcomes.size() - before;
+        EXPECT_GE(ran, 1u);
+        EXPECT_LE(ran, std::size_t(speed()->currentData().toInt()));
+        if (ran >= 1 && ran < std::size_t(speed()->currentData().toInt())) {
+            EXPECT_FALSE(outcomes.back().succeeded) << "a batch cut short by a tick that went through";
+        }
         return true;
     }
 
     QLineEdit *inputBox(Input input) { return edit(kInputBoxes[int(input)]); }
+    QComboBox *speed() { return control<QComboBox>("SpeedBox"); }
+
+    // Lets the analysis answer the texts of the moment, the timer held meanwhile
+    // so that no tick runs behind the test's back. The answer on show must be
+    // for the texts as they stand, never for texts typed over since.
+    void letTheAnalysisAnswer()
+    {
+        const bool running = timer()->isActive();
+        timer()->stop();
+        // Some abused texts take the analysis to its cap: a second or two.
+        const bool answered = QTest::qWaitFor([this] { return !form.analysis().computing(); }, 4000);
+        if (running)
+            timer()->start();
+        if (!answered)
+            return;
+        ++analysisAnswers;
+        ASSERT_TRUE(form.analysis().report());
+        EXPECT_TRUE(form.analysis().report()->inputs == form.analysisInputs()) << "a stale answer is on show";
+    }
 
     // Types `text` key by key into the box, one key event per character.
     static void typeKeys(QLineEdit *box, const QString &text)
@@ -275,8 +310,19 @@ protected:
             QTest::mouseClick(button("Button1"), Qt::LeftButton);
         } else if (roll < 96) {
             QTest::mouseClick(button("Button2"), Qt::LeftButton);
-        } else if (roll < 98) {
+        } else if (roll < 97) {
             QTest::mouseClick(button("Button3"), Qt::LeftButton);
+        } else if (roll < 98) {
+            const int choice = texts.below(3);
+            if (choice == 0) {
+                // "Velocidade", chosen from its list.
+                speed()->setCurrentIndex(texts.below(speed()->count()));
+            } else if (choice == 1) {
+                // "Usar": does nothing while it is greyed.
+                QTest::mouseClick(control<QPushButton>("useSpacing"), Qt::LeftButton);
+            } else if (texts.chance(0.2)) {
+                letTheAnalysisAnswer();
+            }
         } else {
             // The queued chart repaint, without the event loop that would also
             // let the real timer fire.
@@ -367,6 +413,9 @@ protected:
     std::vector<Outcome> outcomes;
     std::vector<Shown> shown;
     bool heldAtTick = false;
+    double tickStart = 0;      // the time at the start of the tick under way
+    double lastTickStart = 0;  // the time at the start of the last tick that ran
+    int analysisAnswers = 0;
     int ticksDelivered = 0;
     int strayTicks = 0;
     bool ourTick = false;
@@ -379,20 +428,23 @@ TEST_F(AbuseTest, RandomInputsModesAndButtonsNeitherCrashNorCorruptTheRun)
     int goodTicks = 0;
     while (ticksDelivered < kAbuseTicks) {
         const std::size_t before = outcomes.size();
-        const double timeAtStart = form.simulation().state().t;
         act();
-        if (outcomes.size() == before + 1 && outcomes.back().succeeded) {
-            ++goodTicks;
-            ASSERT_TRUE(showsTheModel(timeAtStart)) << "after tick " << ticksDelivered;
+        if (outcomes.size() > before && outcomes.back().succeeded) {
+            goodTicks += int(std::count_if(outcomes.begin() + std::ptrdiff_t(before), outcomes.end(),
+                                           [](const Outcome &o) { return o.succeeded; }));
+            // The boxes show the last tick's texts.
+            ASSERT_TRUE(showsTheModel(lastTickStart)) << "after timer event " << ticksDelivered;
         }
     }
     EXPECT_EQ(strayTicks, 0);
-    ASSERT_EQ(outcomes.size(), std::size_t(ticksDelivered));
+    ASSERT_GE(outcomes.size(), std::size_t(ticksDelivered));
+    letTheAnalysisAnswer();
 
     // The inputs valid again and a new run started (a head left beyond a double
     // by the abused run keeps that run failing; the new run starts flat): it
     // goes on, tick after tick.
     restoreDefaults();
+    speed()->setCurrentIndex(0);
     QTest::mouseClick(button("Button3"), Qt::LeftButton);
     QTest::mouseClick(button("Button1"), Qt::LeftButton);
     int advanced = 0;
@@ -410,8 +462,11 @@ TEST_F(AbuseTest, RandomInputsModesAndButtonsNeitherCrashNorCorruptTheRun)
     EXPECT_EQ(edit("Edit1")->text(), QStringLiteral("1"));
     EXPECT_EQ(form.simulation().state().StepCount, 152);
     EXPECT_EQ(form.chartData().SeriesList(kLiveSeries).Count(), 153u);
+    // The head over time started again with the new run: one point a tick.
+    EXPECT_EQ(form.hydrographData().heads().pointCount(), std::uint64_t(kRecoveryTicks));
     QCoreApplication::sendPostedEvents();
     chart()->repaint();
+    control("HeadChart")->repaint();
 
     // Each failure streak reported once, unless it began and ended while the
     // user was typing, in which case its report may have been dropped.
@@ -420,9 +475,9 @@ TEST_F(AbuseTest, RandomInputsModesAndButtonsNeitherCrashNorCorruptTheRun)
                                          [](const Outcome &o) { return !o.succeeded && o.held; });
 
     // The abuse did reach both kinds of tick, and failures while typing.
-    std::cout << "[ abuse    ] " << ticksDelivered << " ticks, " << goodTicks << " good, " << streaks
-              << " failure streaks, " << heldTicks << " failing while typing, " << reports.size() << " reports"
-              << std::endl;
+    std::cout << "[ abuse    ] " << ticksDelivered << " timer events, " << outcomes.size() << " ticks, " << goodTicks
+              << " good, " << streaks << " failure streaks, " << heldTicks << " failing while typing, "
+              << reports.size() << " reports, " << analysisAnswers << " analysis answers checked" << std::endl;
     EXPECT_GT(goodTicks, 0);
     EXPECT_GT(streaks, 0u);
     EXPECT_GT(heldTicks, 0);

@@ -64,7 +64,7 @@ protected:
 
 TEST_F(ChartViewTest, PictureShowsTheCurvesDrainsAndLegendInTheirColours)
 {
-    form.Button1Click();
+    ligarWithoutTimer();
     tick(400);  // the check-day curve came at tick 302
     ASSERT_EQ(series(kCheckDaySeries).Count(), 153u);
     const QImage image = picture();
@@ -148,7 +148,7 @@ TEST_F(ChartViewTest, EmptyRangeAtStartUpDrawsTheDrains)
 
 TEST_F(ChartViewTest, ATickIsOneRepaint)
 {
-    form.Button1Click();
+    ligarWithoutTimer();
     tick();
     settle();
     int replots = 0;
@@ -167,7 +167,7 @@ TEST_F(ChartViewTest, ATickIsOneRepaint)
 
 TEST_F(ChartViewTest, OnlyChangedSeriesAreHandedOver)
 {
-    form.Button1Click();
+    ligarWithoutTimer();
     tick(710);  // both snapshots drawn
     settle();
     auto storage = [this](std::size_t index) -> const void * {
@@ -191,7 +191,7 @@ TEST_F(ChartViewTest, OnlyChangedSeriesAreHandedOver)
 TEST_F(ChartViewTest, DenseBarsAreThinnedWithTheirOutlineKept)
 {
     edit("Edit4")->setText(QStringLiteral("10000"));
-    form.Button1Click();
+    ligarWithoutTimer();
     tick(2);
     settle();
     ASSERT_EQ(series(kLiveSeries).Count(), 40001u);
@@ -218,7 +218,7 @@ TEST_F(ChartViewTest, DenseBarsAreThinnedWithTheirOutlineKept)
 
 TEST_F(ChartViewTest, AxisLabelsKeepTheirStepUntilTheyWouldOverlap)
 {
-    form.Button1Click();
+    ligarWithoutTimer();
     tick();
     settle();
     // -1 .. 1 every 0.1, 0 .. 38 every metre.
@@ -259,7 +259,7 @@ TEST_F(ChartViewTest, HugeDepthsAndHeightsGetAFewAxisLabels)
     const Case cases[] = {
         {"2", "7e34"}, {"1e21", "0"}, {"5", "1e25"}, {"1e200", "1"}, {"1e300", "1e300"}, {"1e19", "1e19"},
     };
-    form.Button1Click();
+    ligarWithoutTimer();
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string("P ") + c.P + ", D " + c.D);
         edit("Edit9")->setText(QString::fromLatin1(c.P));
@@ -283,7 +283,7 @@ TEST_F(ChartViewTest, ACurveOfAWiderSpacingIsDrawnOnlyWhereItShows)
     // a centimetre, so the snapshot runs some 9 billion pixels past the plot.
     edit("Edit4")->setText(QStringLiteral("100000"));
     edit("Edit10")->setText(QStringLiteral("-1"));
-    form.Button1Click();
+    ligarWithoutTimer();
     tick();
     edit("Edit4")->setText(number("0.01"));
     edit("Edit10")->setText(QStringLiteral("3"));

@@ -40,7 +40,7 @@ int stepsWithinPixels(const QImage &image, const QRect &area)
 TEST_F(HighDpiTest, LegendMarksAndLabelsAreDrawnAtFullResolution)
 {
     ASSERT_EQ(chart()->devicePixelRatioF(), 2.0);
-    form.Button1Click();
+    ligarWithoutTimer();
     tick(400);
     settle();
     const QImage image = chart()->grab().toImage();

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
@@ -11,14 +12,39 @@
 #include <QStandardPaths>
 
 #include "ControlHelp.h"
+#include "AnalysisRunner.h"
 #include "HandoutActions.h"
+#include "HydrographView.h"
 #include "Language.h"
 #include "LanguageChoice.h"
 #include "SeriesLegendItem.h"
 #include "WindowFixture.h"
 
+// Texts in test failures as text.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace vadorim::testing {
 namespace {
+
+// The keys whose words differ between two sets, for a readable failure.
+std::vector<std::string> differences(const std::map<QString, QString> &a, const std::map<QString, QString> &b)
+{
+    std::vector<std::string> keys;
+    for (const auto &[key, word] : a) {
+        const auto other = b.find(key);
+        if (other == b.end() || other->second != word)
+            keys.push_back(key.toStdString() + ": " + word.toStdString() + " / " +
+                           (other == b.end() ? std::string("(none)") : other->second.toStdString()));
+    }
+    for (const auto &[key, word] : b) {
+        if (!a.count(key))
+            keys.push_back(key.toStdString() + ": (none) / " + word.toStdString());
+    }
+    return keys;
+}
 
 // Settings of the test's own, empty at the start of each test, and the
 // window's language back to Portuguese after it.
@@ -35,24 +61,42 @@ struct LanguageSettings {
     }
 };
 
+// The words of one widget: its caption or title, its tooltip and accessible name.
+void addWords(std::map<QString, QString> &words, const QString &name, QWidget *widget)
+{
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        words[name + QStringLiteral(".text")] = label->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        words[name + QStringLiteral(".text")] = button->text();
+    if (auto *box = qobject_cast<QGroupBox *>(widget))
+        words[name + QStringLiteral(".title")] = box->title();
+    words[name + QStringLiteral(".toolTip")] = widget->toolTip();
+    words[name + QStringLiteral(".accessibleName")] = widget->accessibleName();
+}
+
 // Every word the window shows or tells: captions, tooltips, accessible
-// names, the chart's titles and legend.
+// names, the equilibrium panel's, both charts' titles and legends.
 std::map<QString, QString> wordsOf(TForm1 &form, ChartView &chart)
 {
     std::map<QString, QString> words;
-    for (QWidget *widget : form.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-        const QString name = widget->objectName();
-        if (auto *label = qobject_cast<QLabel *>(widget))
-            words[name + QStringLiteral(".text")] = label->text();
-        if (auto *button = qobject_cast<QAbstractButton *>(widget))
-            words[name + QStringLiteral(".text")] = button->text();
-        words[name + QStringLiteral(".toolTip")] = widget->toolTip();
-        words[name + QStringLiteral(".accessibleName")] = widget->accessibleName();
+    for (QWidget *widget : form.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        addWords(words, widget->objectName(), widget);
+    if (auto *panel = form.findChild<QGroupBox *>(QStringLiteral("EquilibriumBox"))) {
+        for (QWidget *part : panel->findChildren<QWidget *>())
+            addWords(words, QStringLiteral("EquilibriumBox/") + part->objectName(), part);
     }
     words[QStringLiteral("LeftAxis")] = chart.yAxis->label();
     words[QStringLiteral("BottomAxis")] = chart.xAxis->label();
     for (std::size_t k = 0; k < chart.chart()->SeriesCount(); ++k)
         words[QStringLiteral("legend%1").arg(k)] = chart.legendEntry(k)->title();
+    if (auto *head = form.findChild<HydrographView *>(QStringLiteral("HeadChart"))) {
+        words[QStringLiteral("HeadChart.title")] = static_cast<QCPTextElement *>(head->plotLayout()->element(0, 0))->text();
+        words[QStringLiteral("HeadChart.xAxis")] = head->xAxis->label();
+        words[QStringLiteral("HeadChart.yAxis")] = head->yAxis->label();
+        for (int k = 0; k < head->graphCount(); ++k)
+            words[QStringLiteral("HeadChart.legend%1").arg(k)] = head->graph(k)->name();
+        words[QStringLiteral("HeadChart.equilibriumLabel")] = head->equilibriumLabel()->text();
+    }
     return words;
 }
 
@@ -67,6 +111,9 @@ struct RunSnapshot {
     int irrigations = 0;
     std::vector<std::vector<double>> series;
     std::array<double, 4> axes{};
+    std::uint64_t headPoints = 0;
+    double lastHeadDay = 0;
+    std::optional<double> equilibriumHead;
 
     bool operator==(const RunSnapshot &) const = default;
 };
@@ -92,6 +139,11 @@ RunSnapshot snapshotOf(TForm1 &form, const TChart &chart)
     }
     snapshot.axes = {chart.LeftAxis.Minimum(), chart.LeftAxis.Maximum(), chart.BottomAxis.Minimum(),
                      chart.BottomAxis.Maximum()};
+    const Hydrograph &head = form.hydrographData();
+    snapshot.headPoints = head.heads().pointCount();
+    snapshot.lastHeadDay = head.heads().empty() ? 0 : head.heads().lastX();
+    if (head.equilibrium())
+        snapshot.equilibriumHead = head.equilibrium()->head;
     return snapshot;
 }
 
@@ -107,6 +159,8 @@ protected:
         ASSERT_GE(target, 0);
         while (selector()->currentIndex() != target)
             QTest::keyClick(selector(), selector()->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+        // The words change at once; the charts take them at their next repaint.
+        settle();
         settle();
     }
 
@@ -135,8 +189,10 @@ TEST_F(LanguageTest, SwitchingChangesTheWordsAndNothingElse)
     pick(Language::English);
     EXPECT_TRUE(timer()->isActive());
     pick(Language::Portuguese);
-    // Paused, so that no timer event moves the run while the words change.
+    // Paused, so that no timer event moves the run while the words change,
+    // and the analysis of the inputs as they stand on show.
     button("Button2")->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form.analysis().computing(); }, 10000));
     settle();
     const std::map<QString, QString> portuguese = wordsOf(form, *chart());
     const RunSnapshot before = snapshotOf(form, form.chartData());
@@ -171,11 +227,27 @@ TEST_F(LanguageTest, SwitchingChangesTheWordsAndNothingElse)
         {"legend2", "RAÍZES", "ROOTS"},
         {"legend4", "dreno", "drain"},
         {"legend0", "LF(t)", "LF(t)"},
+        {"LabelSpeed.text", "Velocidade", "Speed"},
+        {"EquilibriumBox.title", "Equilíbrio dinâmico", "Dynamic equilibrium"},
+        {"EquilibriumBox/h0Caption.text", "h após a chuva", "h after the rain"},
+        {"EquilibriumBox/verdict.text", "Atende", "Meets"},
+        {"EquilibriumBox/useSpacing.text", "Usar", "Use"},
+        {"HeadChart.title", "Lençol no meio do espaçamento", "Mid-spacing water table"},
+        {"HeadChart.xAxis", "dias desde o início", "days since the start"},
+        {"HeadChart.legend2", "RAÍZES (P/3)", "ROOTS (P/3)"},
+        {"HeadChart.equilibriumLabel", "equilíbrio no dia 3", "equilibrium on day 3"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.word);
         EXPECT_EQ(portuguese.at(QString::fromUtf8(row.word)), QString::fromUtf8(row.portuguese));
         EXPECT_EQ(english.at(QString::fromUtf8(row.word)), QString::fromUtf8(row.english));
+    }
+    // The panel's figures are the same, in the locale's notation.
+    for (const char *figure : {"EquilibriumBox/h0Value.text", "EquilibriumBox/hCheckDayValue.text",
+                               "EquilibriumBox/rootZoneValue.text"}) {
+        SCOPED_TRACE(figure);
+        EXPECT_TRUE(portuguese.at(QString::fromUtf8(figure)).endsWith(QStringLiteral(" m")));
+        EXPECT_EQ(english.at(QString::fromUtf8(figure)), portuguese.at(QString::fromUtf8(figure)));
     }
     // Every caption and every tooltip has changed, but for the symbols that
     // read the same in both languages.
@@ -184,13 +256,13 @@ TEST_F(LanguageTest, SwitchingChangesTheWordsAndNothingElse)
         if (word != english.at(key)) {
             ++changed;
         } else if (!word.isEmpty()) {
-            EXPECT_TRUE(key.endsWith(QStringLiteral(".text")) || key.startsWith(QStringLiteral("legend")))
+            EXPECT_TRUE(key.endsWith(QStringLiteral(".text")) || key.contains(QStringLiteral("legend")))
                 << key.toStdString() << " stayed " << word.toStdString();
         }
     }
     EXPECT_GT(changed, 40);
     // Captions are sized to their new text, and stand where they stood.
-    for (QLabel *label : form.findChildren<QLabel *>()) {
+    for (QLabel *label : form.findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
         SCOPED_TRACE(label->objectName().toStdString());
         EXPECT_EQ(label->size(), label->sizeHint());
     }
@@ -201,7 +273,7 @@ TEST_F(LanguageTest, SwitchingChangesTheWordsAndNothingElse)
     EXPECT_NE(ranOn, before);
 
     pick(Language::Portuguese);
-    EXPECT_EQ(wordsOf(form, *chart()), portuguese);
+    EXPECT_EQ(differences(wordsOf(form, *chart()), portuguese), std::vector<std::string>{});
     EXPECT_EQ(snapshotOf(form, form.chartData()), ranOn);
     EXPECT_TRUE(reports.empty());
 }
@@ -243,7 +315,7 @@ TEST_F(LanguageTest, EveryCaptionStaysClearOfTheControlsInBothLanguages)
     for (Language language : {Language::Portuguese, Language::English}) {
         pick(language);
         SCOPED_TRACE(languageCode(language).toStdString());
-        for (QLabel *caption : form.findChildren<QLabel *>()) {
+        for (QLabel *caption : form.findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
             SCOPED_TRACE(caption->objectName().toStdString());
             EXPECT_EQ(caption->size(), caption->sizeHint());
             for (QWidget *other : form.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {

@@ -49,6 +49,11 @@ const ControlRow kControls[] = {
     {"Edit10", "QLineEdit", {64, 388, 121, 21}, "3"},
     {"Button3", "QPushButton", {232, 64, 97, 27}, "Nova simulação"},
     {"Edit1", "QLineEdit", {105, 532, 71, 21}, "3"},
+    // Added for the classroom, in space the layout left free.
+    {"LabelSpeed", "QLabel", {350, 70, 51, 13}, "Velocidade"},
+    {"SpeedBox", "QComboBox", {408, 66, 61, 21}, nullptr},
+    {"HeadChart", "HydrographView", {207, 548, 613, 232}, nullptr},
+    {"EquilibriumBox", "EquilibriumPanel", {828, 548, 330, 232}, nullptr},
     // The language selector, in the free corner under the irrigation count.
     {"LabelLanguage", "QLabel", {23, 569, 91, 13}, "Idioma / Language"},
     {"LanguageBox", "QComboBox", {118, 565, 82, 21}, nullptr},
@@ -119,19 +124,25 @@ std::map<QString, QRect> placesOf(QWidget &form)
     return places;
 }
 
-TEST_F(LayoutTest, TheChartAloneTakesWhatTheWindowGainsOrLoses)
+// The cross-section takes the change in width and half the change in height;
+// the strip under it, the head over time and the equilibrium panel, the other
+// half: the head over time grows with it, the panel keeps its size at the
+// right. Nothing else moves.
+TEST_F(LayoutTest, TheChartsTakeWhatTheWindowGainsOrLoses)
 {
     const std::map<QString, QRect> atDefault = placesOf(form);
     struct Case {
         QSize size;
         QRect chart;
+        QRect headChart;
+        QRect panel;
     };
     const Case cases[] = {
-        {{1500, 950}, {207, 145, 951 + 266, 390 + 164}},
-        {{1234, 900}, {207, 145, 951, 390 + 114}},
-        {{1300, 786}, {207, 145, 951 + 66, 390}},
-        {{1000, 640}, {207, 145, 951 - 234, 390 - 146}},
-        {{1234, 786}, {207, 145, 951, 390}},
+        {{1500, 950}, {207, 145, 951 + 266, 390 + 82}, {207, 548 + 82, 613 + 266, 232 + 82}, {828 + 266, 548 + 82, 330, 232}},
+        {{1234, 900}, {207, 145, 951, 390 + 57}, {207, 548 + 57, 613, 232 + 57}, {828, 548 + 57, 330, 232}},
+        {{1300, 786}, {207, 145, 951 + 66, 390}, {207, 548, 613 + 66, 232}, {828 + 66, 548, 330, 232}},
+        {{1000, 640}, {207, 145, 951 - 234, 390 - 73}, {207, 548 - 73, 613 - 234, 232 - 73}, {828 - 234, 548 - 73, 330, 232 - 73}},
+        {{1234, 786}, {207, 145, 951, 390}, {207, 548, 613, 232}, {828, 548, 330, 232}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.size.width()) + "x" + std::to_string(c.size.height()));
@@ -139,13 +150,17 @@ TEST_F(LayoutTest, TheChartAloneTakesWhatTheWindowGainsOrLoses)
         ASSERT_EQ(form.size(), c.size);
         const std::map<QString, QRect> now = placesOf(form);
         ASSERT_EQ(now.size(), atDefault.size());
+        const std::map<QString, QRect> moved = {
+            {QStringLiteral("Chart1"), c.chart}, {QStringLiteral("HeadChart"), c.headChart},
+            {QStringLiteral("EquilibriumBox"), c.panel}};
         for (const auto &[name, place] : atDefault) {
             SCOPED_TRACE(name.toStdString());
-            EXPECT_EQ(now.at(name), name == QLatin1String("Chart1") ? c.chart : place);
+            EXPECT_EQ(now.at(name), moved.count(name) ? moved.at(name) : place);
         }
-        // The chart's picture follows its new size.
+        // The charts' pictures follow their new sizes.
         settle();
         EXPECT_EQ(chart()->viewport().size(), c.chart.size());
+        EXPECT_EQ(control<QWidget>("HeadChart")->size(), c.headChart.size());
     }
 }
 
@@ -213,6 +228,11 @@ TEST_F(LayoutTest, EveryControlIsExplainedNamedAndCaptioned)
         EXPECT_FALSE(names.contains(widget->accessibleName())) << widget->accessibleName().toStdString();
         names.insert(widget->accessibleName());
     }
+    // The one control inside another: "Usar" in the equilibrium panel.
+    auto *use = control<QPushButton>("useSpacing");
+    EXPECT_FALSE(use->toolTip().isEmpty());
+    EXPECT_FALSE(names.contains(use->accessibleName()));
+    names.insert(use->accessibleName());
     EXPECT_EQ(names.size(), qsizetype(controlHelp().size()));
 }
 
@@ -291,10 +311,14 @@ TEST_F(LayoutTest, TabVisitsTheControlsInTheirOrder)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_EQ(QApplication::focusWidget(), control("Button1"));
-    const char *const order[] = {"Edit2", "Button2", "Edit3", "Edit4",  "Edit5",   "Edit6", "RadioButton1", "Edit7",
-                                 "Edit8", "Edit9",   "Chart1", "Edit10", "Button3", "Edit1", "LanguageBox", "Button1"};
+    const char *const order[] = {"Edit2", "Button2", "Edit3",  "Edit4",   "Edit5", "Edit6",    "RadioButton1",
+                                 "Edit7", "Edit8",   "Edit9",  "Chart1",  "Edit10", "Button3", "Edit1",
+                                 "SpeedBox", "LanguageBox", "Button1"};
     for (const char *name : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        // "Usar" takes its turn after the speed once the analysis has answered.
+        if (QApplication::focusWidget()->objectName() == QLatin1String("useSpacing"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(name));
     }

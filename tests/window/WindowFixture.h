@@ -56,6 +56,14 @@ protected:
         QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, QPoint(7, radio->height() / 2));
     }
 
+    // "Ligar" with the real timer held back, so that only the test's own ticks
+    // run, however slowly a loaded or sanitized build goes.
+    void ligarWithoutTimer()
+    {
+        form.Button1Click();
+        timer()->stop();
+    }
+
     // The timer's events, delivered as the timer delivers them, without waiting for it.
     void tick(int count = 1)
     {

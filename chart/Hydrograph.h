@@ -1,0 +1,71 @@
+// The head-over-time chart as data: the mid-spacing head after every tick of
+// the run, the head at each check-day snapshot, the root-zone level, and the
+// settled check-day head once the analysis knows it, with axes that grow in
+// steps. Nothing here draws; like TChart it tells one listener when it goes
+// from drawn to changed, so a view repaints once for the changes of a batch.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "ChangeTracker.h"
+#include "HeadHistory.h"
+#include "SteppedAxis.h"
+
+class Hydrograph {
+public:
+    struct Level {
+        double head;        // m
+        std::string label;  // shown beside the line
+        friend bool operator==(const Level &, const Level &) = default;
+    };
+
+    explicit Hydrograph(std::size_t maxBuckets = HeadHistory::kDefaultMaxBuckets);
+    Hydrograph(const Hydrograph &) = delete;
+    Hydrograph &operator=(const Hydrograph &) = delete;
+
+    // The head after a tick, at the day the tick belongs to.
+    void addHead(double day, double head);
+    // The head of the tick that took the check-day snapshot.
+    void addCheckDay(double day, double head);
+    // A new run: the heads and markers go, the axes start again. The levels
+    // stay: they belong to the inputs, not to the run.
+    void startRun();
+
+    // The root-zone level, P / 3, as the model draws it; none before a tick.
+    void setRootZone(std::optional<double> head);
+    // The settled check-day head; none while it is unknown.
+    void setEquilibrium(std::optional<Level> level);
+
+    const HeadHistory &heads() const { return heads_; }
+    const HeadHistory &checkDays() const { return checkDays_; }
+    const std::optional<double> &rootZone() const { return rootZone_; }
+    const std::optional<Level> &equilibrium() const { return equilibrium_; }
+    const SteppedAxis &days() const { return days_; }
+    const SteppedAxis &headRange() const { return headRange_; }
+
+    // Bumped when the levels or the axes change, so a view can tell what it
+    // has not drawn yet (the histories carry their own counts).
+    unsigned levelsRevision() const { return levelsRevision_; }
+    unsigned axesRevision() const { return axesRevision_; }
+
+    // Called once whenever the chart goes from drawn to changed.
+    void setChangeListener(std::function<void()> listener) { tracker_.setListener(std::move(listener)); }
+    bool changed() const { return tracker_.changed(); }
+    void clearChanged() { tracker_.clear(); }
+
+private:
+    void coverHead(double head);
+    void changed(bool axesToo);
+
+    ChangeTracker tracker_;
+    HeadHistory heads_;
+    HeadHistory checkDays_;
+    std::optional<double> rootZone_;
+    std::optional<Level> equilibrium_;
+    SteppedAxis days_;
+    SteppedAxis headRange_;
+    unsigned levelsRevision_ = 0;
+    unsigned axesRevision_ = 0;
+};

@@ -1,0 +1,280 @@
+#include "HydrographView.h"
+
+#include <QCoreApplication>
+
+#include "Chart1Layout.h"
+#include "ChartPainting.h"
+#include "HydrographStyle.h"
+#include "MarkerGraph.h"
+
+namespace {
+
+// A text of the chart in the language in use.
+QString text(std::string_view portuguese)
+{
+    return QCoreApplication::translate(hydrograph::kContext, std::string(portuguese).c_str());
+}
+
+void styleAxis(QCPAxis *axis)
+{
+    const QFont font = chartTextFont();
+    const QColor textColour = toQColor(chart1::kTextColour);
+    axis->setLabelFont(font);
+    axis->setTickLabelFont(font);
+    axis->setLabelColor(textColour);
+    axis->setTickLabelColor(textColour);
+    axis->setBasePen(QPen(Qt::black, 1));
+    axis->setTickPen(QPen(Qt::black, 1));
+    axis->setSubTickPen(QPen(Qt::black, 1));
+    axis->setTickLength(0, 4);
+    axis->setSubTickLength(0, 2);
+    axis->grid()->setPen(QPen(QColor(225, 225, 225), 1));
+    axis->grid()->setSubGridVisible(false);
+    axis->ticker()->setTickCount(6);
+}
+
+template <class Graph = QCPGraph>
+Graph *newGraph(QCustomPlot &plot, const QPen &pen)
+{
+    auto *graph = new Graph(plot.xAxis, plot.yAxis);
+    graph->setPen(pen);
+    graph->setSelectable(QCP::stNone);
+    graph->setAntialiased(false);
+    return graph;
+}
+
+}  // namespace
+
+HydrographView::HydrographView(QWidget *parent)
+    : QCustomPlot(parent)
+{
+    setBackground(Qt::white);
+    // The picture covers every pixel, so nothing beneath needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setPlottingHint(QCP::phFastPolylines, true);
+    setFocusPolicy(Qt::NoFocus);
+    setAutoAddPlottableToLegend(true);
+    // Two pictures: the frame (background, grid, levels, axes, legend,
+    // title), and the curves over it. A tick that only adds to the curves
+    // redraws them alone. Every picture is blended into the window at every
+    // repaint, so there is no third one for the unused overlay.
+    const auto named = [this](const char *name) { return layer(QString::fromLatin1(name)); };
+    addLayer(QStringLiteral("levels"), named("grid"), QCustomPlot::limAbove);
+    moveLayer(named("axes"), named("main"), QCustomPlot::limBelow);
+    moveLayer(named("legend"), named("main"), QCustomPlot::limBelow);
+    removeLayer(named("overlay"));
+    named("main")->setMode(QCPLayer::lmBuffered);
+
+    styleAxis(xAxis);
+    styleAxis(yAxis);
+
+    // Title, then the legend in one row, then the plot.
+    QFont titleFont = chartTextFont();
+    titleFont.setBold(true);
+    plotLayout()->insertRow(0);
+    title_ = new QCPTextElement(this, QString(), titleFont);
+    title_->setLayer(QStringLiteral("legend"));
+    plotLayout()->addElement(0, 0, title_);
+    // The legend keeps its own width, centred under the title.
+    axisRect()->insetLayout()->take(legend);
+    auto *legendRow = new QCPLayoutGrid;
+    plotLayout()->insertRow(1);
+    plotLayout()->addElement(1, 0, legendRow);
+    legendRow->addElement(0, 0, new QCPLayoutElement(this));
+    legendRow->addElement(0, 1, legend);
+    legendRow->addElement(0, 2, new QCPLayoutElement(this));
+    legendRow->setColumnStretchFactor(1, 0.001);
+    legendRow->setColumnSpacing(0);
+    plotLayout()->setRowStretchFactor(0, 0.001);
+    plotLayout()->setRowStretchFactor(1, 0.001);
+    plotLayout()->setRowSpacing(0);
+    legend->setVisible(true);
+    legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+    legend->setWrap(0);
+    legend->setFont(chartTextFont());
+    legend->setTextColor(toQColor(chart1::kTextColour));
+    legend->setBorderPen(Qt::NoPen);
+    legend->setBrush(Qt::NoBrush);
+    legend->setIconSize(24, 10);
+    legend->setRowSpacing(0);
+    legend->setColumnSpacing(12);
+    legend->setMargins(QMargins(4, 0, 4, 0));
+    legend->setSelectableParts(QCPLegend::spNone);
+    legend->setMaximumSize(QWIDGETSIZE_MAX, QFontMetrics(chartTextFont()).height() + 4);
+
+    heads_.graph = newGraph(*this, toQPen(hydrograph::kHeadPen));
+    heads_.graph->setAdaptiveSampling(true);
+
+    const QColor markerColour = toQColor(hydrograph::kCheckDayColour);
+    checkDays_.graph = newGraph<MarkerGraph>(*this, QPen(markerColour));
+    checkDays_.graph->setLineStyle(QCPGraph::lsNone);
+    checkDays_.graph->setScatterStyle(
+        QCPScatterStyle(QCPScatterStyle::ssDisc, markerColour, markerColour, hydrograph::kCheckDayMarkerSize));
+    checkDays_.graph->setAntialiasedScatters(true);
+
+    rootZone_ = newGraph(*this, toQPen(chart1::seriesStyle(kRootZoneSeries).line));
+    rootZone_->setLayer(QStringLiteral("levels"));
+
+    QPen dashed(toQColor(hydrograph::kEquilibriumColour), hydrograph::kEquilibriumWidth, Qt::DashLine);
+    equilibrium_ = newGraph(*this, dashed);
+    equilibrium_->setLayer(QStringLiteral("levels"));
+
+    // The label sits at the right end of the line, just above it, where the
+    // run has usually not yet come: the axis doubles before it gets there.
+    equilibriumLabel_ = new QCPItemText(this);
+    equilibriumLabel_->setLayer(QStringLiteral("legend"));
+    equilibriumLabel_->setClipToAxisRect(true);
+    equilibriumLabel_->position->setTypeX(QCPItemPosition::ptAxisRectRatio);
+    equilibriumLabel_->position->setTypeY(QCPItemPosition::ptPlotCoords);
+    equilibriumLabel_->setPositionAlignment(Qt::AlignRight | Qt::AlignBottom);
+    equilibriumLabel_->setFont(chartTextFont());
+    equilibriumLabel_->setColor(toQColor(hydrograph::kEquilibriumColour));
+    equilibriumLabel_->setBrush(QBrush(QColor(255, 255, 255, 220)));
+    equilibriumLabel_->setPadding(QMargins(2, 0, 2, 1));
+    equilibriumLabel_->setSelectable(false);
+    equilibriumLabel_->setVisible(false);
+    showTitles();
+
+    connect(this, &QCustomPlot::beforeReplot, this, &HydrographView::takeChanges);
+}
+
+HydrographView::~HydrographView()
+{
+    setHydrograph(nullptr);
+}
+
+void HydrographView::showTitles()
+{
+    xAxis->setLabel(text(hydrograph::kDaysTitle));
+    yAxis->setLabel(text(hydrograph::kHeadTitle));
+    title_->setText(text(hydrograph::kTitle));
+    heads_.graph->setName(text(hydrograph::kHeadName));
+    checkDays_.graph->setName(text(hydrograph::kCheckDayName));
+    rootZone_->setName(text(hydrograph::kRootZoneName));
+    if (!equilibriumLabel_->visible())
+        equilibrium_->setName(text(hydrograph::kEquilibriumPrefix));
+}
+
+void HydrographView::changeEvent(QEvent *event)
+{
+    QCustomPlot::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        showTitles();
+        replot(QCustomPlot::rpQueuedReplot);
+    }
+}
+
+void HydrographView::setHydrograph(Hydrograph *data)
+{
+    if (data_)
+        data_->setChangeListener({});
+    data_ = data;
+    heads_ = {heads_.graph};
+    checkDays_ = {checkDays_.graph};
+    levelsDrawn_ = false;
+    heads_.graph->data()->clear();
+    checkDays_.graph->data()->clear();
+    if (data_) {
+        data_->setChangeListener([this] { scheduleRefresh(); });
+        scheduleRefresh();
+    }
+}
+
+void HydrographView::scheduleRefresh()
+{
+    if (refreshQueued_)
+        return;
+    refreshQueued_ = true;
+    QMetaObject::invokeMethod(this, &HydrographView::refresh, Qt::QueuedConnection);
+}
+
+void HydrographView::refresh()
+{
+    refreshQueued_ = false;
+    if (!data_)
+        return;
+    if (takeChanges()) {
+        ++wholeRefreshes_;
+        replot(QCustomPlot::rpRefreshHint);
+    } else {
+        // Falls back to a whole replot when the pictures are not ready (first
+        // show, a resize).
+        ++curveRefreshes_;
+        layer(QStringLiteral("main"))->replot();
+    }
+}
+
+bool HydrographView::takeChanges()
+{
+    if (!data_)
+        return false;
+    const bool axesChanged = !levelsDrawn_ || drawnAxes_ != data_->axesRevision();
+    if (axesChanged) {
+        xAxis->setRange(data_->days().lower(), data_->days().upper());
+        yAxis->setRange(data_->headRange().lower(), data_->headRange().upper());
+        drawnAxes_ = data_->axesRevision();
+    }
+    showHistory(heads_, data_->heads());
+    showHistory(checkDays_, data_->checkDays());
+    // The levels are drawn across the whole axis, so they follow its growth.
+    const bool levelsChanged = axesChanged || drawnLevels_ != data_->levelsRevision();
+    if (levelsChanged)
+        showLevels();
+    data_->clearChanged();
+    return levelsChanged;
+}
+
+void HydrographView::showHistory(HistoryLink &link, const HeadHistory &history)
+{
+    const bool again =
+        !link.drawn || link.layoutRevision != history.layoutRevision() || link.settled > history.bucketCount();
+    if (!again && link.pointCount == history.pointCount())
+        return;
+    const std::size_t from = again ? 0 : link.settled;
+    QVector<QCPGraphData> points;
+    history.forEachPoint(from, [&points](HeadHistory::Point point) { points.append(QCPGraphData(point.x, point.y)); });
+    if (from == 0) {
+        link.graph->data()->set(points, true);
+    } else {
+        // Only the buckets after the settled ones are new or have grown.
+        link.graph->data()->removeAfter(history.lastXOfBucket(from - 1));
+        link.graph->data()->add(points, true);
+    }
+    handedPoints_ += std::uint64_t(points.size());
+    link.drawn = true;
+    link.layoutRevision = history.layoutRevision();
+    link.pointCount = history.pointCount();
+    link.settled = history.bucketCount() > 0 ? history.bucketCount() - 1 : 0;
+}
+
+void HydrographView::showLevel(QCPGraph *graph, const std::optional<double> &head)
+{
+    graph->setVisible(head.has_value());
+    if (head) {
+        graph->data()->set({QCPGraphData(data_->days().lower(), *head), QCPGraphData(data_->days().upper(), *head)},
+                           true);
+        graph->addToLegend();
+    } else {
+        graph->data()->clear();
+    }
+}
+
+void HydrographView::showLevels()
+{
+    // The levels' legend entries come after the curves', in the same order
+    // whichever level became known first.
+    rootZone_->removeFromLegend();
+    equilibrium_->removeFromLegend();
+    showLevel(rootZone_, data_->rootZone());
+    const auto &equilibrium = data_->equilibrium();
+    showLevel(equilibrium_, equilibrium ? std::optional<double>(equilibrium->head) : std::nullopt);
+    equilibriumLabel_->setVisible(equilibrium.has_value());
+    if (equilibrium) {
+        const QString label = QString::fromStdString(equilibrium->label);
+        equilibrium_->setName(label);
+        equilibriumLabel_->setText(label);
+        equilibriumLabel_->position->setCoords(0.995, equilibrium->head);
+    }
+    drawnLevels_ = data_->levelsRevision();
+    levelsDrawn_ = true;
+}

@@ -1,0 +1,76 @@
+// The head-over-time chart on screen: draws a Hydrograph with QCustomPlot. The
+// data tells the view when it changes; the view queues one refresh for the
+// changes of a batch and then hands QCustomPlot only what changed: the new
+// tail of each history (all of it only after the history thinned itself), the
+// levels, and the axes when they have grown. The curves have a picture of
+// their own: while the axes and levels stay, a tick redraws only the curves,
+// not the title, legend, axes and levels around them. Its titles are drawn in
+// the language in use, and again when it changes.
+#pragma once
+
+#include <cstdint>
+
+#include <qcustomplot.h>
+
+#include "Hydrograph.h"
+
+class HydrographView : public QCustomPlot {
+    Q_OBJECT
+public:
+    explicit HydrographView(QWidget *parent = nullptr);
+    ~HydrographView() override;
+
+    // Draws `data` from now on; nullptr detaches it. The data must outlive the
+    // view or be detached first.
+    void setHydrograph(Hydrograph *data);
+
+    // What the view handed to QCustomPlot, for tests.
+    QCPGraph *headGraph() const { return heads_.graph; }
+    QCPGraph *checkDayGraph() const { return checkDays_.graph; }
+    QCPGraph *rootZoneGraph() const { return rootZone_; }
+    QCPGraph *equilibriumGraph() const { return equilibrium_; }
+    QCPItemText *equilibriumLabel() const { return equilibriumLabel_; }
+    // How many points were handed over in all, since the view was made.
+    std::uint64_t handedPoints() const { return handedPoints_; }
+    // Refreshes after changes of the data: of the curves alone, or of everything.
+    int curveRefreshes() const { return curveRefreshes_; }
+    int wholeRefreshes() const { return wholeRefreshes_; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    // What one history's graph holds: the buckets before `settled` were
+    // handed over and cannot change until the history thins itself again.
+    struct HistoryLink {
+        QCPGraph *graph = nullptr;
+        unsigned layoutRevision = 0;
+        std::size_t settled = 0;
+        std::uint64_t pointCount = 0;
+        bool drawn = false;
+    };
+
+    void scheduleRefresh();
+    void refresh();
+    // Hands over what changed; true when more than the curves did.
+    bool takeChanges();
+    void showHistory(HistoryLink &link, const HeadHistory &history);
+    void showLevel(QCPGraph *graph, const std::optional<double> &head);
+    void showLevels();
+    void showTitles();
+
+    Hydrograph *data_ = nullptr;
+    HistoryLink heads_;
+    HistoryLink checkDays_;
+    QCPGraph *rootZone_ = nullptr;
+    QCPGraph *equilibrium_ = nullptr;
+    QCPItemText *equilibriumLabel_ = nullptr;
+    QCPTextElement *title_ = nullptr;
+    unsigned drawnLevels_ = 0;
+    unsigned drawnAxes_ = 0;
+    bool levelsDrawn_ = false;
+    std::uint64_t handedPoints_ = 0;
+    bool refreshQueued_ = false;
+    int curveRefreshes_ = 0;
+    int wholeRefreshes_ = 0;
+};

@@ -1,0 +1,41 @@
+#include "MarkerGraph.h"
+
+#include <climits>
+#include <cmath>
+
+void MarkerGraph::makePicture(const QCPScatterStyle &style, qreal ratio) const
+{
+    // One pixel of room around the marker for its smoothed edge.
+    const double side = style.size() + 2;
+    picture_ = QPixmap(int(std::ceil(side * ratio)), int(std::ceil(side * ratio)));
+    picture_.setDevicePixelRatio(ratio);
+    picture_.fill(Qt::transparent);
+    QCPPainter painter(&picture_);
+    painter.setAntialiasing(true);
+    style.applyTo(&painter, pen());
+    style.drawShape(&painter, side / 2, side / 2);
+    pictureRatio_ = ratio;
+    pictureSize_ = style.size();
+    picturePen_ = style.pen();
+    pictureBrush_ = style.brush();
+}
+
+void MarkerGraph::drawScatterPlot(QCPPainter *painter, const QVector<QPointF> &scatters,
+                                  const QCPScatterStyle &style) const
+{
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    if (picture_.isNull() || pictureRatio_ != ratio || pictureSize_ != style.size() || picturePen_ != style.pen() ||
+        pictureBrush_ != style.brush())
+        makePicture(style, ratio);
+    const double half = (style.size() + 2) / 2;
+    QPoint previous(INT_MIN, INT_MIN);
+    drawnMarkers_ = 0;
+    for (const QPointF &at : scatters) {
+        const QPoint corner(int(std::lround(at.x() - half)), int(std::lround(at.y() - half)));
+        if (corner == previous)
+            continue;
+        painter->drawPixmap(corner, picture_);
+        previous = corner;
+        ++drawnMarkers_;
+    }
+}

@@ -1,0 +1,186 @@
+// The head-over-time chart on screen: one repaint per batch of changes, only
+// the new tail handed to QCustomPlot, the whole line again after the history
+// thinned itself, the levels with their legend and label, a new run emptied,
+// and the picture in the cross-section's colours.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QSignalSpy>
+#include <vector>
+
+#include "Hydrograph.h"
+#include "HydrographView.h"
+#include "MarkerGraph.h"
+
+namespace vadorim::testing {
+namespace {
+
+using Point = HeadHistory::Point;
+
+class HydrographViewTest : public ::testing::Test {
+protected:
+    explicit HydrographViewTest(std::size_t buckets = HeadHistory::kDefaultMaxBuckets)
+        : data(std::make_unique<Hydrograph>(buckets))
+    {
+        view.resize(650, 230);
+        view.setHydrograph(data.get());
+        settle();
+    }
+    ~HydrographViewTest() override { view.setHydrograph(nullptr); }
+
+    static void settle() { QCoreApplication::processEvents(); }
+
+    // Heads like the defaults' first irrigations, one per tick from tick `from`.
+    void addTicks(int from, int count)
+    {
+        for (int k = from; k < from + count; ++k) {
+            const double day = (k - 1) * 0.01;
+            data->addHead(day, 0.2 + 0.1 * ((k / 701) % 3) - 0.0001 * (k % 701));
+            if (k % 701 == 302)
+                data->addCheckDay(day, 0.2 + 0.1 * ((k / 701) % 3) - 0.0001 * (k % 701));
+        }
+    }
+
+    static std::vector<Point> expected(const HeadHistory &history)
+    {
+        std::vector<Point> points;
+        history.forEachPoint(0, [&points](Point point) { points.push_back(point); });
+        return points;
+    }
+
+    static std::vector<Point> handed(QCPGraph *graph)
+    {
+        std::vector<Point> points;
+        for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
+            points.push_back({it->key, it->value});
+        return points;
+    }
+
+    std::unique_ptr<Hydrograph> data;
+    HydrographView view;
+};
+
+TEST_F(HydrographViewTest, OneRepaintForABatchAndOnlyTheTailHandedOver)
+{
+    const auto refreshes = [this] { return view.curveRefreshes() + view.wholeRefreshes(); };
+    const int before = refreshes();
+    addTicks(1, 100);
+    settle();
+    EXPECT_EQ(refreshes(), before + 1);
+    EXPECT_EQ(handed(view.headGraph()), expected(data->heads()));
+
+    // A long run, a repaint after each batch of ten ticks.
+    for (int batch = 0; batch < 300; ++batch) {
+        addTicks(101 + 10 * batch, 10);
+        settle();
+    }
+    EXPECT_EQ(refreshes(), before + 301);
+    // Most of them redrew only the curves: the axes grew twice (8 to 32 days).
+    EXPECT_GE(view.curveRefreshes(), 295);
+    EXPECT_EQ(handed(view.headGraph()), expected(data->heads()));
+    EXPECT_EQ(handed(view.checkDayGraph()), expected(data->checkDays()));
+    // Each point was handed over about once, not the whole line at every repaint.
+    EXPECT_LE(view.handedPoints(), 3100u + 2 * 301u);
+}
+
+class ThinningViewTest : public HydrographViewTest {
+protected:
+    ThinningViewTest() : HydrographViewTest(8) {}
+};
+
+TEST_F(ThinningViewTest, AfterThinningTheWholeLineIsHandedAgain)
+{
+    for (int batch = 0; batch < 50; ++batch) {
+        addTicks(1 + 37 * batch, 37);
+        settle();
+        ASSERT_EQ(handed(view.headGraph()), expected(data->heads())) << "batch " << batch;
+    }
+    EXPECT_GT(data->heads().pointsPerBucket(), 128u);
+}
+
+TEST_F(HydrographViewTest, AxesFollowTheDataInSteps)
+{
+    addTicks(1, 2000);
+    settle();
+    EXPECT_EQ(view.xAxis->range().lower, data->days().lower());
+    EXPECT_EQ(view.xAxis->range().upper, 32);  // 19.99 days
+    EXPECT_EQ(view.yAxis->range().lower, 0);
+    EXPECT_EQ(view.yAxis->range().upper, data->headRange().upper());
+}
+
+TEST_F(HydrographViewTest, LevelsAcrossTheChartWithLegendAndLabel)
+{
+    data->setRootZone(1.0 / 3);
+    data->setEquilibrium(Hydrograph::Level{0.42419, "equilíbrio no dia 3"});
+    settle();
+    EXPECT_EQ(handed(view.rootZoneGraph()), (std::vector<Point>{{0, 1.0 / 3}, {8, 1.0 / 3}}));
+    EXPECT_EQ(handed(view.equilibriumGraph()), (std::vector<Point>{{0, 0.42419}, {8, 0.42419}}));
+    EXPECT_TRUE(view.equilibriumGraph()->visible());
+    EXPECT_EQ(view.equilibriumGraph()->pen().style(), Qt::DashLine);
+    EXPECT_TRUE(view.equilibriumLabel()->visible());
+    EXPECT_EQ(view.equilibriumLabel()->text(), QStringLiteral("equilíbrio no dia 3"));
+    EXPECT_EQ(view.legend->itemCount(), 4);
+
+    // The levels stretch with the axis.
+    addTicks(1, 1000);
+    settle();
+    EXPECT_EQ(handed(view.rootZoneGraph()).back(), (Point{16, 1.0 / 3}));
+
+    data->setEquilibrium(std::nullopt);
+    settle();
+    EXPECT_FALSE(view.equilibriumGraph()->visible());
+    EXPECT_FALSE(view.equilibriumLabel()->visible());
+    EXPECT_EQ(view.legend->itemCount(), 3);
+}
+
+TEST_F(HydrographViewTest, ANewRunEmptiesTheChart)
+{
+    addTicks(1, 3000);
+    settle();
+    data->startRun();
+    settle();
+    EXPECT_EQ(view.headGraph()->dataCount(), 0);
+    EXPECT_EQ(view.checkDayGraph()->dataCount(), 0);
+    EXPECT_EQ(view.xAxis->range().upper, 8);
+    addTicks(1, 5);
+    settle();
+    EXPECT_EQ(handed(view.headGraph()), expected(data->heads()));
+}
+
+TEST_F(HydrographViewTest, MarkersOnOnePixelAreDrawnOnce)
+{
+    // 3000 check-days within a tenth of a day: a few pixels of the 8-day axis.
+    for (int k = 0; k < 3000; ++k)
+        data->addCheckDay(1 + k * 3e-5, 0.125);
+    // And a few far apart.
+    for (int k = 0; k < 5; ++k)
+        data->addCheckDay(3 + k, 0.1 + 0.02 * k);
+    settle();
+    view.grab();
+    const int drawn = static_cast<MarkerGraph *>(view.checkDayGraph())->drawnMarkers();
+    EXPECT_GE(drawn, 6);
+    EXPECT_LE(drawn, 5 + 1 + int(0.1 / 8 * view.axisRect()->width()) + 1);
+}
+
+TEST_F(HydrographViewTest, PictureShowsHeadsMarkersAndLevelsInTheirColours)
+{
+    data->setRootZone(1.0 / 3);
+    data->setEquilibrium(Hydrograph::Level{0.42419, "equilíbrio no dia 3"});
+    addTicks(1, 1500);
+    settle();
+    const QImage image = view.grab().toImage();
+    const auto count = [&image](QColor colour) {
+        int found = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                found += QColor(image.pixel(x, y)) == colour;
+        return found;
+    };
+    EXPECT_GT(count(QColor(68, 102, 163)), 200);  // the head line
+    EXPECT_GT(count(QColor(0, 128, 64)), 200);    // the root-zone level
+    EXPECT_GT(count(QColor(241, 76, 20)), 200);   // markers and the equilibrium line
+}
+
+}  // namespace
+}  // namespace vadorim::testing

@@ -1,0 +1,24 @@
+#include "EngineAnalysis.h"
+
+namespace vadorim {
+
+AnalysisReport analyseWithEngine(const AnalysisInputs &inputs, const CancelCheck &cancel)
+{
+    AnalysisReport report;
+    report.inputs = inputs;
+    try {
+        report.equilibrium = findEquilibrium(inputs, cancel);
+    } catch (const AnalysisError &failure) {
+        report.equilibriumFailure = failure;
+    }
+    // Asked even when the equilibrium failed: a spacing that does not read
+    // leaves the largest spacing answerable, since the finder chooses it.
+    try {
+        report.spacing = findLargestSpacing(inputs, cancel);
+    } catch (const AnalysisError &failure) {
+        report.spacingFailure = failure;
+    }
+    return report;
+}
+
+}  // namespace vadorim

@@ -1,0 +1,14 @@
+// The analysis the window shows, asked of the engine: the settled heads with
+// the verdict, and the largest spacing that meets it, for the same inputs.
+// Runs on a worker thread; reads only its arguments.
+#pragma once
+
+#include "AnalysisReport.h"
+
+namespace vadorim {
+
+// Each question's failure is kept as its answer; a cancellation ends both
+// (AnalysisCancelled goes through to the caller).
+AnalysisReport analyseWithEngine(const AnalysisInputs &inputs, const CancelCheck &cancel);
+
+}  // namespace vadorim

@@ -1,0 +1,55 @@
+// The "Equilíbrio dinâmico" panel: what the analysis engine answered for the
+// inputs as they stand (the settled heads against the root-zone line, the
+// verdict in words, the irrigations it takes, and the largest spacing that
+// meets the criterion with a button that types it into L), or why there is no
+// answer. It shows figures; it computes none. Its words follow the language in
+// use, the report on show worded again when it changes.
+#pragma once
+
+#include <QGroupBox>
+#include <memory>
+#include <optional>
+
+#include "AnalysisReport.h"
+
+namespace Ui {
+class EquilibriumPanel;
+}
+
+class EquilibriumPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit EquilibriumPanel(QWidget *parent = nullptr);
+    ~EquilibriumPanel() override;
+
+    void showReport(const vadorim::AnalysisReport &report);
+    // While a new answer is being computed, the one on show is greyed and
+    // its spacing cannot be used.
+    void setComputing(bool computing);
+
+    // What "Usar" types into L: the largest spacing with two decimals in the
+    // inputs' decimal notation; empty when there is none to use.
+    const QString &spacingText() const { return spacingText_; }
+
+    // A figure as the user reads and types it: `decimals` decimals, the given
+    // separator, no grouping; a huge one in exponent form.
+    static QString figure(double value, int decimals, const std::string &decimalSeparator);
+
+signals:
+    // "Usar" pressed: the text to put into L's box.
+    void spacingChosen(const QString &text);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void clearFigures();
+    void showEquilibrium(const vadorim::AnalysisReport &report, QStringList &notes);
+    void showSpacing(const vadorim::AnalysisReport &report, QStringList &notes);
+    void showVerdict(const QString &text, const QColor &colour);
+
+    std::unique_ptr<Ui::EquilibriumPanel> ui;
+    QString spacingText_;
+    std::optional<vadorim::AnalysisReport> shown_;
+    bool computing_ = false;
+};

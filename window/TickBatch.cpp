@@ -1,0 +1,28 @@
+#include "TickBatch.h"
+
+#include <algorithm>
+
+namespace vadorim {
+
+bool TickBatch::setTicksPerEvent(int ticks)
+{
+    if (std::find(kSpeeds.begin(), kSpeeds.end(), ticks) == kSpeeds.end())
+        return false;
+    ticksPerEvent_ = ticks;
+    return true;
+}
+
+TickBatch::Outcome TickBatch::run(const std::function<bool()> &tick) const
+{
+    Outcome outcome;
+    for (int k = 0; k < ticksPerEvent_; ++k) {
+        if (!tick()) {
+            outcome.failed = true;
+            break;
+        }
+        ++outcome.ticksRun;
+    }
+    return outcome;
+}
+
+}  // namespace vadorim

@@ -1,0 +1,34 @@
+// How many ticks one timer event runs ("Velocidade"): the timer keeps its 10 ms
+// period, and each of its events runs a batch of ticks before the window
+// repaints once. A failing tick ends its batch, so a failure is met, and
+// reported, once per event at most, exactly as at one tick per event.
+#pragma once
+
+#include <array>
+#include <functional>
+
+namespace vadorim {
+
+class TickBatch {
+public:
+    // The speeds offered, in ticks per timer event; the first is the default.
+    static constexpr std::array<int, 7> kSpeeds = {1, 2, 5, 10, 20, 50, 100};
+
+    int ticksPerEvent() const { return ticksPerEvent_; }
+    // Takes one of kSpeeds; anything else is refused and false returned.
+    bool setTicksPerEvent(int ticks);
+
+    // What one timer event did.
+    struct Outcome {
+        int ticksRun = 0;     // ticks that went through
+        bool failed = false;  // the batch ended at a failing tick
+    };
+    // Runs the batch: `tick` runs one tick and returns whether it went
+    // through; the first one that did not ends the batch.
+    Outcome run(const std::function<bool()> &tick) const;
+
+private:
+    int ticksPerEvent_ = kSpeeds[0];
+};
+
+}  // namespace vadorim

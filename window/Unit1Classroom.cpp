@@ -1,0 +1,95 @@
+// Form1's classroom additions: the head over time fed tick by tick, the
+// "Equilíbrio dinâmico" panel kept up to date by the analysis off the window's
+// thread, "Velocidade", and the strip under the chart where the two stand.
+#include <QComboBox>
+#include <QCoreApplication>
+
+#include "AnalysisRunner.h"
+#include "EngineAnalysis.h"
+#include "HydrographStyle.h"
+#include "Unit1.h"
+#include "ui_Unit1.h"
+
+void TForm1::setUpClassroom()
+{
+    ui->HeadChart->setHydrograph(&hydrograph_);
+
+    // "Velocidade": ticks per timer event, one item per speed offered.
+    for (int speed : vadorim::TickBatch::kSpeeds)
+        ui->SpeedBox->addItem(QString::number(speed) + QString::fromUtf8("×"), speed);
+    connect(ui->SpeedBox, &QComboBox::currentIndexChanged, this,
+            [this] { batch_.setTicksPerEvent(ui->SpeedBox->currentData().toInt()); });
+
+    // The analysis follows every change of an input text or of the mode.
+    analysis_ = new vadorim::AnalysisRunner(&vadorim::analyseWithEngine, this);
+    connect(analysis_, &vadorim::AnalysisRunner::computingChanged, this, [this](bool computing) {
+        ui->EquilibriumBox->setComputing(computing);
+        // The settled head drawn over the run belongs to the texts it was computed for.
+        if (computing) {
+            shownAnalysis_.reset();
+            hydrograph_.setEquilibrium(std::nullopt);
+        }
+    });
+    connect(analysis_, &vadorim::AnalysisRunner::reportReady, this, &TForm1::showAnalysis);
+    connect(ui->EquilibriumBox, &EquilibriumPanel::spacingChosen, this,
+            [this](const QString &spacing) { ui->Edit4->setText(spacing); });
+    for (int k = 0; k < kInputCount; ++k)
+        connect(inputBox(static_cast<Input>(k)), &QLineEdit::textChanged, this, &TForm1::inputsChanged);
+    connect(ui->RadioButton2, &QRadioButton::toggled, this, &TForm1::inputsChanged);
+    inputsChanged();
+}
+
+vadorim::AnalysisInputs TForm1::analysisInputs() const
+{
+    vadorim::AnalysisInputs inputs;
+    inputs.texts = inputTexts_;
+    inputs.rain = rainChecked();
+    inputs.decimalSeparator = simulation_.decimalSeparator();
+    return inputs;
+}
+
+void TForm1::inputsChanged()
+{
+    // Changes while the window is being built are taken up once it is.
+    if (analysis_)
+        analysis_->request(analysisInputs());
+}
+
+void TForm1::showAnalysis(const vadorim::AnalysisReport &report)
+{
+    ui->EquilibriumBox->showReport(report);
+    shownAnalysis_ = report;
+    showEquilibriumLevel();
+}
+
+void TForm1::showEquilibriumLevel()
+{
+    const auto &found = shownAnalysis_ ? shownAnalysis_->equilibrium : std::nullopt;
+    if (found && found->hCheckDay) {
+        // The level's label is worded here, in the language in use: "equilíbrio no dia 3".
+        const QString checkDay = QString::fromStdString(shownAnalysis_->inputs.texts[std::size_t(Input::N)]).trimmed();
+        const QString prefix = QCoreApplication::translate(hydrograph::kContext, hydrograph::kEquilibriumPrefix.data());
+        hydrograph_.setEquilibrium(Hydrograph::Level{*found->hCheckDay, (prefix + checkDay).toStdString()});
+    } else {
+        hydrograph_.setEquilibrium(std::nullopt);
+    }
+}
+
+void TForm1::placeStrip(QSize size)
+{
+    // The margins of the default layout are kept: the head over time takes
+    // the change in width, the panel stays as wide as laid out at the right
+    // and no taller, both at the top of the strip.
+    const QRect strip = column_.cellRect(stripCell_, size);
+    const QRect stripAtDefault = column_.cellRect(stripCell_, kDefaultClientSize);
+    const int top = strip.top() + headChartAtDefault_.top() - stripAtDefault.top();
+    const int bottom = strip.bottom() - (stripAtDefault.bottom() - headChartAtDefault_.bottom());
+    const int height = std::max(0, bottom - top + 1);
+    const int panelRight = strip.right() - (stripAtDefault.right() - panelAtDefault_.right());
+    const QRect panel(panelRight - panelAtDefault_.width() + 1, top, panelAtDefault_.width(),
+                      std::min(height, panelAtDefault_.height()));
+    const int gap = panelAtDefault_.left() - headChartAtDefault_.right() - 1;
+    const int headLeft = strip.left() + headChartAtDefault_.left() - stripAtDefault.left();
+    ui->EquilibriumBox->setGeometry(panel);
+    ui->HeadChart->setGeometry(headLeft, top, std::max(0, panel.left() - gap - headLeft), height);
+}
