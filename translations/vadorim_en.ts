@@ -252,6 +252,10 @@
         <source>falha ao gravar %1: %2</source>
         <translation>failed to write %1: %2</translation>
     </message>
+    <message>
+        <source>falha desconhecida</source>
+        <translation>unknown failure</translation>
+    </message>
 </context>
 <context>
     <name>ScenarioExamples</name>
