@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "ControlHelp.h"
 #include "AnalysisRunner.h"
@@ -47,11 +48,14 @@ std::vector<std::string> differences(const std::map<QString, QString> &a, const 
 }
 
 // Settings of the test's own, empty at the start of each test, and the
-// window's language back to Portuguese after it.
+// window's language back to Portuguese after it. They live in a folder of
+// this process's own, so tests run side by side never share them.
 struct LanguageSettings {
     LanguageSettings()
     {
+        static QTemporaryDir folder;
         QStandardPaths::setTestModeEnabled(true);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
         QSettings(QStringLiteral("Vadorim"), QStringLiteral("vadorim")).clear();
     }
     ~LanguageSettings()
