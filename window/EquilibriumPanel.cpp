@@ -23,8 +23,11 @@ constexpr int kHeadDecimals = 3;     // millimetres, the precision of the equili
 constexpr int kSpacingDecimals = 2;  // centimetres, as the finder rounds it
 
 // Colours a label keeps while active; greyed, it shows the disabled grey.
+// The role is named because a label on a light container is otherwise drawn
+// with the container's text role, and would ignore the colour.
 void setActiveColour(QWidget *label, const QColor &colour)
 {
+    label->setForegroundRole(QPalette::WindowText);
     QPalette palette = label->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         palette.setColor(group, QPalette::WindowText, colour);

@@ -95,6 +95,17 @@ TEST_F(ClassroomTest, PanelShowsTheEngineAnswerForTheDefaults)
     EXPECT_EQ(panelText("rootZoneValue"), metres(expected.rootZone));
     EXPECT_EQ(panelText("cyclesValue"), QString::number(*expected.cyclesTo1mm));
     EXPECT_EQ(panelText("verdict"), QStringLiteral("Não atende"));
+    {
+        // In red on the window, not only in the label's palette.
+        auto *verdict = form.findChild<QLabel *>(QStringLiteral("verdict"));
+        ASSERT_NE(verdict, nullptr);
+        const QImage drawn = verdict->grab().toImage();
+        int red = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                red += QColor(drawn.pixel(x, y)) == QColor(192, 0, 0);
+        EXPECT_GT(red, 10);
+    }
     EXPECT_EQ(panelText("spacingText"), QStringLiteral("Maior espaçamento que atende: ") + number("33.49") + " m");
     // The check-day head it settles to is drawn over the run, with its label.
     ASSERT_TRUE(form.hydrographData().equilibrium());

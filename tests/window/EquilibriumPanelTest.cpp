@@ -4,6 +4,7 @@
 // failing input's message in the panel, and the stale answer greyed.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -85,6 +86,13 @@ TEST_F(EquilibriumPanelTest, VerdictInGreenOrRedWords)
         panel.showReport(irrigationReport(",", c.meets));
         EXPECT_EQ(text("verdict"), QString::fromUtf8(c.words));
         EXPECT_EQ(colourOf("verdict"), c.colour);
+        // And drawn so: the words' strokes are of that colour on screen.
+        const QImage drawn = label("verdict")->grab().toImage();
+        int strokes = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                strokes += QColor(drawn.pixel(x, y)) == c.colour;
+        EXPECT_GT(strokes, 10);
     }
 }
 
