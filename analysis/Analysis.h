@@ -14,6 +14,7 @@
 #include <string>
 
 #include "FormControls.h"
+#include "Message.h"
 
 namespace vadorim {
 
@@ -46,26 +47,32 @@ inline constexpr double kSettledChange = 1e-9;
 // cyclesTo1mm counts the cycles until h0 lies within this of the settled h0, m.
 inline constexpr double kNearSettled = 0.001;
 
-// Why an analysis has no answer, with the user's message (Portuguese, or the
-// platform's English for a number that does not read). `kind` and `input` let
-// a front end word it another way.
+// Why an analysis has no answer: its kind, the input when known, and the
+// message as data (the model's own text for a failing input, which is English
+// for the platform's number and arithmetic messages). what() is the message in
+// the source language; a front end words message() in the user's.
 class AnalysisError : public std::runtime_error {
 public:
     enum class Kind {
         Input,         // an input failed to read or store; `input` names it when known
         NotConverged,  // the cycle or tick cap was reached before the heads settled
     };
-    AnalysisError(Kind kind, const std::string &message,
-                  std::optional<FormControls::Input> input = std::nullopt)
-        : std::runtime_error(message), kind_(kind), input_(input)
+    AnalysisError(Kind kind, Message message, std::optional<FormControls::Input> input = std::nullopt)
+        : std::runtime_error(message.filled()), kind_(kind), input_(input), message_(std::move(message))
+    {
+    }
+    AnalysisError(Kind kind, const std::string &message, std::optional<FormControls::Input> input = std::nullopt)
+        : AnalysisError(kind, Message{message, {}}, input)
     {
     }
     Kind kind() const { return kind_; }
     std::optional<FormControls::Input> input() const { return input_; }
+    const Message &message() const { return message_; }
 
 private:
     Kind kind_;
     std::optional<FormControls::Input> input_;
+    Message message_;
 };
 
 // The CancelCheck said stop. Not a failure: nobody wants the answer any more.

@@ -2,29 +2,35 @@
 
 namespace vadorim {
 
-std::string notConvergedInCyclesMessage(std::int32_t cycles)
+Message notConvergedInCycles(std::int32_t cycles)
 {
-    return "A análise não convergiu em " + std::to_string(cycles) + " ciclos";
+    return {QT_TRANSLATE_NOOP("Messages", "A análise não convergiu em %1 ciclos"), {std::to_string(cycles)}};
 }
 
-std::string notConvergedInTicksMessage(std::int64_t ticks)
+Message notConvergedInTicks(std::int64_t ticks)
 {
-    return "A análise não convergiu em " + std::to_string(ticks) + " tiques";
+    return {QT_TRANSLATE_NOOP("Messages", "A análise não convergiu em %1 tiques"), {std::to_string(ticks)}};
 }
 
-std::string checkDayNotReachedMessage(std::int64_t ticks)
+Message checkDayNotReached(std::int64_t ticks)
 {
-    return "A análise não chegou ao dia N em " + std::to_string(ticks) + " tiques";
+    return {QT_TRANSLATE_NOOP("Messages", "A análise não chegou ao dia N em %1 tiques"), {std::to_string(ticks)}};
 }
 
-std::string checkDayNeverComesMessage(std::string_view checkDayText, std::string_view intervalText)
+Message checkDayNeverComes(std::string_view checkDayText, std::string_view intervalText)
 {
-    std::string message = "O dia N (";
-    message += checkDayText;
-    message += ") nunca chega: a irrigação vem antes (TR = ";
-    message += intervalText;
-    message += ')';
-    return message;
+    return {QT_TRANSLATE_NOOP("Messages", "O dia N (%1) nunca chega: a irrigação vem antes (TR = %2)"),
+            {std::string(checkDayText), std::string(intervalText)}};
+}
+
+Message largestSpacingMeets()
+{
+    return {QT_TRANSLATE_NOOP("Messages", "Mesmo o espaçamento de 100000 m atende ao critério"), {}};
+}
+
+Message smallestSpacingFails()
+{
+    return {QT_TRANSLATE_NOOP("Messages", "Nem o espaçamento de 0,25 m atende ao critério"), {}};
 }
 
 }  // namespace vadorim

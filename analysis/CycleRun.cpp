@@ -108,8 +108,8 @@ CycleRunResult runCycles(const TModelState &fresh, bool rain, const CycleRunGoal
                 throw AnalysisCancelled();
             if (result.ticks >= limits.maxTicks)
                 throw AnalysisError(AnalysisError::Kind::NotConverged,
-                                    rain ? checkDayNotReachedMessage(limits.maxTicks)
-                                         : notConvergedInTicksMessage(limits.maxTicks));
+                                    rain ? checkDayNotReached(limits.maxTicks)
+                                         : notConvergedInTicks(limits.maxTicks));
 
             // One tick without its curves and texts. The tick re-reads TR's
             // text every time, which rain has overwritten in the state.
@@ -156,7 +156,7 @@ CycleRunResult runCycles(const TModelState &fresh, bool rain, const CycleRunGoal
                     settling = count - 1;
                 else if (!settling && count >= static_cast<std::size_t>(limits.maxCycles))
                     throw AnalysisError(AnalysisError::Kind::NotConverged,
-                                        notConvergedInCyclesMessage(limits.maxCycles));
+                                        notConvergedInCycles(limits.maxCycles));
             }
 
             // A check-day head can only end the run early once the heads have

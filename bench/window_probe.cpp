@@ -3,7 +3,7 @@
 // lets the timer run for a while, then prints the time shown, the timer events
 // and the ticks counted, and can save a picture of the window.
 //
-//   window_probe [--seconds S] [--interval TR] [--speed TICKS] [--screenshot FILE]
+//   window_probe [--seconds S] [--interval TR] [--speed TICKS] [--screenshot FILE] [--lang pt|en]
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -16,6 +16,7 @@
 #include <cstdio>
 
 #include "ApplicationSetup.h"
+#include "Language.h"
 #include "Unit1.h"
 
 int main(int argc, char *argv[])
@@ -37,6 +38,8 @@ int main(int argc, char *argv[])
             screenshot = args[k + 1];
         else if (args[k] == QLatin1String("--speed"))
             speed = args[k + 1].toInt();
+        else if (args[k] == QLatin1String("--lang"))
+            vadorim::useLanguage(vadorim::languageFromCode(args[k + 1].toStdString()).value_or(vadorim::Language::Portuguese));
     }
 
     TForm1 form;

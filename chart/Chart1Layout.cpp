@@ -1,6 +1,7 @@
 #include "Chart1Layout.h"
 
 #include "TChart.h"
+#include "TranslatableText.h"
 
 void loadChart1(TChart &chart)
 {
@@ -10,10 +11,10 @@ void loadChart1(TChart &chart)
     chart.BottomAxis.setMinimum(0.0);
     chart.BottomAxis.setMaximum(24.0);
 
-    chart.addSeries<TBarSeries>("LF(t)");
-    chart.addSeries<TLineSeries>("LF(TR)");
-    chart.addSeries<TLineSeries>("RAÍZES");
-    chart.addSeries<TLineSeries>("LF (N)");
-    chart.addSeries<TLineSeries>("dreno");
+    chart.addSeries<TBarSeries>(QT_TRANSLATE_NOOP("Chart1", "LF(t)"));
+    chart.addSeries<TLineSeries>(QT_TRANSLATE_NOOP("Chart1", "LF(TR)"));
+    chart.addSeries<TLineSeries>(QT_TRANSLATE_NOOP("Chart1", "RAÍZES"));
+    chart.addSeries<TLineSeries>(QT_TRANSLATE_NOOP("Chart1", "LF (N)"));
+    chart.addSeries<TLineSeries>(QT_TRANSLATE_NOOP("Chart1", "dreno"));
     chart.endLoad();
 }

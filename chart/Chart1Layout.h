@@ -1,8 +1,12 @@
 // The chart of the main window as it is loaded: its axis ranges and its five
-// series, in the order by which the model addresses them.
+// series, in the order by which the model addresses them. The titles are data in
+// Portuguese; the view translates them when it draws (context "Chart1").
 #pragma once
 
 #include <cstddef>
+
+// The context under which the chart's titles are translated.
+inline constexpr const char *kChart1Context = "Chart1";
 
 class TChart;
 

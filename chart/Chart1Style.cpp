@@ -2,6 +2,7 @@
 
 #include "Chart1Layout.h"
 #include "ChartError.h"
+#include "TranslatableText.h"
 
 namespace chart1 {
 
@@ -30,8 +31,8 @@ const std::array<ChartSeriesStyle, kChart1SeriesCount> kSeriesStyles = {{
      {kBlack, 1, ChartPenStyle::SmallDots, ChartPenCap::Flat}, 0.0, 8, true},
 }};
 
-const ChartAxisStyle kLeftAxis = {"profundidade/altura (m)", 0.1, 1, 5, 1};
-const ChartAxisStyle kBottomAxis = {"Distância entre os drenos (m)", 1.0, 3, 4, 2};
+const ChartAxisStyle kLeftAxis = {QT_TRANSLATE_NOOP("Chart1", "profundidade/altura (m)"), 0.1, 1, 5, 1};
+const ChartAxisStyle kBottomAxis = {QT_TRANSLATE_NOOP("Chart1", "Distância entre os drenos (m)"), 1.0, 3, 4, 2};
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
+
 #include "BarThinning.h"
 #include "Chart1Layout.h"
 #include "Chart1Style.h"
@@ -25,7 +27,6 @@ void styleAxis(QCPAxis *axis, const ChartAxisStyle &style, const QSharedPointer<
 {
     const QFont font = chartTextFont();
     const QColor textColour = toQColor(chart1::kTextColour);
-    axis->setLabel(QString::fromUtf8(style.title));
     axis->setLabelFont(font);
     axis->setTickLabelFont(font);
     axis->setLabelColor(textColour);
@@ -64,6 +65,7 @@ ChartView::ChartView(QWidget *parent)
     yAxis = ChartAxis::replace(*this, QCPAxis::atLeft);
     styleAxis(yAxis, chart1::leftAxisStyle(), leftTicker_);
     styleAxis(xAxis, chart1::bottomAxisStyle(), bottomTicker_);
+    showAxisTitles();
 
     // The legend stands at the right of the plot, at its top.
     axisRect()->insetLayout()->take(legend);
@@ -140,7 +142,7 @@ void ChartView::build()
         plottable->setAntialiasedFill(false);
         plottable->setAntialiasedScatters(true);
         plottable->setSelectable(QCP::stNone);
-        const QString title = QString::fromStdString(series.Title());
+        const QString title = seriesTitle(series);
         plottable->setName(title);
         links_.push_back({plottable});
 
@@ -306,4 +308,33 @@ void ChartView::changeEvent(QEvent *event)
         marksStale_ = true;
         replot(QCustomPlot::rpQueuedReplot);
     }
+    if (event->type() == QEvent::LanguageChange)
+        retitle();
+}
+
+QString ChartView::seriesTitle(const TChartSeries &series)
+{
+    return QCoreApplication::translate(kChart1Context, series.Title().c_str());
+}
+
+void ChartView::showAxisTitles()
+{
+    const auto title = [](const ChartAxisStyle &style) {
+        return QCoreApplication::translate(kChart1Context, std::string(style.title).c_str());
+    };
+    yAxis->setLabel(title(chart1::leftAxisStyle()));
+    xAxis->setLabel(title(chart1::bottomAxisStyle()));
+}
+
+void ChartView::retitle()
+{
+    showAxisTitles();
+    if (chart_) {
+        for (std::size_t index = 0; index < links_.size() && index < chart_->SeriesCount(); ++index) {
+            const QString title = seriesTitle(chart_->SeriesList(index));
+            links_[index].plottable->setName(title);
+            legendEntries_[index]->setTitle(title);
+        }
+    }
+    replot(QCustomPlot::rpQueuedReplot);
 }

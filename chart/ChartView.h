@@ -2,6 +2,8 @@
 // tells the view when it changes; the view then asks for one queued repaint, and
 // just before painting hands QCustomPlot only the series and axes that changed
 // since the last picture, so the many changes of one tick make one repaint.
+// The titles are the chart data's Portuguese, translated as they are drawn and
+// again when the language changes.
 #pragma once
 
 #include <array>
@@ -46,6 +48,10 @@ private:
     };
 
     void build();
+    // The titles in the language in use: the axes' and the legend's.
+    static QString seriesTitle(const TChartSeries &series);
+    void showAxisTitles();
+    void retitle();
     void takeChanges();
     void showAxisRange(QCPAxis *axis, const TChartAxis &range);
     void showLine(std::size_t index);

@@ -1,24 +1,29 @@
 // How the head-over-time chart looks, as plain data: its texts, where its axes
 // start, and the pens of its four series, borrowed from the cross-section's
-// series they stand for, so a student matches them at a glance.
+// series they stand for, so a student matches them at a glance. The texts are
+// Portuguese; the view and the window translate them when they show them
+// (context "Hydrograph").
 #pragma once
 
 #include <string_view>
 
 #include "Chart1Style.h"
+#include "TranslatableText.h"
 
 namespace hydrograph {
 
-inline constexpr std::string_view kTitle = "Lençol no meio do espaçamento";
-inline constexpr std::string_view kDaysTitle = "dias desde o início";
-inline constexpr std::string_view kHeadTitle = "h no meio (m)";
+inline constexpr const char *kContext = "Hydrograph";
+
+inline constexpr std::string_view kTitle = QT_TRANSLATE_NOOP("Hydrograph", "Lençol no meio do espaçamento");
+inline constexpr std::string_view kDaysTitle = QT_TRANSLATE_NOOP("Hydrograph", "dias desde o início");
+inline constexpr std::string_view kHeadTitle = QT_TRANSLATE_NOOP("Hydrograph", "h no meio (m)");
 
 // Legend titles of the series.
-inline constexpr std::string_view kHeadName = "h(t)";
-inline constexpr std::string_view kRootZoneName = "RAÍZES (P/3)";
-inline constexpr std::string_view kCheckDayName = "h no dia N";
+inline constexpr std::string_view kHeadName = QT_TRANSLATE_NOOP("Hydrograph", "h(t)");
+inline constexpr std::string_view kRootZoneName = QT_TRANSLATE_NOOP("Hydrograph", "RAÍZES (P/3)");
+inline constexpr std::string_view kCheckDayName = QT_TRANSLATE_NOOP("Hydrograph", "h no dia N");
 // The equilibrium line's title and label: this, then the check-day as typed.
-inline constexpr std::string_view kEquilibriumPrefix = "equilíbrio no dia ";
+inline constexpr std::string_view kEquilibriumPrefix = QT_TRANSLATE_NOOP("Hydrograph", "equilíbrio no dia ");
 
 // Axes start at 0 .. these and double as the run needs.
 inline constexpr double kInitialDays = 8;      // days

@@ -1,5 +1,7 @@
 #include "HydrographView.h"
 
+#include <QCoreApplication>
+
 #include "Chart1Layout.h"
 #include "ChartPainting.h"
 #include "HydrographStyle.h"
@@ -7,16 +9,16 @@
 
 namespace {
 
-QString text(std::string_view utf8)
+// A text of the chart in the language in use.
+QString text(std::string_view portuguese)
 {
-    return QString::fromUtf8(utf8);
+    return QCoreApplication::translate(hydrograph::kContext, std::string(portuguese).c_str());
 }
 
-void styleAxis(QCPAxis *axis, std::string_view title)
+void styleAxis(QCPAxis *axis)
 {
     const QFont font = chartTextFont();
     const QColor textColour = toQColor(chart1::kTextColour);
-    axis->setLabel(text(title));
     axis->setLabelFont(font);
     axis->setTickLabelFont(font);
     axis->setLabelColor(textColour);
@@ -32,11 +34,10 @@ void styleAxis(QCPAxis *axis, std::string_view title)
 }
 
 template <class Graph = QCPGraph>
-Graph *newGraph(QCustomPlot &plot, const QPen &pen, std::string_view name)
+Graph *newGraph(QCustomPlot &plot, const QPen &pen)
 {
     auto *graph = new Graph(plot.xAxis, plot.yAxis);
     graph->setPen(pen);
-    graph->setName(text(name));
     graph->setSelectable(QCP::stNone);
     graph->setAntialiased(false);
     return graph;
@@ -64,16 +65,16 @@ HydrographView::HydrographView(QWidget *parent)
     removeLayer(named("overlay"));
     named("main")->setMode(QCPLayer::lmBuffered);
 
-    styleAxis(xAxis, hydrograph::kDaysTitle);
-    styleAxis(yAxis, hydrograph::kHeadTitle);
+    styleAxis(xAxis);
+    styleAxis(yAxis);
 
     // Title, then the legend in one row, then the plot.
     QFont titleFont = chartTextFont();
     titleFont.setBold(true);
     plotLayout()->insertRow(0);
-    auto *title = new QCPTextElement(this, text(hydrograph::kTitle), titleFont);
-    title->setLayer(QStringLiteral("legend"));
-    plotLayout()->addElement(0, 0, title);
+    title_ = new QCPTextElement(this, QString(), titleFont);
+    title_->setLayer(QStringLiteral("legend"));
+    plotLayout()->addElement(0, 0, title_);
     // The legend keeps its own width, centred under the title.
     axisRect()->insetLayout()->take(legend);
     auto *legendRow = new QCPLayoutGrid;
@@ -101,21 +102,21 @@ HydrographView::HydrographView(QWidget *parent)
     legend->setSelectableParts(QCPLegend::spNone);
     legend->setMaximumSize(QWIDGETSIZE_MAX, QFontMetrics(chartTextFont()).height() + 4);
 
-    heads_.graph = newGraph(*this, toQPen(hydrograph::kHeadPen), hydrograph::kHeadName);
+    heads_.graph = newGraph(*this, toQPen(hydrograph::kHeadPen));
     heads_.graph->setAdaptiveSampling(true);
 
     const QColor markerColour = toQColor(hydrograph::kCheckDayColour);
-    checkDays_.graph = newGraph<MarkerGraph>(*this, QPen(markerColour), hydrograph::kCheckDayName);
+    checkDays_.graph = newGraph<MarkerGraph>(*this, QPen(markerColour));
     checkDays_.graph->setLineStyle(QCPGraph::lsNone);
     checkDays_.graph->setScatterStyle(
         QCPScatterStyle(QCPScatterStyle::ssDisc, markerColour, markerColour, hydrograph::kCheckDayMarkerSize));
     checkDays_.graph->setAntialiasedScatters(true);
 
-    rootZone_ = newGraph(*this, toQPen(chart1::seriesStyle(kRootZoneSeries).line), hydrograph::kRootZoneName);
+    rootZone_ = newGraph(*this, toQPen(chart1::seriesStyle(kRootZoneSeries).line));
     rootZone_->setLayer(QStringLiteral("levels"));
 
     QPen dashed(toQColor(hydrograph::kEquilibriumColour), hydrograph::kEquilibriumWidth, Qt::DashLine);
-    equilibrium_ = newGraph(*this, dashed, hydrograph::kEquilibriumPrefix);
+    equilibrium_ = newGraph(*this, dashed);
     equilibrium_->setLayer(QStringLiteral("levels"));
 
     // The label sits at the right end of the line, just above it, where the
@@ -132,6 +133,7 @@ HydrographView::HydrographView(QWidget *parent)
     equilibriumLabel_->setPadding(QMargins(2, 0, 2, 1));
     equilibriumLabel_->setSelectable(false);
     equilibriumLabel_->setVisible(false);
+    showTitles();
 
     connect(this, &QCustomPlot::beforeReplot, this, &HydrographView::takeChanges);
 }
@@ -139,6 +141,27 @@ HydrographView::HydrographView(QWidget *parent)
 HydrographView::~HydrographView()
 {
     setHydrograph(nullptr);
+}
+
+void HydrographView::showTitles()
+{
+    xAxis->setLabel(text(hydrograph::kDaysTitle));
+    yAxis->setLabel(text(hydrograph::kHeadTitle));
+    title_->setText(text(hydrograph::kTitle));
+    heads_.graph->setName(text(hydrograph::kHeadName));
+    checkDays_.graph->setName(text(hydrograph::kCheckDayName));
+    rootZone_->setName(text(hydrograph::kRootZoneName));
+    if (!equilibriumLabel_->visible())
+        equilibrium_->setName(text(hydrograph::kEquilibriumPrefix));
+}
+
+void HydrographView::changeEvent(QEvent *event)
+{
+    QCustomPlot::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        showTitles();
+        replot(QCustomPlot::rpQueuedReplot);
+    }
 }
 
 void HydrographView::setHydrograph(Hydrograph *data)

@@ -4,7 +4,8 @@
 // tail of each history (all of it only after the history thinned itself), the
 // levels, and the axes when they have grown. The curves have a picture of
 // their own: while the axes and levels stay, a tick redraws only the curves,
-// not the title, legend, axes and levels around them.
+// not the title, legend, axes and levels around them. Its titles are drawn in
+// the language in use, and again when it changes.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +36,9 @@ public:
     int curveRefreshes() const { return curveRefreshes_; }
     int wholeRefreshes() const { return wholeRefreshes_; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     // What one history's graph holds: the buckets before `settled` were
     // handed over and cannot change until the history thins itself again.
@@ -53,6 +57,7 @@ private:
     void showHistory(HistoryLink &link, const HeadHistory &history);
     void showLevel(QCPGraph *graph, const std::optional<double> &head);
     void showLevels();
+    void showTitles();
 
     Hydrograph *data_ = nullptr;
     HistoryLink heads_;
@@ -60,6 +65,7 @@ private:
     QCPGraph *rootZone_ = nullptr;
     QCPGraph *equilibrium_ = nullptr;
     QCPItemText *equilibriumLabel_ = nullptr;
+    QCPTextElement *title_ = nullptr;
     unsigned drawnLevels_ = 0;
     unsigned drawnAxes_ = 0;
     bool levelsDrawn_ = false;

@@ -11,6 +11,15 @@ SeriesLegendItem::SeriesLegendItem(QCPLegend *legend, QString title, const Chart
     setMargins(QMargins(0, 0, 0, 1));
 }
 
+void SeriesLegendItem::setTitle(const QString &title)
+{
+    if (title == title_)
+        return;
+    title_ = title;
+    measuredFont_ = QFont();
+    pictureRect_ = QRect();
+}
+
 QRect SeriesLegendItem::sampleRect() const
 {
     const QSize size = mParentLegend->iconSize();

@@ -14,6 +14,8 @@ public:
     SeriesLegendItem(QCPLegend *legend, QString title, const ChartSeriesStyle &style);
 
     const QString &title() const { return title_; }
+    // A new title (another language): measured and drawn again at the next repaint.
+    void setTitle(const QString &title);
     // Where the sample is drawn, in the chart's pixels.
     QRect sampleRect() const;
 

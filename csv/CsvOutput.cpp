@@ -109,6 +109,11 @@ void CsvOutput::endRecord()
     recordStarted_ = false;
 }
 
+OutputError::OutputError(const std::string &name, const std::string &reason)
+    : OutputError(Message{QT_TRANSLATE_NOOP("Messages", "falha ao gravar %1: %2"), {name, reason}})
+{
+}
+
 void CsvOutput::drain()
 {
     if (size_ == 0)
@@ -117,7 +122,7 @@ void CsvOutput::drain()
     size_ = 0;
     if (std::fwrite(buffer_.get(), 1, size, file_) != size) {
         const int error = errno;
-        throw OutputError("falha ao gravar " + name_ + ": " + std::strerror(error));
+        throw OutputError(name_, std::strerror(error));
     }
 }
 
@@ -126,7 +131,7 @@ void CsvOutput::flush()
     drain();
     if (std::fflush(file_) != 0 || std::ferror(file_)) {
         const int error = errno;
-        throw OutputError("falha ao gravar " + name_ + ": " + std::strerror(error));
+        throw OutputError(name_, std::strerror(error));
     }
 }
 

@@ -12,13 +12,22 @@
 #include <string_view>
 
 #include "CsvDialect.h"
+#include "Message.h"
 
 namespace vadorim {
 
-// A write that did not reach its file; the message says which file and why.
+// A write that did not reach its file: which file (as the writer was told to
+// name it) and why (the system's reason); what() is the Portuguese message.
 class OutputError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    OutputError(const std::string &name, const std::string &reason);
+    // "falha ao gravar %1: %2" with the name and the reason.
+    const Message &message() const { return message_; }
+
+private:
+    explicit OutputError(Message message) : std::runtime_error(message.filled()), message_(std::move(message)) {}
+
+    Message message_;
 };
 
 class CsvOutput {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "FormControls.h"
+#include "TranslatableText.h"
 
 namespace vadorim {
 
@@ -25,10 +26,12 @@ private:
     FormControls::Input input_;
 };
 
-// The messages, exactly as the user reads them.
+// The messages, exactly as the user reads them. The first three are the
+// platform's and English in every language; the last is the program's own.
 inline constexpr const char *kOverflowMessage = "Floating point overflow";
 inline constexpr const char *kInvalidOperationMessage = "Invalid floating point operation";
 inline constexpr const char *kZeroDivideMessage = "Floating point division by zero";
-inline constexpr const char *kSpacingTooLargeMessage = "Espaçamento L acima do máximo de 100000 m";
+inline constexpr const char *kSpacingTooLargeMessage =
+    QT_TRANSLATE_NOOP("Messages", "Espaçamento L acima do máximo de 100000 m");
 
 }  // namespace vadorim

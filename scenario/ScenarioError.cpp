@@ -2,8 +2,13 @@
 
 namespace vadorim {
 
-ScenarioError::ScenarioError(Problem problem, const std::string &path, const std::string &detail)
-    : std::runtime_error("cenário '" + path + "': " + detail), problem_(problem), path_(path)
+const char *const ScenarioError::kMessage = QT_TRANSLATE_NOOP("Messages", "cenário '%1': %2");
+
+ScenarioError::ScenarioError(Problem problem, const std::string &path, Message detail)
+    : std::runtime_error(fillMessage(kMessage, {path, detail.filled()})),
+      problem_(problem),
+      path_(path),
+      detail_(std::move(detail))
 {
 }
 

@@ -1,9 +1,12 @@
 // A scenario file that could not be read or written: which file, what went
-// wrong as a kind the caller may act on, and the whole message in Portuguese.
+// wrong as a kind the caller may act on, and what went wrong as a message with
+// its data; what() is the whole message in Portuguese, the source language.
 #pragma once
 
 #include <stdexcept>
 #include <string>
+
+#include "Message.h"
 
 namespace vadorim {
 
@@ -23,14 +26,19 @@ public:
     };
 
     // `detail` says what went wrong in the file named `path`.
-    ScenarioError(Problem problem, const std::string &path, const std::string &detail);
+    ScenarioError(Problem problem, const std::string &path, Message detail);
 
     Problem problem() const { return problem_; }
     const std::string &path() const { return path_; }
+    const Message &detail() const { return detail_; }
+
+    // The whole message, "cenário '%1': %2" with the path and the detail.
+    static const char *const kMessage;
 
 private:
     Problem problem_;
     std::string path_;
+    Message detail_;
 };
 
 }  // namespace vadorim

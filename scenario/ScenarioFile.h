@@ -34,4 +34,7 @@ void writeScenario(const std::string &path, const Scenario &scenario);
 // The file's bytes: indented JSON in UTF-8, ending in a line break.
 std::string scenarioJson(const Scenario &scenario);
 
+// The failure as the user reads it, in the language in use.
+std::string scenarioFailureText(const ScenarioError &error);
+
 }  // namespace vadorim

@@ -12,14 +12,16 @@
 #include "CsvOutput.h"
 #include "DefaultInputs.h"
 #include "SimOptions.h"
+#include "Wording.h"
 
 namespace vadorim {
 
 namespace {
 
-void note(std::FILE *notes, std::string_view message)
+// A message on standard error, in the language in use.
+void note(std::FILE *notes, const Message &message)
 {
-    std::fprintf(notes, "vadorim-sim: %.*s\n", static_cast<int>(message.size()), message.data());
+    std::fprintf(notes, "vadorim-sim: %s\n", worded(message).toStdString().c_str());
 }
 
 void headRow(CsvOutput &out, const char *name, std::optional<double> value)
@@ -63,15 +65,15 @@ bool writeAnalysisReport(CsvOutput &out, std::FILE *notes, const SimOptions &opt
     try {
         settled = findEquilibrium(inputs);
     } catch (const AnalysisError &failure) {
-        note(notes, failure.what());
+        note(notes, failure.message());
         return false;
     }
     std::optional<SpacingLimit> limit;
-    std::string limitFailure;
+    std::optional<Message> limitFailure;
     try {
         limit = findLargestSpacing(inputs);
     } catch (const AnalysisError &failure) {
-        limitFailure = failure.what();
+        limitFailure = failure.message();
     }
 
     textRow(out, "grandeza", "valor");
@@ -90,15 +92,15 @@ bool writeAnalysisReport(CsvOutput &out, std::FILE *notes, const SimOptions &opt
     out.flush();
 
     if (!settled.hCheckDay && !inputs.rain) {
-        note(notes, checkDayNeverComesMessage(inputs.texts[static_cast<std::size_t>(FormControls::Input::N)],
-                                              inputs.texts[static_cast<std::size_t>(FormControls::Input::TR)]));
+        note(notes, checkDayNeverComes(inputs.texts[static_cast<std::size_t>(FormControls::Input::N)],
+                                       inputs.texts[static_cast<std::size_t>(FormControls::Input::TR)]));
     }
     if (limit && limit->outcome == SpacingLimit::Outcome::LargestMeets)
-        note(notes, kLargestSpacingMeetsMessage);
+        note(notes, largestSpacingMeets());
     if (limit && limit->outcome == SpacingLimit::Outcome::SmallestFails)
-        note(notes, kSmallestSpacingFailsMessage);
-    if (!limitFailure.empty()) {
-        note(notes, limitFailure);
+        note(notes, smallestSpacingFails());
+    if (limitFailure) {
+        note(notes, *limitFailure);
         return false;
     }
     return true;

@@ -3,17 +3,26 @@
 
 #include "SimOptions.h"
 
+#include "Language.h"
 #include "ScenarioFile.h"
 
 #include <algorithm>
 #include <charconv>
 #include <string_view>
+#include <vector>
 
 namespace vadorim {
 
 using Input = FormControls::Input;
 
 namespace {
+
+// An option refused: the message in the language in use, %1, %2, ... filled
+// with `values`.
+[[noreturn]] void refuse(const char *text, std::vector<std::string> values = {})
+{
+    throw OptionError(fillMessage(translate("vadorim-sim", text).toStdString(), values));
+}
 
 std::string quoted(std::string_view text)
 {
@@ -36,7 +45,7 @@ std::optional<Input> inputNamed(std::string_view name)
 bool takesValue(std::string_view name)
 {
     for (std::string_view known : {"--mode", "--ticks", "--every", "--at", "--decimal-separator", "--chart-out",
-                                   "--formato", "--cenario"}) {
+                                   "--formato", "--cenario", "--lang"}) {
         if (name == known)
             return true;
     }
@@ -51,9 +60,9 @@ std::int64_t parseCount(std::string_view option, std::string_view text, std::int
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     const bool digitsOnly = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (!digitsOnly || error == std::errc::result_out_of_range)
-        throw OptionError(std::string(option) + ": " + quoted(text) + " não é um número inteiro válido");
+        refuse(QT_TRANSLATE_NOOP("vadorim-sim", "%1: %2 não é um número inteiro válido"), {std::string(option), quoted(text)});
     if (error != std::errc() || stop != end || value < minimum)
-        throw OptionError(std::string(option) + ": " + quoted(text) + " deve ser no mínimo " + std::to_string(minimum));
+        refuse(QT_TRANSLATE_NOOP("vadorim-sim", "%1: %2 deve ser no mínimo %3"), {std::string(option), quoted(text), std::to_string(minimum)});
     return value;
 }
 
@@ -63,7 +72,7 @@ ScheduledAction parseAction(std::string_view text)
     const std::string_view option = "--at";
     const auto colon = text.find(':');
     if (colon == std::string_view::npos)
-        throw OptionError("--at: " + quoted(text) + " não tem a forma TIQUE:AÇÃO");
+        refuse(QT_TRANSLATE_NOOP("vadorim-sim", "--at: %1 não tem a forma TIQUE:AÇÃO"), {quoted(text)});
     ScheduledAction action;
     action.tick = parseCount(option, text.substr(0, colon), 1);
 
@@ -80,14 +89,14 @@ ScheduledAction parseAction(std::string_view text)
     } else if (const auto equals = what.find('='); equals != std::string_view::npos) {
         const auto input = inputNamed(what.substr(0, equals));
         if (!input)
-            throw OptionError("--at: " + quoted(what.substr(0, equals)) +
-                              " não é uma entrada (use L, K, R, mi, TR, D, P ou N)");
+            refuse(QT_TRANSLATE_NOOP("vadorim-sim", "--at: %1 não é uma entrada (use L, K, R, mi, TR, D, P ou N)"),
+                   {quoted(what.substr(0, equals))});
         action.kind = Kind::SetInput;
         action.input = *input;
         action.text = what.substr(equals + 1);
     } else {
-        throw OptionError("--at: ação desconhecida " + quoted(what) +
-                          " (use ligar, nova, chuva, irrigacao ou NOME=TEXTO)");
+        refuse(QT_TRANSLATE_NOOP("vadorim-sim", "--at: ação desconhecida %1 (use ligar, nova, chuva, irrigacao ou NOME=TEXTO)"),
+               {quoted(what)});
     }
     return action;
 }
@@ -98,17 +107,17 @@ ScheduledAction parseAction(std::string_view text)
 void loadScenario(SimOptions &options, std::string_view path, std::string_view earlierInputOption)
 {
     if (options.scenario)
-        throw OptionError("--cenario: só um cenário por execução");
+        refuse(QT_TRANSLATE_NOOP("vadorim-sim", "--cenario: só um cenário por execução"));
     if (!earlierInputOption.empty())
-        throw OptionError(std::string(earlierInputOption) + " vem antes de --cenario, que a substituiria; "
-                          "ponha-a depois de --cenario");
+        refuse(QT_TRANSLATE_NOOP("vadorim-sim", "%1 vem antes de --cenario, que a substituiria; ponha-a depois de --cenario"),
+               {std::string(earlierInputOption)});
     if (path.empty())
-        throw OptionError("--cenario: falta o nome do arquivo");
+        refuse(QT_TRANSLATE_NOOP("vadorim-sim", "--cenario: falta o nome do arquivo"));
     Scenario scenario;
     try {
         scenario = readScenario(std::string(path));
     } catch (const ScenarioError &error) {
-        throw OptionError(std::string("--cenario: ") + error.what());
+        throw OptionError("--cenario: " + scenarioFailureText(error));
     }
     for (std::size_t k = 0; k < scenario.inputs.size(); ++k)
         options.inputs[k] = std::move(scenario.inputs[k]);
@@ -117,6 +126,30 @@ void loadScenario(SimOptions &options, std::string_view path, std::string_view e
 }
 
 }  // namespace
+
+Language languageNamed(std::string_view code)
+{
+    if (const std::optional<Language> language = languageFromCode(code))
+        return *language;
+    // Said in both languages: this is the option that chooses one.
+    throw OptionError("--lang: " + quoted(code) +
+                      " não é um idioma (use pt ou en) / is not a language (use pt or en)");
+}
+
+std::optional<Language> languageOption(std::span<const char *const> args)
+{
+    std::optional<Language> language;
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        const std::string_view arg = args[k];
+        if (arg == "--lang")
+            language = languageNamed(k + 1 < args.size() ? std::string_view(args[++k]) : std::string_view());
+        else if (arg.starts_with("--lang="))
+            language = languageNamed(arg.substr(7));
+        else if (takesValue(arg))
+            ++k;  // a value such as "--L --lang" is the input's, not an option
+    }
+    return language;
+}
 
 SimOptions parseOptions(std::span<const char *const> args)
 {
@@ -139,7 +172,7 @@ SimOptions parseOptions(std::span<const char *const> args)
             continue;
         }
         if (!arg.starts_with("--"))
-            throw OptionError("argumento inesperado " + quoted(arg));
+            refuse(QT_TRANSLATE_NOOP("vadorim-sim", "argumento inesperado %1"), {quoted(arg)});
 
         // --name value or --name=value; the value is taken as it is, even when
         // it starts with a dash (a negative input such as --K -1).
@@ -149,12 +182,12 @@ SimOptions parseOptions(std::span<const char *const> args)
         if (equals != std::string_view::npos)
             name = arg.substr(0, equals);
         if (!takesValue(name))
-            throw OptionError("opção desconhecida " + quoted(name));
+            refuse(QT_TRANSLATE_NOOP("vadorim-sim", "opção desconhecida %1"), {quoted(name)});
         if (equals != std::string_view::npos) {
             value = arg.substr(equals + 1);
         } else {
             if (k + 1 >= args.size())
-                throw OptionError(std::string(name) + ": falta o valor");
+                refuse(QT_TRANSLATE_NOOP("vadorim-sim", "%1: falta o valor"), {std::string(name)});
             value = args[++k];
         }
 
@@ -170,7 +203,7 @@ SimOptions parseOptions(std::span<const char *const> args)
             else if (value == "chuva")
                 options.rain = true;
             else
-                throw OptionError("--mode: " + quoted(value) + " não é um modo (use irrigacao ou chuva)");
+                refuse(QT_TRANSLATE_NOOP("vadorim-sim", "--mode: %1 não é um modo (use irrigacao ou chuva)"), {quoted(value)});
         } else if (name == "--ticks") {
             runOnly = name;
             options.ticks = parseCount(name, value, 0);
@@ -182,31 +215,33 @@ SimOptions parseOptions(std::span<const char *const> args)
             options.actions.push_back(parseAction(value));
         } else if (name == "--decimal-separator") {
             if (value != "," && value != ".")
-                throw OptionError("--decimal-separator: " + quoted(value) + " não é um separador (use , ou .)");
+                refuse(QT_TRANSLATE_NOOP("vadorim-sim", "--decimal-separator: %1 não é um separador (use , ou .)"), {quoted(value)});
             options.decimalSeparator = std::string(value);
         } else if (name == "--chart-out") {
             runOnly = name;
             if (value.empty())
-                throw OptionError("--chart-out: falta o nome do arquivo");
+                refuse(QT_TRANSLATE_NOOP("vadorim-sim", "--chart-out: falta o nome do arquivo"));
             options.chartOut = std::string(value);
         } else if (name == "--formato") {
             const auto dialect = csvDialectNamed(value);
             if (!dialect)
-                throw OptionError("--formato: " + quoted(value) + " não é um formato (use csv ou planilha)");
+                refuse(QT_TRANSLATE_NOOP("vadorim-sim", "--formato: %1 não é um formato (use csv ou planilha)"), {quoted(value)});
             options.format = *dialect;
+        } else if (name == "--lang") {
+            options.language = languageNamed(value);
         }
     }
 
     // The analysis runs no ticks of the user's choosing and draws no chart, so
     // such an option would silently do nothing.
     if (options.analysis && !runOnly.empty())
-        throw OptionError("--analise não se combina com " + std::string(runOnly));
+        refuse(QT_TRANSLATE_NOOP("vadorim-sim", "--analise não se combina com %1"), {std::string(runOnly)});
 
     // An action after the last tick would silently never happen.
     for (const ScheduledAction &action : options.actions) {
         if (action.tick > options.ticks)
-            throw OptionError("--at: o tique " + std::to_string(action.tick) + " passa do último tique (--ticks " +
-                              std::to_string(options.ticks) + ")");
+            refuse(QT_TRANSLATE_NOOP("vadorim-sim", "--at: o tique %1 passa do último tique (--ticks %2)"),
+                   {std::to_string(action.tick), std::to_string(options.ticks)});
     }
     std::stable_sort(options.actions.begin(), options.actions.end(),
                      [](const ScheduledAction &a, const ScheduledAction &b) { return a.tick < b.tick; });

@@ -12,6 +12,7 @@
 
 #include "CsvDialect.h"
 #include "FormControls.h"
+#include "Language.h"
 
 namespace vadorim {
 
@@ -54,9 +55,17 @@ struct SimOptions {
     // --analise: the settled heads, the verdict and the largest spacing
     // instead of a tick-by-tick run.
     bool analysis = false;
+    // --lang pt|en: the language of the help and of the messages; the rows stay as they are.
+    std::optional<Language> language;
 };
 
-// Reads the arguments that follow the program name.
+// Reads the arguments that follow the program name. Its messages are in the
+// language in use, so the language is chosen first, with languageOption.
 SimOptions parseOptions(std::span<const char *const> args);
+
+// The language --lang asks for among the arguments, if any; an unknown code is
+// an OptionError, worded in both languages.
+std::optional<Language> languageOption(std::span<const char *const> args);
+Language languageNamed(std::string_view code);
 
 }  // namespace vadorim

@@ -1,12 +1,14 @@
-// The help text of vadorim-sim, in Portuguese.
+// The help text of vadorim-sim, in Portuguese; its English is in the translation.
 
 #include "UsageText.h"
 
+#include "TranslatableText.h"
+
 namespace vadorim {
 
-std::string_view usageText()
+const char *usageText()
 {
-    return R"(Uso: vadorim-sim [opções]
+    return QT_TRANSLATE_NOOP("vadorim-sim", R"(Uso: vadorim-sim [opções]
 
 Roda a simulação do Vadorim sem janela, tique a tique (0,01 dia por tique), e
 escreve em CSV o estado depois de cada tique. Antes do primeiro tique faz o que
@@ -53,6 +55,8 @@ Execução:
                            para abrir direto numa planilha em português
   --help                   mostra esta ajuda
   --version                mostra a versão e sai
+  --lang pt|en             idioma da ajuda e das mensagens (padrão: pt); o
+                           CSV é o mesmo nos dois
 
 Cada opção aceita também a forma --opção=VALOR.
 
@@ -97,7 +101,7 @@ pôde ser gravada; 2 opção inválida.
 Exemplos:
   vadorim-sim --decimal-separator , --ticks 702 --every 100 --at 400:K=0,7
   vadorim-sim --decimal-separator , --analise --L 30
-)";
+)");
 }
 
 }  // namespace vadorim

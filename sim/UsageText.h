@@ -1,11 +1,9 @@
 // The text --help prints: every option, the output columns and the exit
-// statuses, in Portuguese like the rest of the program.
+// statuses, in Portuguese, the source language; main prints it translated.
 #pragma once
-
-#include <string_view>
 
 namespace vadorim {
 
-std::string_view usageText();
+const char *usageText();
 
 }  // namespace vadorim

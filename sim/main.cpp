@@ -8,9 +8,12 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "AnalysisReport.h"
+#include "Language.h"
+#include "Wording.h"
 #include "ChartCsv.h"
 #include "CsvOutput.h"
 #include "SimOptions.h"
@@ -24,6 +27,17 @@ constexpr int kSuccess = 0;
 constexpr int kRunFailed = 1;
 constexpr int kBadOption = 2;
 
+// A text of vadorim-sim's own in the language in use, in UTF-8.
+std::string said(const char *text)
+{
+    return vadorim::translate("vadorim-sim", text).toStdString();
+}
+
+std::string standardOutput()
+{
+    return said(QT_TRANSLATE_NOOP("vadorim-sim", "a saída padrão"));
+}
+
 struct FileCloser {
     void operator()(std::FILE *file) const { std::fclose(file); }
 };
@@ -32,11 +46,15 @@ int runProgram(int argc, char **argv)
 {
     using namespace vadorim;
 
+    // The language first, so every message after it is worded in it.
+    const std::span<const char *const> args{argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)};
     SimOptions options;
     try {
-        options = parseOptions({argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)});
+        useLanguage(languageOption(args).value_or(Language::Portuguese));
+        options = parseOptions(args);
     } catch (const OptionError &error) {
-        std::fprintf(stderr, "vadorim-sim: %s\nUse vadorim-sim --help para ver as opções.\n", error.what());
+        std::fprintf(stderr, "vadorim-sim: %s\n%s\n", error.what(),
+                     said(QT_TRANSLATE_NOOP("vadorim-sim", "Use vadorim-sim --help para ver as opções.")).c_str());
         return kBadOption;
     }
     if (options.version) {
@@ -44,14 +62,14 @@ int runProgram(int argc, char **argv)
         return std::fflush(stdout) == 0 ? kSuccess : kRunFailed;
     }
     if (options.help) {
-        const auto usage = usageText();
+        const std::string usage = said(usageText());
         std::fwrite(usage.data(), 1, usage.size(), stdout);
         return std::fflush(stdout) == 0 ? kSuccess : kRunFailed;
     }
 
     if (options.analysis) {
         const std::string separator = options.decimalSeparator ? *options.decimalSeparator : userDecimalSeparator();
-        CsvOutput rows(stdout, "a saída padrão", options.format);
+        CsvOutput rows(stdout, standardOutput(), options.format);
         return writeAnalysisReport(rows, stderr, options, separator) ? kSuccess : kRunFailed;
     }
 
@@ -60,8 +78,11 @@ int runProgram(int argc, char **argv)
     if (options.chartOut) {
         chartFile.reset(std::fopen(options.chartOut->c_str(), "wb"));
         if (!chartFile) {
-            std::fprintf(stderr, "vadorim-sim: --chart-out: não foi possível abrir '%s': %s\n",
-                         options.chartOut->c_str(), std::strerror(errno));
+            const int error = errno;
+            std::fprintf(stderr, "vadorim-sim: %s\n",
+                         fillMessage(said(QT_TRANSLATE_NOOP("vadorim-sim", "--chart-out: não foi possível abrir %1: %2")),
+                                     {"'" + *options.chartOut + "'", std::strerror(error)})
+                             .c_str());
             return kBadOption;
         }
     }
@@ -71,12 +92,12 @@ int runProgram(int argc, char **argv)
     std::optional<TickFailure> failure;
     std::string rowsError;
     try {
-        CsvOutput rows(stdout, "a saída padrão", options.format);
+        CsvOutput rows(stdout, standardOutput(), options.format);
         failure = run.run(rows);
         rows.flush();
     } catch (const OutputError &error) {
         // The rows are lost, but the chart the run reached is still written.
-        rowsError = error.what();
+        rowsError = worded(error.message()).toStdString();
     }
 
     if (chartFile) {
@@ -85,7 +106,7 @@ int runProgram(int argc, char **argv)
         writeChartCsv(chart, run.chart());
         chart.flush();
         if (std::fclose(chartFile.release()) != 0)
-            throw OutputError("falha ao gravar " + name + ": " + std::strerror(errno));
+            throw OutputError(name, std::strerror(errno));
     }
 
     if (!rowsError.empty()) {
@@ -93,7 +114,8 @@ int runProgram(int argc, char **argv)
         return kRunFailed;
     }
     if (failure) {
-        std::fprintf(stderr, "tick %lld: %s\n", static_cast<long long>(failure->tick), failure->message.c_str());
+        std::fprintf(stderr, "tick %lld: %s\n", static_cast<long long>(failure->tick),
+                     worded(failure->message).toStdString().c_str());
         return kRunFailed;
     }
     return kSuccess;
@@ -105,6 +127,9 @@ int main(int argc, char **argv)
 {
     try {
         return runProgram(argc, argv);
+    } catch (const vadorim::OutputError &error) {
+        std::fprintf(stderr, "vadorim-sim: %s\n", vadorim::worded(error.message()).toStdString().c_str());
+        return kRunFailed;
     } catch (const std::exception &error) {
         std::fprintf(stderr, "vadorim-sim: %s\n", error.what());
         return kRunFailed;

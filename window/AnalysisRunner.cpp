@@ -21,7 +21,9 @@ AnalysisReport compute(const AnalysisComputation &computation, const AnalysisInp
     } catch (const std::exception &failure) {
         report.equilibriumFailure = AnalysisError(AnalysisError::Kind::Input, failure.what());
     } catch (...) {
-        report.equilibriumFailure = AnalysisError(AnalysisError::Kind::Input, "unknown failure");
+        // Worded by the panel, like the analysis's own messages.
+        report.equilibriumFailure =
+            AnalysisError(AnalysisError::Kind::Input, QT_TRANSLATE_NOOP("Messages", "falha desconhecida"));
     }
     report.inputs = inputs;
     return report;

@@ -3,6 +3,7 @@
 
 #include "ChartExport.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -14,9 +15,10 @@ namespace vadorim {
 
 namespace {
 
+// The messages are worded when they happen, in the language in use.
 std::string failure(const QString &path)
 {
-    return QObject::tr("Não foi possível gravar '%1'.").arg(path).toStdString();
+    return QCoreApplication::translate("vadorim::ChartExport", "Não foi possível gravar '%1'.").arg(path).toStdString();
 }
 
 // Changes the chart data made since the last repaint reach QCustomPlot only
@@ -114,7 +116,8 @@ void printCharts(const std::vector<QCustomPlot *> &charts, QPrinter &printer)
     const QSize size = stackedSize(charts);
     QCPPainter painter;
     if (size.isEmpty() || !painter.begin(&printer))
-        throw ChartExportError(QObject::tr("Não foi possível imprimir o gráfico.").toStdString());
+        throw ChartExportError(
+            QCoreApplication::translate("vadorim::ChartExport", "Não foi possível imprimir o gráfico.").toStdString());
     // Fitted to the printable area, keeping the chart's proportions.
     const QRect area = painter.viewport();
     painter.setViewport(QRect(area.topLeft(), size.scaled(area.size(), Qt::KeepAspectRatio)));

@@ -6,7 +6,8 @@
 
 namespace {
 
-// Texts in Portuguese, the language of the window; tr() may translate them.
+// Texts in Portuguese, the source language; they are shown translated into the
+// language in use, and shown again when it changes.
 constexpr ControlHelp kHelp[] = {
     {"Button1", nullptr, QT_TRANSLATE_NOOP("TForm1", "Ligar"),
      QT_TRANSLATE_NOOP("TForm1", "Inicia a simulação ou a retoma de onde parou (Enter)")},
@@ -55,6 +56,10 @@ constexpr ControlHelp kHelp[] = {
     {"EquilibriumBox", nullptr, QT_TRANSLATE_NOOP("TForm1", "Equilíbrio dinâmico"),
      QT_TRANSLATE_NOOP("TForm1", "As alturas a que o lençol chega depois de muitas irrigações, se o dia N fica "
                                  "abaixo da linha RAÍZES (P/3) e o maior espaçamento para o qual fica")},
+    // Said in both languages, the one in use first, so a user who reads only
+    // the other still finds it.
+    {"LanguageBox", "LabelLanguage", QT_TRANSLATE_NOOP("TForm1", "Idioma / Language"),
+     QT_TRANSLATE_NOOP("TForm1", "Idioma da janela / Window language")},
 };
 
 QString translated(const char *text)

@@ -1,10 +1,12 @@
 #include "EquilibriumPanel.h"
 
+#include <QEvent>
 #include <QPalette>
 #include <cmath>
 
 #include "FailureReports.h"
 #include "FormControls.h"
+#include "Wording.h"
 #include "ui_EquilibriumPanel.h"
 
 namespace {
@@ -37,10 +39,11 @@ QString inputText(const vadorim::AnalysisInputs &inputs, FormControls::Input inp
     return QString::fromStdString(inputs.texts[std::size_t(input)]).trimmed();
 }
 
-// A failure as the message box would word it, naming the input it came from.
+// A failure as the message box would word it, in the language in use, naming
+// the input it came from.
 QString failureText(const AnalysisError &failure)
 {
-    QString text = FailureReports::reportText(failure.what());
+    QString text = FailureReports::punctuated(vadorim::worded(failure.message()));
     if (failure.input())
         text = QString::fromUtf8(vadorim::inputName(*failure.input())) + QStringLiteral(": ") + text;
     return text;
@@ -89,8 +92,24 @@ void EquilibriumPanel::showVerdict(const QString &text, const QColor &colour)
     setActiveColour(ui->verdict, colour);
 }
 
+void EquilibriumPanel::changeEvent(QEvent *event)
+{
+    QGroupBox::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    // The captions from the layout, then the figures and words of the report
+    // on show, as they were but in the new language; greyed parts stay greyed.
+    ui->retranslateUi(this);
+    if (shown_)
+        showReport(*shown_);
+    else
+        clearFigures();
+    setComputing(computing_);
+}
+
 void EquilibriumPanel::showReport(const vadorim::AnalysisReport &report)
 {
+    shown_ = report;
     clearFigures();
     QStringList notes;
     showEquilibrium(report, notes);
@@ -163,6 +182,7 @@ void EquilibriumPanel::showSpacing(const vadorim::AnalysisReport &report, QStrin
 
 void EquilibriumPanel::setComputing(bool computing)
 {
+    computing_ = computing;
     for (QWidget *part : findChildren<QWidget *>())
         part->setEnabled(!computing && (part != ui->useSpacing || !spacingText_.isEmpty()));
 }

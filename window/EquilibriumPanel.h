@@ -2,11 +2,13 @@
 // inputs as they stand (the settled heads against the root-zone line, the
 // verdict in words, the irrigations it takes, and the largest spacing that
 // meets the criterion with a button that types it into L), or why there is no
-// answer. It shows figures; it computes none.
+// answer. It shows figures; it computes none. Its words follow the language in
+// use, the report on show worded again when it changes.
 #pragma once
 
 #include <QGroupBox>
 #include <memory>
+#include <optional>
 
 #include "AnalysisReport.h"
 
@@ -37,6 +39,9 @@ signals:
     // "Usar" pressed: the text to put into L's box.
     void spacingChosen(const QString &text);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void clearFigures();
     void showEquilibrium(const vadorim::AnalysisReport &report, QStringList &notes);
@@ -45,4 +50,6 @@ private:
 
     std::unique_ptr<Ui::EquilibriumPanel> ui;
     QString spacingText_;
+    std::optional<vadorim::AnalysisReport> shown_;
+    bool computing_ = false;
 };

@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include "ApplicationTitle.h"
+#include "Language.h"
+#include "Message.h"
 
 FailureReports::FailureReports(QWidget *window)
 {
@@ -17,7 +19,13 @@ FailureReports::FailureReports(QWidget *window)
 
 QString FailureReports::reportText(std::string_view message)
 {
-    QString text = QString::fromUtf8(message);
+    // The model's own messages are worded in the language in use; the
+    // platform's have no translation and stay English.
+    return punctuated(vadorim::translate(vadorim::kMessagesContext, std::string(message).c_str()));
+}
+
+QString FailureReports::punctuated(QString text)
+{
     if (!text.isEmpty() && text.back() > QLatin1Char('.'))
         text += QLatin1Char('.');
     return text;

@@ -1,8 +1,9 @@
 // The one place where the window shows a failure to the user: a modal error box
 // captioned with the application title, reading the message with a period
 // added. A tick that keeps failing with the same message is shown once, not at
-// every timer event. While the user is typing, a report waits, so the box never
-// takes a keystroke meant for an input; tests replace the box with a recorder.
+// every timer event, whatever language it is worded in. While the user is
+// typing, a report waits, so the box never takes a keystroke meant for an
+// input; tests replace the box with a recorder.
 #pragma once
 
 #include <QString>
@@ -43,9 +44,11 @@ public:
     bool waiting() const { return waiting_.has_value(); }
     bool held() const { return hold_ && hold_(); }
 
-    // The text of a report: the message, with a period added when its last
-    // character comes after the full stop in character order.
+    // The text of a report: the message in the language in use, with a period
+    // added when its last character comes after the full stop in character order.
     static QString reportText(std::string_view message);
+    // A text worded already, with the period added by the same rule.
+    static QString punctuated(QString text);
 
 private:
     void show(std::string message);

@@ -5,6 +5,7 @@
 #include "HandoutActions.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include <algorithm>
 
 #include "ChartExport.h"
+#include "Language.h"
 #include "ScenarioExamples.h"
 #include "ScenarioFile.h"
 
@@ -31,17 +33,17 @@ constexpr double kMinimumPngScale = 2.0;
 
 QString scenarioFilter()
 {
-    return QObject::tr("Cenário do Vadorim (*%1)").arg(QString::fromUtf8(kScenarioSuffix.data(), kScenarioSuffix.size()));
+    return HandoutActions::tr("Cenário do Vadorim (*%1)").arg(QString::fromUtf8(kScenarioSuffix.data(), kScenarioSuffix.size()));
 }
 
 QString pngFilter()
 {
-    return QObject::tr("Imagem PNG (*.png)");
+    return HandoutActions::tr("Imagem PNG (*.png)");
 }
 
 QString pdfFilter()
 {
-    return QObject::tr("Documento PDF (*.pdf)");
+    return HandoutActions::tr("Documento PDF (*.pdf)");
 }
 
 }  // namespace
@@ -72,11 +74,11 @@ HandoutActions::HandoutActions(QWidget *window, HandoutHooks hooks)
     : QObject(window),
       window_(window),
       hooks_(std::move(hooks)),
-      open_(new QAction(tr("&Abrir cenário…"), this)),
-      saveScenario_(new QAction(tr("Sal&var cenário…"), this)),
-      saveChart_(new QAction(tr("&Salvar gráfico…"), this)),
-      print_(new QAction(tr("&Imprimir…"), this)),
-      examples_(new QMenu(tr("&Exemplos"), window)),
+      open_(new QAction(this)),
+      saveScenario_(new QAction(this)),
+      saveChart_(new QAction(this)),
+      print_(new QAction(this)),
+      examples_(new QMenu(window)),
       menu_(new QMenu(window))
 {
     chooseFile_ = [this](FileRequest &request) {
@@ -103,13 +105,13 @@ HandoutActions::HandoutActions(QWidget *window, HandoutHooks hooks)
 
     const auto examples = scenarioExamples();
     for (std::size_t k = 0; k < examples.size(); ++k) {
-        QAction *example = examples_->addAction(QString::fromUtf8(examples[k].name.data(), examples[k].name.size()));
-        const QString lesson = QString::fromUtf8(examples[k].lesson.data(), examples[k].lesson.size());
-        example->setToolTip(lesson);
-        example->setStatusTip(lesson);
+        QAction *example = examples_->addAction(QString());
         connect(example, &QAction::triggered, this, [this, k] { loadExample(k); });
     }
     examples_->setToolTipsVisible(true);
+    retranslate();
+    // The words follow the language the window is switched to.
+    window->installEventFilter(this);
 
     menu_->addAction(open_);
     menu_->addAction(saveScenario_);
@@ -118,6 +120,31 @@ HandoutActions::HandoutActions(QWidget *window, HandoutHooks hooks)
     menu_->addAction(saveChart_);
     menu_->addAction(print_);
     window->addActions({open_, saveScenario_, saveChart_, print_});
+}
+
+void HandoutActions::retranslate()
+{
+    open_->setText(tr("&Abrir cenário…"));
+    saveScenario_->setText(tr("Sal&var cenário…"));
+    saveChart_->setText(tr("&Salvar gráfico…"));
+    print_->setText(tr("&Imprimir…"));
+    examples_->setTitle(tr("&Exemplos"));
+    // The examples' names and lessons are the scenario table's Portuguese.
+    const auto examples = scenarioExamples();
+    const QList<QAction *> items = examples_->actions();
+    for (std::size_t k = 0; k < examples.size() && k < std::size_t(items.size()); ++k) {
+        const QString lesson = translate("ScenarioExamples", std::string(examples[k].lesson).c_str());
+        items[qsizetype(k)]->setText(translate("ScenarioExamples", std::string(examples[k].name).c_str()));
+        items[qsizetype(k)]->setToolTip(lesson);
+        items[qsizetype(k)]->setStatusTip(lesson);
+    }
+}
+
+bool HandoutActions::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window_ && event->type() == QEvent::LanguageChange)
+        retranslate();
+    return QObject::eventFilter(watched, event);
 }
 
 double HandoutActions::pngScale() const
@@ -148,7 +175,7 @@ bool HandoutActions::openScenario(const QString &path)
     try {
         scenario = readScenario(path.toStdString());
     } catch (const ScenarioError &error) {
-        report(tr("Abrir cenário"), QString::fromStdString(error.what()));
+        report(tr("Abrir cenário"), QString::fromStdString(scenarioFailureText(error)));
         return false;
     }
     hooks_.setScenario(scenario);
@@ -160,7 +187,7 @@ bool HandoutActions::saveScenario(const QString &path)
     try {
         writeScenario(path.toStdString(), hooks_.scenario());
     } catch (const ScenarioError &error) {
-        report(tr("Salvar cenário"), QString::fromStdString(error.what()));
+        report(tr("Salvar cenário"), QString::fromStdString(scenarioFailureText(error)));
         return false;
     }
     return true;

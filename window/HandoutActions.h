@@ -81,6 +81,13 @@ public:
     // The pixel ratio of saved PNGs: the screen's, and at least 2.
     double pngScale() const;
 
+    // Every text of the actions and menus in the language in use; done again
+    // on its own when the window's language changes.
+    void retranslate();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     // Asks for a file from the last folder used, and remembers the new one.
     QString choose(FileRequest &request);

@@ -11,6 +11,8 @@
 #include "Chart1Layout.h"
 #include "ControlHelp.h"
 #include "DefaultInputs.h"
+#include "Language.h"
+#include "LanguageChoice.h"
 #include "TickSteps.h"
 #include "UserLocale.h"
 #include "WindowPlacement.h"
@@ -59,10 +61,7 @@ TForm1::TForm1(QWidget *parent)
     headChartAtDefault_ = ui->HeadChart->geometry();
     panelAtDefault_ = ui->EquilibriumBox->geometry();
 
-    // Captions size themselves to their text.
-    for (QLabel *label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6, ui->Label7,
-                          ui->Label8, ui->Label9, ui->Label10})
-        label->adjustSize();
+    fitCaptions();
 
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
@@ -112,6 +111,19 @@ TForm1::TForm1(QWidget *parent)
     // Tab stops at the checked radio button of the pair.
     ui->RadioButton1->installEventFilter(this);
     ui->RadioButton2->installEventFilter(this);
+
+    // Each language named in its own words; picking one switches the whole
+    // window at once and is remembered for the next start.
+    ui->LanguageBox->addItem(QStringLiteral("Português"), languageCode(vadorim::Language::Portuguese));
+    ui->LanguageBox->addItem(QStringLiteral("English"), languageCode(vadorim::Language::English));
+    showLanguage();
+    connect(ui->LanguageBox, &QComboBox::activated, this, [this](int index) {
+        const auto language = vadorim::languageFromCode(ui->LanguageBox->itemData(index).toString().toStdString());
+        if (!language || *language == vadorim::currentLanguage())
+            return;
+        vadorim::useLanguage(*language);
+        vadorim::rememberLanguage(*language);
+    });
 
     loadChart1(chart_);
     ui->Chart1->setChart(&chart_);
@@ -205,6 +217,38 @@ void TForm1::showOutput(QLineEdit *box, std::string_view text)
     box->setCursorPosition(0);
 }
 
+void TForm1::fitCaptions()
+{
+    // Captions size themselves to their text.
+    for (QLabel *label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6, ui->Label7,
+                          ui->Label8, ui->Label9, ui->Label10, ui->LabelSpeed, ui->LabelLanguage})
+        label->adjustSize();
+}
+
+void TForm1::showLanguage()
+{
+    const int index = ui->LanguageBox->findData(languageCode(vadorim::currentLanguage()));
+    if (index >= 0)
+        ui->LanguageBox->setCurrentIndex(index);
+}
+
+void TForm1::retranslate()
+{
+    // Only words change: the inputs, the outputs, the run and the chart data
+    // stay as they are (the .ui marks the boxes' texts as not translated).
+    ui->retranslateUi(this);
+    fitCaptions();
+    applyControlHelp(*this);
+    for (int k = 0; k < kInputCount; ++k) {
+        const auto input = static_cast<Input>(k);
+        inputHelp_[std::size_t(k)] = inputBox(input)->toolTip();
+        readFailures_[std::size_t(k)].clear();
+        showWhetherInputReads(input);
+    }
+    showLanguage();
+    showEquilibriumLevel();
+}
+
 void TForm1::showWhetherInputReads(Input input)
 {
     // The box is read exactly as the tick will read it.
@@ -215,10 +259,11 @@ void TForm1::showWhetherInputReads(Input input)
         failure = FailureReports::reportText(error.what());
     }
     QString &shown = readFailures_[std::size_t(input)];
-    if (failure == shown)
-        return;
     QLineEdit *box = inputBox(input);
-    if (failure.isEmpty() != shown.isEmpty())
+    const bool framed = !box->styleSheet().isEmpty();
+    if (failure == shown && framed == !failure.isEmpty())
+        return;
+    if (framed == failure.isEmpty())
         box->setStyleSheet(failure.isEmpty() ? QString() : QString::fromLatin1(kFailingFrame));
     box->setToolTip(failure.isEmpty() ? inputHelp_[std::size_t(input)] : failure);
     shown = failure;
@@ -356,6 +401,8 @@ void TForm1::changeEvent(QEvent *event)
         readLocale();
         inputsChanged();
     }
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
     // The frame the window manager puts around the window is known only once
     // the window is up: at its first activation it is placed again if its
     // title bar or its bottom edge stick out of the screen's free area.

@@ -1,7 +1,8 @@
 // Unit1: the main window Form1. It builds its controls from Unit1.ui, forwards
 // its creation, its three buttons and its timer to the simulation, shows what a
 // failing handler reports, and lets the simulation read and write its controls.
-// Nothing of the physics lives here.
+// Its words follow the language in use, switched live by its selector. Nothing
+// of the physics lives here.
 #pragma once
 
 #include <QWidget>
@@ -99,6 +100,11 @@ private:
     static void showOutput(QLineEdit *box, std::string_view text);
     void showHeldOutputs();
     void readLocale();
+    void fitCaptions();
+    // The selector shows the language in use.
+    void showLanguage();
+    // Every word of the window again, in the language now in use.
+    void retranslate();
     // Centres the window in its screen's free area, smaller when it does not fit.
     void place();
     // One tick of a timer event's batch; false when it failed.
@@ -106,6 +112,8 @@ private:
     void setUpClassroom();
     void inputsChanged();
     void showAnalysis(const vadorim::AnalysisReport &report);
+    // The settled check-day head over the run, labelled in the language in use.
+    void showEquilibriumLevel();
     // Puts the head over time and the equilibrium panel into the strip under the chart.
     void placeStrip(QSize size);
 
@@ -125,6 +133,8 @@ private:
     vadorim::RunRecorder recorder_;
     vadorim::TickBatch batch_;
     vadorim::AnalysisRunner *analysis_ = nullptr;
+    // The analysis on show, kept so its label can be worded again.
+    std::optional<vadorim::AnalysisReport> shownAnalysis_;
     // While a batch of ticks runs, each output box keeps only the last text it
     // was given, shown once the batch is over (or a report comes): a hundred
     // texts laid out per timer event would cost more than the ticks.

@@ -2,6 +2,7 @@
 // "Equilíbrio dinâmico" panel kept up to date by the analysis off the window's
 // thread, "Velocidade", and the strip under the chart where the two stand.
 #include <QComboBox>
+#include <QCoreApplication>
 
 #include "AnalysisRunner.h"
 #include "EngineAnalysis.h"
@@ -16,7 +17,6 @@ void TForm1::setUpClassroom()
     // "Velocidade": ticks per timer event, one item per speed offered.
     for (int speed : vadorim::TickBatch::kSpeeds)
         ui->SpeedBox->addItem(QString::number(speed) + QString::fromUtf8("×"), speed);
-    ui->LabelSpeed->adjustSize();
     connect(ui->SpeedBox, &QComboBox::currentIndexChanged, this,
             [this] { batch_.setTicksPerEvent(ui->SpeedBox->currentData().toInt()); });
 
@@ -25,8 +25,10 @@ void TForm1::setUpClassroom()
     connect(analysis_, &vadorim::AnalysisRunner::computingChanged, this, [this](bool computing) {
         ui->EquilibriumBox->setComputing(computing);
         // The settled head drawn over the run belongs to the texts it was computed for.
-        if (computing)
+        if (computing) {
+            shownAnalysis_.reset();
             hydrograph_.setEquilibrium(std::nullopt);
+        }
     });
     connect(analysis_, &vadorim::AnalysisRunner::reportReady, this, &TForm1::showAnalysis);
     connect(ui->EquilibriumBox, &EquilibriumPanel::spacingChosen, this,
@@ -56,11 +58,18 @@ void TForm1::inputsChanged()
 void TForm1::showAnalysis(const vadorim::AnalysisReport &report)
 {
     ui->EquilibriumBox->showReport(report);
-    const auto &found = report.equilibrium;
+    shownAnalysis_ = report;
+    showEquilibriumLevel();
+}
+
+void TForm1::showEquilibriumLevel()
+{
+    const auto &found = shownAnalysis_ ? shownAnalysis_->equilibrium : std::nullopt;
     if (found && found->hCheckDay) {
-        const QString checkDay = QString::fromStdString(report.inputs.texts[std::size_t(Input::N)]).trimmed();
-        hydrograph_.setEquilibrium(
-            Hydrograph::Level{*found->hCheckDay, std::string(hydrograph::kEquilibriumPrefix) + checkDay.toStdString()});
+        // The level's label is worded here, in the language in use: "equilíbrio no dia 3".
+        const QString checkDay = QString::fromStdString(shownAnalysis_->inputs.texts[std::size_t(Input::N)]).trimmed();
+        const QString prefix = QCoreApplication::translate(hydrograph::kContext, hydrograph::kEquilibriumPrefix.data());
+        hydrograph_.setEquilibrium(Hydrograph::Level{*found->hCheckDay, (prefix + checkDay).toStdString()});
     } else {
         hydrograph_.setEquilibrium(std::nullopt);
     }

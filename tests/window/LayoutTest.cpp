@@ -54,6 +54,9 @@ const ControlRow kControls[] = {
     {"SpeedBox", "QComboBox", {408, 66, 61, 21}, nullptr},
     {"HeadChart", "HydrographView", {207, 548, 613, 232}, nullptr},
     {"EquilibriumBox", "EquilibriumPanel", {828, 548, 330, 232}, nullptr},
+    // The language selector, in the free corner under the irrigation count.
+    {"LabelLanguage", "QLabel", {23, 569, 91, 13}, "Idioma / Language"},
+    {"LanguageBox", "QComboBox", {118, 565, 82, 21}, nullptr},
 };
 
 QString textOf(QWidget *widget)
@@ -308,8 +311,9 @@ TEST_F(LayoutTest, TabVisitsTheControlsInTheirOrder)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_EQ(QApplication::focusWidget(), control("Button1"));
-    const char *const order[] = {"Edit2",  "Button2", "Edit3",   "Edit4", "Edit5",   "Edit6",  "RadioButton1", "Edit7",
-                                 "Edit8",  "Edit9",   "Chart1",  "Edit10", "Button3", "Edit1", "SpeedBox",     "Button1"};
+    const char *const order[] = {"Edit2", "Button2", "Edit3",  "Edit4",   "Edit5", "Edit6",    "RadioButton1",
+                                 "Edit7", "Edit8",   "Edit9",  "Chart1",  "Edit10", "Button3", "Edit1",
+                                 "SpeedBox", "LanguageBox", "Button1"};
     for (const char *name : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         // "Usar" takes its turn after the speed once the analysis has answered.

@@ -1,0 +1,28 @@
+#include "Message.h"
+
+namespace vadorim {
+
+std::string fillMessage(const std::string &text, const std::vector<std::string> &values)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        if (text[k] == '%' && k + 1 < text.size() && text[k + 1] >= '1' && text[k + 1] <= '9') {
+            const auto index = static_cast<std::size_t>(text[k + 1] - '1');
+            if (index < values.size()) {
+                out += values[index];
+                ++k;
+                continue;
+            }
+        }
+        out += text[k];
+    }
+    return out;
+}
+
+std::string Message::filled() const
+{
+    return fillMessage(text, values);
+}
+
+}  // namespace vadorim

@@ -1,0 +1,18 @@
+#include "Wording.h"
+
+#include "Language.h"
+
+namespace vadorim {
+
+QString worded(const Message &message)
+{
+    const QString text = translate(kMessagesContext, message.text.c_str());
+    return QString::fromStdString(fillMessage(text.toStdString(), message.values));
+}
+
+QString worded(const std::string &messageText)
+{
+    return translate(kMessagesContext, messageText.c_str());
+}
+
+}  // namespace vadorim

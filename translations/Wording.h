@@ -1,0 +1,16 @@
+// A message of the model, the analysis or a scenario file, worded in the
+// language in use: its text translated, then its values put in.
+#pragma once
+
+#include <QString>
+#include <string>
+
+#include "Message.h"
+
+namespace vadorim {
+
+QString worded(const Message &message);
+// A message known only by its text (the model's, the platform's English).
+QString worded(const std::string &messageText);
+
+}  // namespace vadorim
