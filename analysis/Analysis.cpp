@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three answers: the settled heads and their verdict, and the largest
 // spacing that meets the criterion. Each asks CycleRun for the heads.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The questions a drainage design asks of the model: what the water table
 // settles to after many irrigations (the dynamic equilibrium), whether the
 // check-day head then stays at or below the root-zone line, and the largest

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis's own messages, as data: the Portuguese text with %1 and %2 for
 // the values, and the values. Every front end words them from these, in the
 // user's language.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis's run loop: the tick's own head steps (TickSteps.h) in the
 // tick's order, the curves and texts left out, the cycles recorded as the
 // recharges and snapshots happen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tick's head steps run from a fresh start with the inputs held fixed,
 // cycle after cycle, without curves or texts: the engine under every question
 // the analysis answers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Vadorim's entry: the language it speaks, the application, its one window,
 // and the event loop until the window is closed.
 #include <QApplication>

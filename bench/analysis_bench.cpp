@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis at the default inputs: the settled heads (target: 2 ms) and the
 // largest spacing (target: 20 ms), each from a fresh start as a front end asks.
 #include <benchmark/benchmark.h>

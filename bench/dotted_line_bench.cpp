@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart's two thick dotted curves (RAÍZES and LF (N)) drawn by QCustomPlot
 // into Chart1's picture, once by DottedLineGraph, which fills each dot as small
 // rectangles, and once by a stock QCPGraph with the same dotted pen, which Qt

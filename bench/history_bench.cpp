@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The head history of the head-over-time chart: the cost of recording one
 // tick's head, of listing what a repaint draws, and the memory it holds after
 // a run of 10^8 ticks (counter "bytes"; the bound is 32 MiB).

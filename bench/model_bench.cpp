@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one model tick, from the eight input texts to the five curves,
 // at the default spacing and at long ones, with the heap allocations it makes.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One tick of the window and its repaint: the timer's handler, the queued
 // repaints it asks for, and the charts grabbed to images. The cross-section
 // alone at the default spacing and at L = 10000 m (40001 points a curve); both

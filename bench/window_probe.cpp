@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real window on the display it is given (scripts/check-tick-rate and
 // scripts/screenshot start it under Xvfb): chooses a speed, presses "Ligar",
 // lets the timer run for a while, then prints the time shown, the timer events

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cuts a bar series down to what a screen can show. Bars rise from y = 0, so in
 // each pixel column only the highest and the lowest bar can be seen: keeping
 // those two (in x order) leaves the drawn outline exactly as it was, while a

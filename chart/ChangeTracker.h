@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Remembers whether the chart changed since it was last drawn, and tells one
 // listener when it goes from drawn to changed: a view schedules one repaint
 // for the many changes of one tick.

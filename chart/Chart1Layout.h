@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart of the main window as it is loaded: its axis ranges and its five
 // series, in the order by which the model addresses them. The titles are data in
 // Portuguese; the view translates them when it draws (context "Chart1").

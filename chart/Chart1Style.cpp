@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Chart1Style.h"
 
 #include "Chart1Layout.h"

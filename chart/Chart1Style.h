@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How Chart1 looks, as plain data: its texts, its two axes' titles and ticks, and
 // the colour, pen and legend sample of each of its five series. The view turns
 // this into drawing settings; nothing here draws.

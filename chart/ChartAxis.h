@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An axis of Chart1 that keeps every one of its labels drawn and ready. QCustomPlot
 // keeps the pictures of at most 16 labels per axis; Chart1's axes show up to
 // about 40 (a label every 0.1 m or every metre), so every repaint would draw all

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A chart operation refused: the message is the one the user sees.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the chart's plain style data into Qt's colours, pens and fonts.
 #pragma once
 

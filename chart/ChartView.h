@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Chart1 on screen: draws the chart data (TChart) with QCustomPlot. The data
 // tells the view when it changes; the view then asks for one queued repaint, and
 // just before painting hands QCustomPlot only the series and axes that changed

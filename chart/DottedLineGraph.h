@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A line graph whose thick dotted lines are drawn dot by dot as small filled
 // rectangles. Qt strokes a thick dotted line through a general path filler,
 // which costs about a tenth of a millisecond per line across the chart at every

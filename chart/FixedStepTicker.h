@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Axis labels at a fixed step (0.1 m, 1 m) with a fixed number of minor ticks
 // between them. When the labels would overlap, the view lowers the tick count
 // and the step grows to a round multiple of itself, so labels are thinned out

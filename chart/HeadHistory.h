@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run's heads over time in bounded memory, however long the run lasts.
 // Points arrive left to right, one per tick. They are kept in buckets of
 // consecutive points; each bucket remembers its first, lowest, highest and last

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The head-over-time chart as data: the mid-spacing head after every tick of
 // the run, the head at each check-day snapshot, the root-zone level, and the
 // settled check-day head once the analysis knows it, with axes that grow in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the head-over-time chart looks, as plain data: its texts, where its axes
 // start, and the pens of its four series, borrowed from the cross-section's
 // series they stand for, so a student matches them at a glance. The texts are

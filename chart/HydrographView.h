@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The head-over-time chart on screen: draws a Hydrograph with QCustomPlot. The
 // data tells the view when it changes; the view queues one refresh for the
 // changes of a batch and then hands QCustomPlot only what changed: the new

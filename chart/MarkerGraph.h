@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A graph of point markers drawn from one small picture of the marker, made
 // once at the display's pixel ratio and copied to every point; a marker that
 // would land on the pixel of the one before is not drawn again. A long run has

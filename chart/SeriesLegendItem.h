@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One entry of the chart's legend: a sample of the series and its title. The
 // sample comes from the series' style rather than from the plotted curve, so a
 // series whose legend pen differs from its curve colour (LF (N)) shows it, and

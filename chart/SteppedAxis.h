@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An axis range that grows in steps rather than at every tick: an end that no
 // longer covers a value doubles its distance from zero until it does, so the
 // picture rescales a handful of times over a run and the eye can follow it.

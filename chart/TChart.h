@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart as data: two axes with checked ranges and the list of series.
 // Nothing here draws. Every change marks the chart as changed and, the first
 // time after it was last drawn, tells one listener, so a view can schedule a

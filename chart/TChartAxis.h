@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One axis of the chart: a fixed range whose two ends check each other.
 // Setting an end that would make the range inverted is refused with the message
 // the user sees; while the chart is being loaded the checks are off.

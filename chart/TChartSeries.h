@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One series of the chart: its title and its points, kept in ascending x.
 // Clearing keeps the storage, so a series redrawn every tick stops allocating
 // once it has reached its largest size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value marks of a series: above each point its y value as text, joined to
 // the point by a short black arrow. Used for the two drains, which read "0".
 #pragma once

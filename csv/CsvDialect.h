@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two ways tables are written: plain CSV for scripts, and the dialect a
 // spreadsheet opens right under a comma locale (Brazilian office suites).
 #pragma once

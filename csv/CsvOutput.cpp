@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The buffered CSV writer: quoting, number formatting with std::to_chars, the
 // dialect's separators, and large writes to the file with every failure turned
 // into an OutputError.

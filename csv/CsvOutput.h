@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSV records written through one large reused buffer: fields are quoted only
 // when RFC 4180 asks for it, numbers are formatted without the heap or the C
 // locale, and the file sees a few large writes instead of one per line. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One fuzz case for the number texts: the first byte picks the decimal
 // separator (a point for '.', the two-byte U+066B for 0xD9, a comma for
 // anything else), the rest is the text typed. The real parser must agree with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry: any byte string through the number parser, checked against
 // the reference reading. A disagreement stops the run with the case saved.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second, independent reading of a typed number, used to check the real
 // parser: a plain character-by-character grammar check, then strtold on the
 // text rewritten with a point separator.

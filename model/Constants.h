@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The model's fixed numbers, each with its unit. They are long double because
 // every expression of the model is evaluated in the wide format and only its
 // result is rounded to a double when stored.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts the input boxes hold when the window opens. K's is written with
 // the user's decimal separator, so the defaults convert under every locale.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Floating-point faults, checked where they can happen. The model computes in
 // the wide format (long double) and stores doubles; these helpers turn the
 // faults of that arithmetic into the messages the user reads. Underflow and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's controls as the model sees them. The tick reads its inputs and
 // writes its outputs only through this, so it runs the same under the real
 // window, a command-line front end or a test.

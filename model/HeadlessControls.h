@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's controls without a window: plain fields that the simulation
 // reads and writes. Used by the command-line front end, the tests and the
 // benchmarks, so all of them run the very same tick as the window.

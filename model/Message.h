@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A message of the program's own as data: its text, in Portuguese, with %1,
 // %2, ... where the values go, and the values. The model and the analysis
 // return what went wrong this way; the window and vadorim-sim word it in the

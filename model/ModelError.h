@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A failure of the model: the tick ends where it happens and the window shows
 // this message to the user.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers as the user types and reads them, with the decimal separator of the
 // user's locale passed in (a comma under Portuguese, a point under English).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning the model's heads into chart points. Curves are sampled every 0.25 m
 // from the first drain: StepCount + 1 positions (none when that is 0 or less).
 // The water table between the drains is the parabola through both drains with

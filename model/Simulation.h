@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The water-table simulation: the model state, the tick that advances it by
 // 0.01 day, and what the window's creation and buttons do to the state and the
 // chart. Front ends only forward their events here.

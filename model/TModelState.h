@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything the model remembers from one tick to the next: the eight inputs as
 // last parsed and the running quantities of the current fall. All zero at start.
 #pragma once

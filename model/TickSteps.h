@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps of the tick that move the water table: reading the inputs, the
 // reaction factor, the falling head, the recharges and the check-day, in the
 // tick's order. Simulation::Timer1Timer runs them with the window's curves and

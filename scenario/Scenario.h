@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scenario: what a lecturer hands out so that every student starts from the
 // same window, the eight input texts exactly as typed and the mode.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scenario file that could not be read or written: which file, what went
 // wrong as a kind the caller may act on, and what went wrong as a message with
 // its data; what() is the whole message in Portuguese, the source language.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The examples, chosen with physically sensible soils and checked against the
 // simulation (tests/sim/ScenarioExamplesTest.cpp) to show what each line says.
 // Every example but the last changes only the inputs it is about. Names and

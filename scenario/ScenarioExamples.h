@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The named examples a lecturer loads in one click, one row each: a
 // Portuguese name, a line on what it teaches, the eight inputs and the mode.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads and writes scenario files with QtCore's JSON: the size is checked
 // before the bytes are parsed, the version before the fields, and each field
 // for its presence, its type and, for the texts, its length.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scenario files (.vadorim.json): a format version, the eight input texts
 // exactly as typed and the mode, as in
 //   {"versao": 1, "modo": "irrigacao",

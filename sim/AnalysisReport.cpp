@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asks the analysis and formats its answers: heads with 17 significant digits
 // and a point, as the tick rows have them, the spacing with two decimals, and
 // an empty value where a row does not apply.

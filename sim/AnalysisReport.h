@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vadorim-sim --analise: the analysis asked for the given inputs and mode, its
 // answers written as CSV rows grandeza,valor.
 #pragma once

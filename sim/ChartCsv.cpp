@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the chart's points and axis ranges as CSV records, series by series
 // in list order, titles quoted when they need it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart as CSV: every point of the five series in list order, then the
 // ranges of the two axes the model sets.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parses and checks the command line: the eight input texts, the mode, the
 // tick counts, the scheduled actions, the separator and the chart file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of vadorim-sim: what the user asked for, checked before
 // anything runs. A bad option becomes an OptionError whose message names it.
 #pragma once

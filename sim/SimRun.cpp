@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run loop: the window's start-up and "Ligar", then for each tick the
 // actions due, the tick itself and its CSV row.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One run of the simulation without a window: the chart, the stand-in for the
 // window's controls and the model, driven as the window drives them, with the
 // scheduled actions done between ticks and every tick handed to the CSV rows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Formats the header and the per-tick rows of standard output.
 
 #include "TickCsv.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One CSV row per tick: the two texts the window shows, the model state after
 // the tick, whether the irrigation controls are visible, which snapshots the
 // tick drew, and the day of the run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help text of vadorim-sim, in Portuguese; its English is in the translation.
 
 #include "UsageText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vadorim-sim: reads the options, runs the simulation and writes its CSV rows
 // to standard output and, when asked, the chart to a file; or, with --analise,
 // the analysis of the inputs. Exit status: 0 done, 1 a tick or the analysis

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the model for a given number of ticks, the way a student leaves it
 // running for hours: the defaults, now and then a different spacing, a typo
 // that makes ticks fail for a while, the rain mode and a new simulation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language the program speaks: Portuguese, the language its texts are
 // written in and the default, or English from the embedded translation. One
 // choice for the whole process; the window and vadorim-sim make it at start and

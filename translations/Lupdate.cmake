@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs lupdate over every folder of the program's own sources (cmake -P).
 #   MODE=update  refreshes translations/vadorim_en.ts in the source tree: new
 #                texts come in unfinished; texts no longer in the code stay,

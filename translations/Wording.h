@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A message of the model, the analysis or a scenario file, worded in the
 // language in use: its text translated, then its values put in.
 #pragma once

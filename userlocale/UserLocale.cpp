@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picks the locale variable that governs numbers and asks QLocale for its
 // decimal separator. Nothing here touches the C library's locale.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's decimal separator, worked out by one rule for the window and for
 // vadorim-sim: the locale named by LC_ALL, else LC_NUMERIC, else LANG (the
 // first that is set and not empty, in the order POSIX gives them), looked up in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the analysis engine answered for one set of inputs, as the window shows
 // it: the equilibrium and the largest spacing, each with the message it failed
 // with instead, and the inputs it was computed for, so an answer to texts that

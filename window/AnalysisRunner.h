@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the analysis off the window's thread. Every change of an input text or
 // of the mode hands the runner the current inputs; 200 ms after the last one
 // it starts the computation on a worker (QtConcurrent). A computation whose

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program sets up around its one window: the one font of the whole
 // program, stand-ins for the fonts the layout names, its version and its icon.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One chart goes through QCustomPlot's own savePng and savePdf; several are
 // composed here, each drawn by QCustomPlot into its band of the picture.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart(s) of a handout saved or printed as one picture, stacked top to
 // bottom at their size on screen: PNG at a chosen scale, PDF as vectors, or a
 // printer page they are fitted to.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window tells about each of its controls: the tooltip a user reads,
 // the name a screen reader speaks, and the caption that labels it. One row per
 // control; the window applies them all at creation.

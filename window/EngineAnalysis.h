@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis the window shows, asked of the engine: the settled heads with
 // the verdict, and the largest spacing that meets it, for the same inputs.
 // Runs on a worker thread; reads only its arguments.

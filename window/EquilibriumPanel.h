@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Equilíbrio dinâmico" panel: what the analysis engine answered for the
 // inputs as they stand (the settled heads against the root-zone line, the
 // verdict in words, the irrigations it takes, and the largest spacing that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one place where the window shows a failure to the user: a modal error box
 // captioned with the application title, reading the message with a period
 // added. A tick that keeps failing with the same message is shown once, not at

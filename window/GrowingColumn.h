@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The right-hand part of the window, which takes whatever the window gains or
 // loses in size: cells stacked from top to bottom, each as wide as the window
 // allows, each taking a share of the extra height by its stretch. At the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handout actions: file dialogs that remember the last folder, scenario
 // files read whole before the window is touched, examples in the user's
 // notation, and the chart saved or printed through ChartExport.

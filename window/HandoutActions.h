@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a lecturer needs for handouts, as actions the window can put in a menu:
 // open and save a scenario, load an example, save the chart as PNG or PDF and
 // print it. They reach the window only through HandoutHooks, so attaching them

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which language the window starts in and how the choice is kept: --lang on
 // the command line for one start, else the language the user last picked in
 // the window (in the settings), else Portuguese, whatever the system's language.

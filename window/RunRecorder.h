@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds the head-over-time chart from the simulation, as a lecturer reads it:
 // after every tick that went through, that tick's mid-spacing head at the day
 // it belongs to; on the tick that took the check-day snapshot, a marker at the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How many ticks one timer event runs ("Velocidade"): the timer keeps its 10 ms
 // period, and each of its events runs a batch of ticks before the window
 // repaints once. A failing tick ends its batch, so a failure is met, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unit1: the main window Form1. It builds its controls from Unit1.ui, forwards
 // its creation, its three buttons and its timer to the simulation, shows what a
 // failing handler reports, and lets the simulation read and write its controls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form1's classroom additions: the head over time fed tick by tick, the
 // "Equilíbrio dinâmico" panel kept up to date by the analysis off the window's
 // thread, "Velocidade", and the strip under the chart where the two stand.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window opens: at its wanted size, centred in the screen's
 // available area when it fits there; otherwise made smaller (never below its
 // minimum) and moved so that its frame stays inside that area.

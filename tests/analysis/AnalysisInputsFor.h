@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Analysis inputs as a test writes them: the window's default texts with a few
 // boxes retyped, and the same inputs run tick by tick through the window's model.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settled heads: the worked figures of the default inputs, agreement bit
 // for bit with a plain tick-by-tick run, rain, a check-day that never comes,
 // failing inputs, the caps and cancelling.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The largest spacing that meets the criterion: typing the answer meets it and
 // one centimetre more does not, the ends of the search, the check-day that
 // never comes, failures, and the early stop of a rising evaluation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thinning a bar series for the screen: at most two bars per pixel column, the
 // column's highest and lowest, in x order; nothing is dropped when the bars are
 // already sparser than the pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Chart1's looks as data: the series colours and pens, the legend sample that
 // differs from its curve, the axes' titles and ticks.
 #include <gtest/gtest.h>

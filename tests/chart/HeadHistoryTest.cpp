@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bounded head history: every point kept while there is room, then the
 // first, lowest, highest and last point of every bucket exact however often it
 // thinned itself, memory fixed by its bucket count, and bad points refused.

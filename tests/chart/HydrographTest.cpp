@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The head-over-time chart as data: heads and check-day markers with axes that
 // follow them, levels that survive a new run, and one change notice per batch.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Axes that grow in steps: an end doubles until the value lies inside with a
 // twentieth of the range to spare, a long rising run rescales a handful of
 // times, and values beyond any sensible range or not numbers leave it bounded.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The writer's two dialects: field separators, quoting, decimal marks, the BOM
 // and the numbers the window shows as text.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis under whatever a student might type into the eight boxes, in
 // both modes and under both separators: every question ends, with an answer
 // that holds together or with the message the window's first tick gives (or

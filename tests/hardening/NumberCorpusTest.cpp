@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every case kept in fuzz/corpus, run through the same check as the fuzzer:
 // the parser and the reference reading agree on each of them.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts a student might leave in an input box, drawn from a seeded generator so
 // that a failing run can be repeated: sensible numbers for each input, numbers
 // across the whole range of a double and beyond it, and plain garbage.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of ticks with whatever a student might type into the eight boxes,
 // mode switches and button presses in between. After every tick either it
 // succeeded and every number held is finite and where it belongs, or it failed

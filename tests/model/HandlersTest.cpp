@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window's creation and its three buttons do to the state and the chart.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Converting typed texts to numbers and the time to text.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sampling grid, the parabola through the drains and the root-zone line.
 #include <gtest/gtest.h>
 

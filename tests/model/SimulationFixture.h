@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A simulation wired to chart data and headless controls, as the window wires it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart data: point order, point edits, axis range checks and change notices.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tick: the default run, rain, odd intervals and check-days, and failures.
 #include <gtest/gtest.h>
 

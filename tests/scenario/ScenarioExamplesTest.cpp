@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The examples as data: named, explained, complete, and typed in the user's
 // notation. What each one shows is checked by running it (tests/sim).
 #include <gtest/gtest.h>

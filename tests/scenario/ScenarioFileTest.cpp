@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scenario files: what is written reads back exactly, and every bad file gets
 // a ScenarioError that names the file and says what is wrong with it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rain runs and what --at does between ticks: new simulation, "Ligar", the
 // mode buttons and texts typed into the boxes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vadorim-sim --analise: its seven rows for the default inputs, rain and a
 // check-day that never comes, the same heads as a tick-by-tick run prints,
 // failing inputs and options that do not go with it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --chart-out: the points of the five series in list order and the two axis
 // ranges, as the run left them.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A tick that fails: its message on standard error, the rows before it, exit
 // status 1, and the chart still written as the failure left it.
 #include <gtest/gtest.h>

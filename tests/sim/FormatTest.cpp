@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --formato: the planilha dialect holds the very numbers of the csv one, with
 // `;` between fields, the decimal comma everywhere and a UTF-8 BOM.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vadorim-sim --lang: the help and the program's own messages in English, the
 // platform's messages English in both, and the CSV the same in both languages.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line itself: bad options refused with status 2 and a message
 // naming them, the two ways of giving a value, and the help text.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --cenario: a scenario file runs exactly as the same texts given as options,
 // options after it override it, inputs before it are refused, bad files are
 // named; and each example shows what its line says.

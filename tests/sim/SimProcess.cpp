@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts vadorim-sim with its output in temporary files, waits for it, and
 // reads its CSV back for the tests.
 

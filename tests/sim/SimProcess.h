@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the built vadorim-sim as a child process and hands back what it wrote
 // and how it ended, with a small reader for its CSV output.
 #pragma once

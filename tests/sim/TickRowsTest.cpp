@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rows of a run: the window's texts and the state after each tick, read
 // back and compared with the model run in this process, bit for bit.
 #include <gtest/gtest.h>

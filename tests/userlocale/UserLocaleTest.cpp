@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which variable names the numeric locale, and the separator of that locale,
 // whether or not the system has it installed (this one has only C and POSIX).
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window under abuse: while the timer runs, random texts are typed, pasted
 // and set into the input boxes, the mode is switched, the three buttons and
 // "Usar" are clicked and the speed is changed, for thousands of timer events;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis off the window's thread, with a stand-in engine that can be
 // slow, fail, ignore or honour cancellation: the pause after the last change,
 // one computation for a burst of edits, answers for changed inputs dropped and

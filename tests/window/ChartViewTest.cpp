@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Chart1 on screen: what a grabbed picture shows after some ticks (the live
 // bars, the root-zone line, the check-day curve, the drains and the legend),
 // the empty range at start-up, one repaint per tick with only changed series

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window adds for the classroom, driven as a lecturer drives it: the
 // head over time, one point per tick and a new one at "Nova simulação"; the
 // "Equilíbrio dinâmico" panel with the engine's answer for the defaults,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Equilíbrio dinâmico" panel: the engine's figures in the user's decimal
 // notation, the verdict in green or red words, the largest spacing and the
 // text "Usar" types, rain mode and a check-day that never comes explained, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Failures reach the user once, in the application's words, and the run goes
 // on once the input is corrected; no tick runs while a report is on screen.
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The buttons and the timer through the real window: start, pause and resume,
 // a new run while running, rain mode, and the decimal separator of the locale.
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Chart1 at a device pixel ratio of 2: the legend, the drain marks and the axis
 // labels are drawn at full resolution, not enlarged from pictures made for 1.
 #include <QImage>

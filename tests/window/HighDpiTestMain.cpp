@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window at a display scale of 2, as Qt draws it on a high-density screen:
 // offscreen, with every picture at two device pixels per pixel.
 #include <gtest/gtest.h>

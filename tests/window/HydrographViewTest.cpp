@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The head-over-time chart on screen: one repaint per batch of changes, only
 // the new tail handed to QCustomPlot, the whole line again after the history
 // thinned itself, the levels with their legend and label, a new run emptied,

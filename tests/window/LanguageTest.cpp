@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window in English beside Portuguese: the selector switches every word
 // live and nothing else, the choice is remembered, --lang overrides it for one
 // start, and Portuguese is the default.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form1 as it opens: every control with its class, place, size, text and
 // visibility, the window's own settings, the radio group and the tab order.
 #include <QLabel>

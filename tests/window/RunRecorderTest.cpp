@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The head-over-time chart fed from the model: one point per tick that went
 // through, at the tick's own day and head; a marker on the tick that took the
 // check-day snapshot, at the check-day heads a drainage student computes for

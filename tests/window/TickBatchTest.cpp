@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Velocidade": the speeds offered, and a batch of ticks per timer event that
 // ends at the first failing tick.
 #include <gtest/gtest.h>

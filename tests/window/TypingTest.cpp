@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A box whose text does not read wears a red frame with the message as its
 // tooltip; while the user types into an input the run's failure report waits
 // for a pause, for the focus to leave the box or for Enter, so no keystroke is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A real Form1, shown offscreen, whose failure reports are recorded instead of
 // shown, with helpers to reach its controls by name and to run ticks.
 #pragma once
