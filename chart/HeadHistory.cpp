@@ -9,11 +9,12 @@ HeadHistory::HeadHistory(std::size_t maxBuckets)
     buckets_.reserve(maxBuckets_);
 }
 
-bool HeadHistory::append(double x, double y)
+bool HeadHistory::append(const Point &point)
 {
+    const double x = point.x;
+    const double y = point.y;
     if (!std::isfinite(x) || !std::isfinite(y) || (!buckets_.empty() && x <= buckets_.back().last.x))
         return false;
-    const Point point{x, y};
     if (buckets_.empty()) {
         lowest_ = highest_ = y;
     } else {

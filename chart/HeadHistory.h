@@ -17,10 +17,15 @@ public:
     struct Point {
         double x;  // days since the run started
         double y;  // head, m
+        // What the model held after the same tick, kept for the exported table
+        // (the drawing reads x and y only): the head at the start of the
+        // current fall, m, and the recharges counted in the run so far.
+        double h0 = 0;
+        std::int32_t irrigations = 0;
         friend bool operator==(const Point &, const Point &) = default;
     };
 
-    // 16384 buckets of 64 bytes: 1 MiB, and at least 8192 buckets of detail,
+    // 8192 buckets of 128 bytes: 1 MiB, and at least 4096 buckets of detail,
     // several for every pixel column a chart can give them.
     static constexpr std::size_t kDefaultMaxBuckets = std::size_t(1) << 13;
 
@@ -28,10 +33,11 @@ public:
     // for all of them is taken here, so appending never allocates.
     explicit HeadHistory(std::size_t maxBuckets = kDefaultMaxBuckets);
 
-    // Adds the point after the last one. A point that is not finite, or does
-    // not lie right of the last one, would break the order every drawing
-    // relies on: it is refused and false returned.
-    bool append(double x, double y);
+    // Adds the point after the last one. A point whose x or y is not finite,
+    // or that does not lie right of the last one, would break the order every
+    // drawing relies on: it is refused and false returned.
+    bool append(const Point &point);
+    bool append(double x, double y) { return append(Point{x, y}); }
     // Forgets every point; the storage stays.
     void clear();
 
@@ -79,13 +85,14 @@ private:
     template <class Take>
     static void emitBucket(const Bucket &bucket, Take &take)
     {
-        // Low and high lie between first and last; order those two by x.
+        // Low and high lie between first and last; order those two by x. No two
+        // appended points share an x, so an equal x is the same point kept twice.
         const bool lowFirst = bucket.low.x <= bucket.high.x;
         const Point ordered[4] = {bucket.first, lowFirst ? bucket.low : bucket.high,
                                   lowFirst ? bucket.high : bucket.low, bucket.last};
         take(ordered[0]);
         for (int k = 1; k < 4; ++k)
-            if (!(ordered[k] == ordered[k - 1]) && !(ordered[k] == ordered[0]))
+            if (ordered[k].x != ordered[k - 1].x && ordered[k].x != ordered[0].x)
                 take(ordered[k]);
     }
 

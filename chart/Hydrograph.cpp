@@ -8,12 +8,12 @@ Hydrograph::Hydrograph(std::size_t maxBuckets)
 {
 }
 
-void Hydrograph::addHead(double day, double head)
+void Hydrograph::addHead(const HeadHistory::Point &point)
 {
-    if (!heads_.append(day, head))
+    if (!heads_.append(point))
         return;
-    const bool grew = days_.cover(day);
-    coverHead(head);
+    const bool grew = days_.cover(point.x);
+    coverHead(point.y);
     changed(grew);
 }
 

@@ -26,8 +26,10 @@ public:
     Hydrograph(const Hydrograph &) = delete;
     Hydrograph &operator=(const Hydrograph &) = delete;
 
-    // The head after a tick, at the day the tick belongs to.
-    void addHead(double day, double head);
+    // The head after a tick, at the day the tick belongs to (x the day, y the
+    // head, with the tick's h0 and irrigation count for the exported table).
+    void addHead(const HeadHistory::Point &point);
+    void addHead(double day, double head) { addHead(HeadHistory::Point{day, head}); }
     // The head of the tick that took the check-day snapshot.
     void addCheckDay(double day, double head);
     // A new run: the heads and markers go, the axes start again. The levels

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Asks the analysis and formats its answers: heads with 17 significant digits
-// and a point, as the tick rows have them, the spacing with two decimals, and
-// an empty value where a row does not apply.
+// Asks the analysis and writes its answers as the shared analysis table, with
+// what has no row of its own said on the notes stream.
 
 #include "AnalysisReport.h"
 
-#include <charconv>
 #include <optional>
 
 #include "Analysis.h"
 #include "AnalysisMessages.h"
+#include "AnalysisTable.h"
 #include "CsvOutput.h"
 #include "DefaultInputs.h"
 #include "SimOptions.h"
@@ -23,30 +22,6 @@ namespace {
 void note(std::FILE *notes, const Message &message)
 {
     std::fprintf(notes, "vadorim-sim: %s\n", worded(message).toStdString().c_str());
-}
-
-void headRow(CsvOutput &out, const char *name, std::optional<double> value)
-{
-    out.plain(name);
-    if (value)
-        out.number(*value);
-    else
-        out.plain("");
-    out.endRecord();
-}
-
-void textRow(CsvOutput &out, const char *name, std::string_view value)
-{
-    out.plain(name);
-    out.plain(value);
-    out.endRecord();
-}
-
-std::string twoDecimals(double metres)
-{
-    char digits[48];
-    const auto result = std::to_chars(digits, digits + sizeof digits, metres, std::chars_format::fixed, 2);
-    return std::string(digits, result.ptr);
 }
 
 }  // namespace
@@ -77,19 +52,7 @@ bool writeAnalysisReport(CsvOutput &out, std::FILE *notes, const SimOptions &opt
         limitFailure = failure.message();
     }
 
-    textRow(out, "grandeza", "valor");
-    headRow(out, "h0_equilibrio", settled.h0);
-    headRow(out, "h_antes_irrigacao", settled.hBefore);
-    headRow(out, "h_dia_N", settled.hCheckDay);
-    headRow(out, "raizes", settled.rootZone);
-    textRow(out, "atende", settled.meets ? (*settled.meets ? "sim" : "nao") : "");
-    textRow(out, "ciclos_ate_1mm", settled.cyclesTo1mm ? std::to_string(*settled.cyclesTo1mm) : "");
-    out.plain("L_maximo");
-    if (limit && limit->spacing)
-        out.shownNumber(twoDecimals(*limit->spacing), ".");  // the dialect's decimal mark
-    else
-        out.plain("");
-    out.endRecord();
+    writeAnalysisTable(out, settled, limit);
     out.flush();
 
     if (!settled.hCheckDay && !inputs.rain) {

@@ -522,6 +522,18 @@
         <source>As alturas a que o lençol chega depois de muitas irrigações, se o dia N fica abaixo da linha RAÍZES (P/3) e o maior espaçamento para o qual fica</source>
         <translation>The heights the water table reaches after many irrigations, whether day N stays below the ROOTS line (P/3) and the largest spacing for which it does</translation>
     </message>
+    <message>
+        <source>Arquivo: cenários, gráfico e dados</source>
+        <translation>File: scenarios, chart and data</translation>
+    </message>
+    <message>
+        <source>Cenários, gráfico e dados: abrir e salvar cenários (Ctrl+O, Ctrl+Shift+S), exemplos, salvar o gráfico (Ctrl+S), imprimir (Ctrl+P) e exportar os dados para planilha (Ctrl+E)</source>
+        <translation>Scenarios, chart and data: open and save scenarios (Ctrl+O, Ctrl+Shift+S), examples, save the chart (Ctrl+S), print (Ctrl+P) and export the data for a spreadsheet (Ctrl+E)</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
 </context>
 <context>
     <name>vadorim-sim</name>
@@ -858,6 +870,22 @@ Examples:
     <message>
         <source>Documento PDF (*.pdf)</source>
         <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Planilha: ponto e vírgula, vírgula decimal (*.csv)</source>
+        <translation>Spreadsheet: semicolons, decimal comma (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV: vírgula, ponto decimal (*.csv)</source>
+        <translation>CSV: commas, decimal point (*.csv)</translation>
+    </message>
+    <message>
+        <source>E&amp;xportar dados…</source>
+        <translation>E&amp;xport data…</translation>
+    </message>
+    <message>
+        <source>Exportar dados</source>
+        <translation>Export data</translation>
     </message>
 </context>
 </TS>

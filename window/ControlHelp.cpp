@@ -48,6 +48,10 @@ constexpr ControlHelp kHelp[] = {
     {"SpeedBox", "LabelSpeed", QT_TRANSLATE_NOOP("TForm1", "Velocidade (tiques por evento do relógio)"),
      QT_TRANSLATE_NOOP("TForm1", "Velocidade: quantos tiques de 0,01 dia cada evento do relógio avança. "
                                  "1× é um dia por segundo; 100×, cem dias por segundo")},
+    {"HandoutButton", nullptr, QT_TRANSLATE_NOOP("TForm1", "Arquivo: cenários, gráfico e dados"),
+     QT_TRANSLATE_NOOP("TForm1", "Cenários, gráfico e dados: abrir e salvar cenários (Ctrl+O, Ctrl+Shift+S), "
+                                 "exemplos, salvar o gráfico (Ctrl+S), imprimir (Ctrl+P) e exportar os dados "
+                                 "para planilha (Ctrl+E)")},
     {"useSpacing", nullptr, QT_TRANSLATE_NOOP("TForm1", "Usar o maior espaçamento que atende"),
      QT_TRANSLATE_NOOP("TForm1", "Escreve o maior espaçamento que atende na caixa L")},
     {"HeadChart", nullptr, QT_TRANSLATE_NOOP("TForm1", "Lençol no meio do espaçamento ao longo do tempo"),

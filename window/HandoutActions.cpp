@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The handout actions: file dialogs that remember the last folder, scenario
 // files read whole before the window is touched, examples in the user's
-// notation, and the chart saved or printed through ChartExport.
+// notation, the chart saved or printed through ChartExport, and the data
+// written whole through CsvFile in the dialect chosen in the dialog.
 
 #include "HandoutActions.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -21,6 +24,7 @@
 #include <algorithm>
 
 #include "ChartExport.h"
+#include "CsvFile.h"
 #include "Language.h"
 #include "ScenarioExamples.h"
 #include "ScenarioFile.h"
@@ -49,9 +53,19 @@ QString pdfFilter()
 
 }  // namespace
 
+QString HandoutActions::planilhaFilter()
+{
+    return tr("Planilha: ponto e vírgula, vírgula decimal (*.csv)");
+}
+
+QString HandoutActions::csvFilter()
+{
+    return tr("CSV: vírgula, ponto decimal (*.csv)");
+}
+
 HandoutHooks handoutHooksFor(std::array<QLineEdit *, FormControls::kInputCount> boxes, QRadioButton *irrigation,
                              QRadioButton *rain, std::function<std::vector<QCustomPlot *>()> charts,
-                             std::function<std::string()> decimalSeparator)
+                             std::function<std::string()> decimalSeparator, std::function<void(CsvOutput &out)> writeData)
 {
     HandoutHooks hooks;
     hooks.scenario = [boxes, rain] {
@@ -68,6 +82,7 @@ HandoutHooks handoutHooksFor(std::array<QLineEdit *, FormControls::kInputCount> 
     };
     hooks.charts = std::move(charts);
     hooks.decimalSeparator = std::move(decimalSeparator);
+    hooks.writeData = std::move(writeData);
     return hooks;
 }
 
@@ -79,6 +94,7 @@ HandoutActions::HandoutActions(QWidget *window, HandoutHooks hooks)
       saveScenario_(new QAction(this)),
       saveChart_(new QAction(this)),
       print_(new QAction(this)),
+      exportData_(new QAction(this)),
       examples_(new QMenu(window)),
       menu_(new QMenu(window))
 {
@@ -99,10 +115,12 @@ HandoutActions::HandoutActions(QWidget *window, HandoutHooks hooks)
     saveScenario_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     saveChart_->setShortcut(QKeySequence::Save);
     print_->setShortcut(QKeySequence::Print);
+    exportData_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(open_, &QAction::triggered, this, &HandoutActions::chooseAndOpen);
     connect(saveScenario_, &QAction::triggered, this, &HandoutActions::chooseAndSaveScenario);
     connect(saveChart_, &QAction::triggered, this, &HandoutActions::chooseAndSaveChart);
     connect(print_, &QAction::triggered, this, &HandoutActions::print);
+    connect(exportData_, &QAction::triggered, this, &HandoutActions::chooseAndExport);
 
     const auto examples = scenarioExamples();
     for (std::size_t k = 0; k < examples.size(); ++k) {
@@ -111,8 +129,6 @@ HandoutActions::HandoutActions(QWidget *window, HandoutHooks hooks)
     }
     examples_->setToolTipsVisible(true);
     retranslate();
-    // The words follow the language the window is switched to.
-    window->installEventFilter(this);
 
     menu_->addAction(open_);
     menu_->addAction(saveScenario_);
@@ -120,7 +136,34 @@ HandoutActions::HandoutActions(QWidget *window, HandoutHooks hooks)
     menu_->addSeparator();
     menu_->addAction(saveChart_);
     menu_->addAction(print_);
-    window->addActions({open_, saveScenario_, saveChart_, print_});
+    menu_->addSeparator();
+    menu_->addAction(exportData_);
+    // Without a data hook there is nothing to export.
+    exportData_->setEnabled(bool(hooks_.writeData));
+    window->addActions({open_, saveScenario_, saveChart_, print_, exportData_});
+    // Sees the window's language changes and every key before a text box does.
+    qApp->installEventFilter(this);
+}
+
+bool HandoutActions::eventFilter(QObject *watched, QEvent *event)
+{
+    // A text box may claim a key for its own editing before the window's
+    // shortcuts see it: under X11's key bindings Ctrl+E moves to the end of
+    // the line. In this window the handout actions come first, so each of their
+    // shortcuts works wherever the focus is; the claim is left unaccepted.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->window() == window_) {
+            const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
+            for (const QAction *action : window_->actions())
+                if (action->parent() == this && action->isEnabled() && action->shortcut() == pressed)
+                    return true;
+        }
+    }
+    // The words follow the language the window is switched to.
+    if (watched == window_ && event->type() == QEvent::LanguageChange)
+        retranslate();
+    return QObject::eventFilter(watched, event);
 }
 
 void HandoutActions::retranslate()
@@ -129,6 +172,7 @@ void HandoutActions::retranslate()
     saveScenario_->setText(tr("Sal&var cenário…"));
     saveChart_->setText(tr("&Salvar gráfico…"));
     print_->setText(tr("&Imprimir…"));
+    exportData_->setText(tr("E&xportar dados…"));
     examples_->setTitle(tr("&Exemplos"));
     // The examples' names and lessons are the scenario table's Portuguese.
     const auto examples = scenarioExamples();
@@ -141,12 +185,6 @@ void HandoutActions::retranslate()
     }
 }
 
-bool HandoutActions::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == window_ && event->type() == QEvent::LanguageChange)
-        retranslate();
-    return QObject::eventFilter(watched, event);
-}
 
 double HandoutActions::pngScale() const
 {
@@ -220,6 +258,19 @@ bool HandoutActions::printTo(QPrinter &printer)
     return true;
 }
 
+bool HandoutActions::exportData(const QString &path, const CsvDialect &dialect)
+{
+    if (!hooks_.writeData)
+        return false;
+    try {
+        writeCsvFile(path, dialect, hooks_.writeData);
+    } catch (const OutputError &error) {
+        report(tr("Exportar dados"), QString::fromStdString(error.what()));
+        return false;
+    }
+    return true;
+}
+
 void HandoutActions::loadExample(std::size_t index)
 {
     const auto examples = scenarioExamples();
@@ -256,6 +307,20 @@ void HandoutActions::chooseAndSaveChart()
     if (QFileInfo(path).suffix().isEmpty())
         path += request.selectedFilter == pdfFilter() ? QStringLiteral(".pdf") : QStringLiteral(".png");
     saveChart(path);
+}
+
+void HandoutActions::chooseAndExport()
+{
+    const QString offered = hooks_.decimalSeparator() == "," ? planilhaFilter() : csvFilter();
+    FileRequest request{true, tr("Exportar dados"), {}, {planilhaFilter(), csvFilter()}, offered};
+    QString path = choose(request);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csv");
+    // A dialog that tells no type leaves the one offered.
+    const QString chosen = request.selectedFilter.isEmpty() ? offered : request.selectedFilter;
+    exportData(path, chosen == csvFilter() ? kCsv : kPlanilha);
 }
 
 void HandoutActions::print()

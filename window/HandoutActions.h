@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a lecturer needs for handouts, as actions the window can put in a menu:
-// open and save a scenario, load an example, save the chart as PNG or PDF and
-// print it. They reach the window only through HandoutHooks, so attaching them
+// open and save a scenario, load an example, save the chart as PNG or PDF,
+// print it, and export the data as CSV for a spreadsheet. They reach the window only through HandoutHooks, so attaching them
 // is a few lines: the hooks, the object, and the menu on a button.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "CsvDialect.h"
 #include "FormControls.h"
 #include "Scenario.h"
 
@@ -25,19 +26,23 @@ class QWidget;
 
 namespace vadorim {
 
+class CsvOutput;
+
 // The window as the actions see it.
 struct HandoutHooks {
     std::function<Scenario()> scenario;                   // the eight texts and the mode now
     std::function<void(const Scenario &)> setScenario;    // types them in and checks the mode
     std::function<std::vector<QCustomPlot *>()> charts;   // the charts shown, top to bottom
-    std::function<std::string()> decimalSeparator;        // the user's, for the examples
+    std::function<std::string()> decimalSeparator;        // the user's, for the examples and the export
+    std::function<void(CsvOutput &out)> writeData;        // the data export's tables
 };
 
 // Hooks working on the window's own controls: the eight boxes in
 // FormControls::Input order and the two mode buttons.
 HandoutHooks handoutHooksFor(std::array<QLineEdit *, FormControls::kInputCount> boxes, QRadioButton *irrigation,
                              QRadioButton *rain, std::function<std::vector<QCustomPlot *>()> charts,
-                             std::function<std::string()> decimalSeparator);
+                             std::function<std::string()> decimalSeparator,
+                             std::function<void(CsvOutput &out)> writeData = {});
 
 class HandoutActions : public QObject {
     Q_OBJECT
@@ -61,6 +66,7 @@ public:
     QAction *saveScenarioAction() const { return saveScenario_; }  // Ctrl+Shift+S
     QAction *saveChartAction() const { return saveChart_; }      // Ctrl+S
     QAction *printAction() const { return print_; }              // Ctrl+P
+    QAction *exportDataAction() const { return exportData_; }    // Ctrl+E
     QMenu *examplesMenu() const { return examples_; }
     // All of the above in one menu, for a button of the window.
     QMenu *menu() const { return menu_; }
@@ -77,7 +83,13 @@ public:
     bool saveScenario(const QString &path);
     bool saveChart(const QString &path);  // .pdf as vectors, anything else PNG
     bool printTo(QPrinter &printer);
+    bool exportData(const QString &path, const CsvDialect &dialect);
     void loadExample(std::size_t index);
+
+    // The export's two file types, `planilha` first; the one offered first is
+    // `planilha` under a decimal comma and `csv` otherwise.
+    static QString planilhaFilter();
+    static QString csvFilter();
 
     // The pixel ratio of saved PNGs: the screen's, and at least 2.
     double pngScale() const;
@@ -87,6 +99,7 @@ public:
     void retranslate();
 
 protected:
+    // Keeps the shortcuts working while a text box has the focus (see the .cpp).
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -97,6 +110,7 @@ private:
     void chooseAndSaveScenario();
     void chooseAndSaveChart();
     void print();
+    void chooseAndExport();
 
     QWidget *window_;
     HandoutHooks hooks_;
@@ -107,6 +121,7 @@ private:
     QAction *saveScenario_;
     QAction *saveChart_;
     QAction *print_;
+    QAction *exportData_;
     QMenu *examples_;
     QMenu *menu_;
 };

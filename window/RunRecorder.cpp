@@ -28,8 +28,9 @@ void RunRecorder::afterTick()
     recordedTick_ = tick;
 
     const double day = runDayOfTick(tick);
-    const double head = simulation_.state().ht;
-    hydrograph_.addHead(day, head);
+    const TModelState &state = simulation_.state();
+    const double head = state.ht;
+    hydrograph_.addHead({day, head, state.h0, state.IrrigationCount});
     if (chart_.SeriesList(kCheckDaySeries).revision() != checkDayRevision_)
         hydrograph_.addCheckDay(day, head);
 

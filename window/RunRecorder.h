@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds the head-over-time chart from the simulation, as a lecturer reads it:
 // after every tick that went through, that tick's mid-spacing head at the day
-// it belongs to; on the tick that took the check-day snapshot, a marker at the
+// it belongs to, with the tick's h0 and irrigation count; on the tick that took the check-day snapshot, a marker at the
 // same point; and the root-zone level the tick drew. Every figure is the
 // model's own; nothing here computes a head.
 #pragma once

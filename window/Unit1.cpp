@@ -48,6 +48,7 @@ TForm1::TForm1(QWidget *parent)
       recorder_(simulation_, chart_, hydrograph_)
 {
     ui->setupUi(this);
+    setUpHandouts();
     applyControlHelp(*this);
 
     // The chart takes what the window gains or loses in width; the strip below
@@ -442,5 +443,6 @@ void TForm1::resizeEvent(QResizeEvent *event)
 {
     column_.place(event->size());
     placeStrip(event->size());
+    placeHandoutButton();
     QWidget::resizeEvent(event);
 }

@@ -28,8 +28,10 @@ class TForm1;
 }
 class QLineEdit;
 class QTimer;
+class QToolButton;
 namespace vadorim {
 class AnalysisRunner;
+class HandoutActions;
 }
 
 class TForm1 : public QWidget, public vadorim::FormControls {
@@ -47,6 +49,8 @@ public:
     vadorim::AnalysisRunner &analysis() { return *analysis_; }
     // The inputs as they stand, as the analysis reads them.
     vadorim::AnalysisInputs analysisInputs() const;
+    // Scenarios, the chart's picture and the data export, on the "Arquivo" button.
+    vadorim::HandoutActions &handoutActions() { return *handouts_; }
 
     // Where the user's decimal separator is read, at creation and again when the
     // locale changes: userDecimalSeparator() unless replaced (tests).
@@ -117,6 +121,9 @@ private:
     void showEquilibriumLevel();
     // Puts the head over time and the equilibrium panel into the strip under the chart.
     void placeStrip(QSize size);
+    void setUpHandouts();
+    // The handout button stays above the chart's right edge.
+    void placeHandoutButton();
 
     std::unique_ptr<Ui::TForm1> ui;
     TChart chart_;
@@ -136,6 +143,8 @@ private:
     vadorim::AnalysisRunner *analysis_ = nullptr;
     // The analysis on show, kept so its label can be worded again.
     std::optional<vadorim::AnalysisReport> shownAnalysis_;
+    vadorim::HandoutActions *handouts_ = nullptr;
+    QToolButton *handoutButton_ = nullptr;
     // While a batch of ticks runs, each output box keeps only the last text it
     // was given, shown once the batch is over (or a report comes): a hundred
     // texts laid out per timer event would cost more than the ticks.

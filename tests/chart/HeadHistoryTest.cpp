@@ -61,8 +61,8 @@ TEST(HeadHistoryTest, KeepsEveryPointWhileThereIsRoom)
     HeadHistory history(64);
     std::vector<Point> appended;
     for (std::size_t k = 0; k < 64; ++k) {
-        appended.push_back({double(k) * 0.01, sawtooth(k * 37)});
-        ASSERT_TRUE(history.append(appended.back().x, appended.back().y));
+        appended.push_back({double(k) * 0.01, sawtooth(k * 37), 0.5 + double(k), std::int32_t(k / 7)});
+        ASSERT_TRUE(history.append(appended.back()));
     }
     EXPECT_EQ(history.pointsPerBucket(), 1u);
     EXPECT_EQ(drawn(history), appended);
@@ -71,8 +71,8 @@ TEST(HeadHistoryTest, KeepsEveryPointWhileThereIsRoom)
 
 // Whatever the signal and however often the history halved itself, each run of
 // `pointsPerBucket` appended points (a bucket) is drawn through its own first,
-// lowest, highest and last point, each exactly as appended, in x order, and
-// nothing else is drawn.
+// lowest, highest and last point, each exactly as appended (its h0 and count
+// too), in x order, and nothing else is drawn.
 TEST(HeadHistoryTest, EveryBucketKeepsItsEndsPeakAndTroughExactly)
 {
     for (const Signal &signal : signals()) {
@@ -83,8 +83,9 @@ TEST(HeadHistoryTest, EveryBucketKeepsItsEndsPeakAndTroughExactly)
                 HeadHistory history(maxBuckets);
                 std::vector<Point> appended;
                 for (std::size_t k = 0; k < count; ++k) {
-                    appended.push_back({double(k) / 100.0 + 1.0, signal.head(k)});
-                    history.append(appended.back().x, appended.back().y);
+                    // Each point's own h0 and count come back with it, through every merge.
+                    appended.push_back({double(k) / 100.0 + 1.0, signal.head(k), double(k) * 1e-3, std::int32_t(k)});
+                    history.append(appended.back());
                 }
                 ASSERT_LE(history.bucketCount(), history.maxBuckets());
                 const std::vector<Point> points = drawn(history);

@@ -2,7 +2,9 @@
 // The window under abuse: while the timer runs, random texts are typed, pasted
 // and set into the input boxes, the mode is switched, the three buttons and
 // "Usar" are clicked and the speed is changed, for thousands of timer events;
-// now and then the analysis is let answer the texts of the moment. Nothing may crash, each streak of failing
+// now and then the analysis is let answer the texts of the moment, and a file
+// of random bytes is opened as a scenario (refused, nothing changed). Nothing
+// may crash, each streak of failing
 // ticks is reported at most once, and exactly once when it failed while the
 // user was not typing; the boxes show the model's own figures after every good
 // tick, and the run goes on once the inputs are valid again.
@@ -15,9 +17,12 @@
 #include <random>
 
 #include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "AnalysisRunner.h"
 #include "Chart1Layout.h"
+#include "HandoutActions.h"
 #include "DefaultInputs.h"
 #include "NumberText.h"
 #include "WindowFixture.h"
@@ -160,6 +165,8 @@ protected:
     AbuseTest() : seed(abuseSeed()), rng(seed), texts(rng, QString::fromStdString(form.simulation().decimalSeparator()))
     {
         std::cout << "[ seed     ] VADORIM_ABUSE_SEED=" << seed << std::endl;
+        form.handoutActions().setPresenter(
+            [this](const QString &, const QString &text) { scenarioReports.push_back(text); });
         QObject::connect(&form, &TForm1::tickFinished, &form, [this](bool succeeded, const QString &failure) {
             outcomes.push_back({succeeded, failure, heldAtTick});
             if (!ourTick)
@@ -314,8 +321,10 @@ protected:
         } else if (roll < 97) {
             QTest::mouseClick(button("Button3"), Qt::LeftButton);
         } else if (roll < 98) {
-            const int choice = texts.below(3);
-            if (choice == 0) {
+            const int choice = texts.below(4);
+            if (choice == 3) {
+                openRandomBytesAsScenario();
+            } else if (choice == 0) {
                 // "Velocidade", chosen from its list.
                 speed()->setCurrentIndex(texts.below(speed()->count()));
             } else if (choice == 1) {
@@ -330,6 +339,39 @@ protected:
             QCoreApplication::sendPostedEvents();
             chart()->repaint();
         }
+    }
+
+    // "Abrir cenário…" through the window's own action, on a file of random
+    // bytes: it is refused with one message and no box, mode or timer changes.
+    void openRandomBytesAsScenario()
+    {
+        std::string bytes(std::size_t(texts.below(4000)), '\0');
+        for (char &byte : bytes)
+            byte = char(texts.below(256));
+        const QString path = scenarioDir.filePath(QStringLiteral("ruido.vadorim.json"));
+        {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(bytes.data(), qint64(bytes.size()));
+        }
+        const auto shownNow = [this] {
+            QStringList shown;
+            for (QLineEdit *box : form.findChildren<QLineEdit *>())
+                shown << box->objectName() + QLatin1Char('=') + box->text();
+            shown << QString::number(control<QRadioButton>("RadioButton1")->isChecked())
+                  << QString::number(control<QRadioButton>("RadioButton2")->isChecked())
+                  << QString::number(timer()->isActive());
+            return shown;
+        };
+        const QStringList before = shownNow();
+        const std::size_t refusals = scenarioReports.size();
+        form.handoutActions().setFileChooser([path](HandoutActions::FileRequest &) { return path; });
+        form.handoutActions().openScenarioAction()->trigger();
+        ++scenariosOpened;
+        EXPECT_EQ(scenarioReports.size(), refusals + 1);
+        if (scenarioReports.size() > refusals)
+            EXPECT_TRUE(scenarioReports.back().contains(path)) << scenarioReports.back().toStdString();
+        EXPECT_EQ(shownNow(), before);
     }
 
     // What the boxes and the chart show after a good tick, against the model.
@@ -420,6 +462,9 @@ protected:
     int ticksDelivered = 0;
     int strayTicks = 0;
     bool ourTick = false;
+    QTemporaryDir scenarioDir;
+    std::vector<QString> scenarioReports;
+    int scenariosOpened = 0;
 };
 
 TEST_F(AbuseTest, RandomInputsModesAndButtonsNeitherCrashNorCorruptTheRun)
@@ -478,10 +523,13 @@ TEST_F(AbuseTest, RandomInputsModesAndButtonsNeitherCrashNorCorruptTheRun)
     // The abuse did reach both kinds of tick, and failures while typing.
     std::cout << "[ abuse    ] " << ticksDelivered << " timer events, " << outcomes.size() << " ticks, " << goodTicks
               << " good, " << streaks << " failure streaks, " << heldTicks << " failing while typing, "
-              << reports.size() << " reports, " << analysisAnswers << " analysis answers checked" << std::endl;
+              << reports.size() << " reports, " << analysisAnswers << " analysis answers checked, "
+              << scenariosOpened << " random scenario files refused" << std::endl;
     EXPECT_GT(goodTicks, 0);
     EXPECT_GT(streaks, 0u);
     EXPECT_GT(heldTicks, 0);
+    EXPECT_GT(scenariosOpened, 0);
+    EXPECT_EQ(scenarioReports.size(), std::size_t(scenariosOpened));
 }
 
 }  // namespace

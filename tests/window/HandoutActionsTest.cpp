@@ -9,6 +9,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <random>
 
@@ -26,19 +28,13 @@ constexpr const char *kBoxes[] = {"Edit4", "Edit5", "Edit6", "Edit7", "Edit3", "
 
 class HandoutActionsTest : public WindowFixture {
 protected:
-    HandoutActionsTest()
+    HandoutActionsTest() : actions(&form.handoutActions())
     {
         QStandardPaths::setTestModeEnabled(true);
-        std::array<QLineEdit *, FormControls::kInputCount> boxes{};
-        for (std::size_t k = 0; k < boxes.size(); ++k)
-            boxes[k] = edit(kBoxes[k]);
-        actions = new HandoutActions(
-            &form, handoutHooksFor(
-                       boxes, control<QRadioButton>("RadioButton1"), control<QRadioButton>("RadioButton2"),
-                       [this] { return charts; }, [this] { return form.simulation().decimalSeparator(); }));
         actions->setPresenter([this](const QString &title, const QString &text) { reports.push_back({title, text}); });
-        charts = {chart()};
     }
+
+    QCustomPlot *headChart() { return control<QCustomPlot>("HeadChart"); }
 
     std::array<QString, FormControls::kInputCount> texts()
     {
@@ -64,8 +60,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    HandoutActions *actions = nullptr;
-    std::vector<QCustomPlot *> charts;
+    HandoutActions *actions;
 };
 
 // The live bars' colour appears in the picture.
@@ -169,48 +164,59 @@ TEST_F(HandoutActionsTest, ExamplesLoadInTheWindowsNotation)
     }
 }
 
-TEST_F(HandoutActionsTest, SavedPngHasTheChartsSizeTimesTheRatioAndTheLiveBars)
+// The band of `picture` from row `top` down, `size` high and wide.
+QImage band(const QImage &picture, int top, QSize size)
+{
+    return picture.copy(QRect(QPoint(0, top), size)).convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(HandoutActionsTest, SavedPngStacksTheCrossSectionOverTheHeadOverTimeAtTheRatio)
 {
     form.Button1Click();
     tick(50);
     settle();
-    EXPECT_GE(actions->pngScale(), 2.0);
+    const double scale = actions->pngScale();
+    EXPECT_GE(scale, 2.0);
     const QColor bars = liveBarsColour(chart());
 
+    // Both charts as the window shows them: the cross-section on top, the head
+    // over time below it, each as QCustomPlot draws it at the ratio.
     ASSERT_TRUE(actions->saveChart(file("grafico.png")));
-    const QImage one(file("grafico.png"));
-    EXPECT_EQ(one.size(), chart()->size() * actions->pngScale());
-    EXPECT_TRUE(holdsColour(one, bars));
+    const QImage both(file("grafico.png"));
+    ASSERT_EQ(both.size(), QSize(chart()->width(), chart()->height() + headChart()->height()) * scale);
+    const QImage top = band(both, 0, chart()->size() * scale);
+    const QImage bottom = band(both, int(chart()->height() * scale), headChart()->size() * scale);
+    EXPECT_TRUE(holdsColour(top, bars));
+    EXPECT_EQ(top, chart()->toPixmap(0, 0, scale).toImage().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(bottom, headChart()->toPixmap(0, 0, scale).toImage().convertToFormat(QImage::Format_RGB32));
 
-    // A second chart below the first, as the head-over-time chart will stand.
-    QCustomPlot below;
-    below.resize(300, 120);
-    charts.push_back(&below);
-    ASSERT_TRUE(actions->saveChart(file("dois.png")));
-    const QImage two(file("dois.png"));
-    EXPECT_EQ(two.size(), QSize(chart()->width(), chart()->height() + 120) * actions->pngScale());
-    EXPECT_TRUE(holdsColour(two, bars));
+    // With the head over time hidden, the cross-section alone.
+    headChart()->hide();
+    ASSERT_TRUE(actions->saveChart(file("perfil.png")));
+    const QImage alone(file("perfil.png"));
+    EXPECT_EQ(alone.size(), chart()->size() * scale);
+    EXPECT_TRUE(holdsColour(alone, bars));
+    EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(HandoutActionsTest, SavedAndPrintedPdfsRender)
 {
     form.Button1Click();
     tick(50);
-    QCustomPlot below;
-    below.resize(300, 120);
     const struct {
         const char *label;
-        std::vector<QCustomPlot *> charts;
-    } cases[] = {{"one chart", {chart()}}, {"two charts", {chart(), &below}}};
+        bool headChartShown;
+        QSize size;
+    } cases[] = {{"both charts", true, QSize(chart()->width(), chart()->height() + headChart()->height())},
+                 {"cross-section alone", false, chart()->size()}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
-        charts = c.charts;
-        const QSize size = stackedSize(charts);
+        headChart()->setVisible(c.headChartShown);
         ASSERT_TRUE(actions->saveChart(file("grafico.pdf")));
         const QSize page = rendered(file("grafico.pdf"));
         // One point per screen pixel, give or take the rounding to whole points.
-        EXPECT_NEAR(page.width(), size.width(), 2);
-        EXPECT_NEAR(page.height(), size.height(), 2);
+        EXPECT_NEAR(page.width(), c.size.width(), 2);
+        EXPECT_NEAR(page.height(), c.size.height(), 2);
 
         QPrinter printer(QPrinter::ScreenResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -255,30 +261,64 @@ TEST_F(HandoutActionsTest, UnwritablePathIsReported)
     }
 }
 
-TEST_F(HandoutActionsTest, ShortcutsAskForAFileFromTheLastFolderUsed)
+TEST_F(HandoutActionsTest, ShortcutsWorkWhereverTheFocusIsInTheWindow)
 {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     std::vector<HandoutActions::FileRequest> requests;
     QString answer;
     actions->setFileChooser([&](HandoutActions::FileRequest &request) {
         requests.push_back(request);
         return answer;
     });
+    int printDialogs = 0;
+    actions->setPrintDialog([&](QPrinter &) {
+        ++printDialogs;
+        return false;
+    });
     const struct {
         QKeySequence keys;
+        const char *caption;  // of the file dialog; none for the print dialog
         bool save;
     } cases[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_O), false},
-        {QKeySequence(Qt::CTRL | Qt::Key_S), true},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), true},
+        {QKeySequence(Qt::CTRL | Qt::Key_O), "Abrir cenário", false},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "Salvar cenário", true},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), "Salvar gráfico", true},
+        {QKeySequence(Qt::CTRL | Qt::Key_E), "Exportar dados", true},
+        {QKeySequence(Qt::CTRL | Qt::Key_P), nullptr, false},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.keys.toString().toStdString());
-        requests.clear();
-        QTest::keySequence(edit("Edit5"), c.keys);  // the focus in an input box, as when typing
-        ASSERT_EQ(requests.size(), 1u);
-        EXPECT_EQ(requests[0].save, c.save);
+    // A text box that claims every key for its own editing, as a line edit
+    // claims Ctrl+E (end of line) under X11's key bindings.
+    struct ClaimsEveryKey : QObject {
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::ShortcutOverride)
+                event->accept();
+            return false;
+        }
+    } claimsEveryKey;
+    // The focus in an input box, as when typing; on the chart; on the menu's own button.
+    for (const char *focused : {"Edit5", "Edit4 claiming every key", "Chart1", "SpeedBox", "HandoutButton"}) {
+        const std::string name = std::string(focused).substr(0, std::string(focused).find(' '));
+        if (name != focused)
+            control(name.c_str())->installEventFilter(&claimsEveryKey);
+        control(name.c_str())->setFocus();
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(focused) + " " + c.keys.toString().toStdString());
+            requests.clear();
+            printDialogs = 0;
+            QTest::keySequence(QApplication::focusWidget(), c.keys);
+            if (!c.caption) {
+                EXPECT_EQ(printDialogs, 1);
+                EXPECT_TRUE(requests.empty());
+                continue;
+            }
+            ASSERT_EQ(requests.size(), 1u);
+            EXPECT_EQ(requests[0].caption, QString::fromUtf8(c.caption));
+            EXPECT_EQ(requests[0].save, c.save);
+            EXPECT_EQ(printDialogs, 0);
+        }
     }
-    EXPECT_EQ(actions->printAction()->shortcut(), QKeySequence(QKeySequence::Print));
+    EXPECT_TRUE(reports.empty());
 
     // A saved chart's folder is where the next dialog opens; the suffix comes from the type chosen.
     QDir(dir.path()).mkdir(QStringLiteral("aulas"));
@@ -294,6 +334,44 @@ TEST_F(HandoutActionsTest, ShortcutsAskForAFileFromTheLastFolderUsed)
     actions->openScenarioAction()->trigger();  // cancelled below: the answer is not a scenario
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(QDir(requests[1].folder), QDir(file("aulas")));
+}
+
+TEST_F(HandoutActionsTest, TheMenuButtonComesAfterTheSpeedAndOpensFromTheKeyboard)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    auto *button = control<QToolButton>("HandoutButton");
+    ASSERT_EQ(button->menu(), actions->menu());
+    const QList<QAction *> expected = {actions->openScenarioAction(), actions->saveScenarioAction(),
+                                       actions->examplesMenu()->menuAction(), actions->saveChartAction(),
+                                       actions->printAction(), actions->exportDataAction()};
+    control("SpeedBox")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), button);
+
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        QList<QAction *> shown;
+        bool opened = false;
+        // The menu runs its own event loop while it is open: looked at and closed from there.
+        QTimer::singleShot(0, &form, [&] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                opened = true;
+                for (QAction *action : menu->actions())
+                    if (!action->isSeparator())
+                        shown << action;
+                menu->close();
+            }
+        });
+        QTest::keyClick(button, key);
+        QCoreApplication::processEvents();  // the check above, had no menu opened
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(shown, expected);
+        for (QAction *action : shown)
+            EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+    }
+    // Enter opened the menu; it did not reach the window as "Ligar".
+    EXPECT_FALSE(timer()->isActive());
+    EXPECT_EQ(form.simulation().runTicks(), 0);
 }
 
 }  // namespace

@@ -58,6 +58,8 @@ const ControlRow kControls[] = {
     // The language selector, in the free corner under the irrigation count.
     {"LabelLanguage", "QLabel", {23, 569, 91, 13}, "Idioma / Language"},
     {"LanguageBox", "QComboBox", {118, 565, 82, 21}, nullptr},
+    // The handout menu, above the chart's right edge on the row of "Ligar".
+    {"HandoutButton", "MenuButton", {1077, 65, 81, 25}, "Arquivo"},
 };
 
 QString textOf(QWidget *widget)
@@ -73,7 +75,9 @@ QString textOf(QWidget *widget)
 
 TEST_F(LayoutTest, EveryControlStandsWhereTheLayoutPutsIt)
 {
-    const auto children = form.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    // The controls on the window; its popup menus are windows of their own.
+    auto children = form.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    children.removeIf([](QWidget *child) { return child->isWindow(); });
     EXPECT_EQ(children.size(), qsizetype(std::size(kControls)));
     for (const ControlRow &row : kControls) {
         SCOPED_TRACE(row.name);
@@ -121,14 +125,16 @@ std::map<QString, QRect> placesOf(QWidget &form)
 {
     std::map<QString, QRect> places;
     for (QWidget *child : form.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        places[child->objectName()] = child->geometry();
+        if (!child->isWindow())
+            places[child->objectName()] = child->geometry();
     return places;
 }
 
 // The cross-section takes the change in width and half the change in height;
 // the strip under it, the head over time and the equilibrium panel, the other
 // half: the head over time grows with it, the panel keeps its size at the
-// right. Nothing else moves.
+// right. The handout button keeps above the chart's right edge. Nothing else
+// moves.
 TEST_F(LayoutTest, TheChartsTakeWhatTheWindowGainsOrLoses)
 {
     const std::map<QString, QRect> atDefault = placesOf(form);
@@ -153,7 +159,8 @@ TEST_F(LayoutTest, TheChartsTakeWhatTheWindowGainsOrLoses)
         ASSERT_EQ(now.size(), atDefault.size());
         const std::map<QString, QRect> moved = {
             {QStringLiteral("Chart1"), c.chart}, {QStringLiteral("HeadChart"), c.headChart},
-            {QStringLiteral("EquilibriumBox"), c.panel}};
+            {QStringLiteral("EquilibriumBox"), c.panel},
+            {QStringLiteral("HandoutButton"), QRect(c.chart.right() + 1 - 81, 65, 81, 25)}};
         for (const auto &[name, place] : atDefault) {
             SCOPED_TRACE(name.toStdString());
             EXPECT_EQ(now.at(name), moved.count(name) ? moved.at(name) : place);
@@ -312,12 +319,12 @@ TEST_F(LayoutTest, TabVisitsTheControlsInTheirOrder)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_EQ(QApplication::focusWidget(), control("Button1"));
-    const char *const order[] = {"Edit2", "Button2", "Edit3",  "Edit4",   "Edit5", "Edit6",    "RadioButton1",
-                                 "Edit7", "Edit8",   "Edit9",  "Chart1",  "Edit10", "Button3", "Edit1",
-                                 "SpeedBox", "LanguageBox", "Button1"};
+    const char *const order[] = {"Edit2",  "Button2", "Edit3",   "Edit4", "Edit5",   "Edit6",  "RadioButton1", "Edit7",
+                                 "Edit8",  "Edit9",   "Chart1",  "Edit10", "Button3", "Edit1", "SpeedBox",     "HandoutButton",
+                                 "LanguageBox", "Button1"};
     for (const char *name : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        // "Usar" takes its turn after the speed once the analysis has answered.
+        // "Usar" takes its turn after the handout button once the analysis has answered.
         if (QApplication::focusWidget()->objectName() == QLatin1String("useSpacing"))
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_NE(QApplication::focusWidget(), nullptr);

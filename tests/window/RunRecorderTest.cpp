@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The head-over-time chart fed from the model: one point per tick that went
-// through, at the tick's own day and head; a marker on the tick that took the
-// check-day snapshot, at the check-day heads a drainage student computes for
-// the defaults; the root-zone level the tick drew; a new run from day 0.
+// through, at the tick's own day and head with its h0 and irrigation count; a
+// marker on the tick that took the check-day snapshot, at the check-day heads a
+// drainage student computes for the defaults; the root-zone level the tick
+// drew; a new run from day 0.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -41,7 +42,8 @@ protected:
                 continue;
             }
             recorder.afterTick();
-            points.push_back({runDayOfTick(simulation.runTicks()), simulation.state().ht});
+            const TModelState &state = simulation.state();
+            points.push_back({runDayOfTick(simulation.runTicks()), state.ht, state.h0, state.IrrigationCount});
         }
         return points;
     }
@@ -68,6 +70,9 @@ TEST_F(RunRecorderTest, OnePointPerTickAtItsDayAndHead)
     EXPECT_EQ(points.front().x, 0.0);
     EXPECT_EQ(points.front().y, 0.0);  // the first tick computes the head before the first recharge
     EXPECT_DOUBLE_EQ(points.back().x, 14.99);
+    // Fifteen days: three irrigations, each lifting h0.
+    EXPECT_EQ(points.back().irrigations, 3);
+    EXPECT_GT(points.back().h0, points[800].h0);
 }
 
 TEST_F(RunRecorderTest, MarkersAtTheCheckDayOfEveryIrrigation)
@@ -82,7 +87,8 @@ TEST_F(RunRecorderTest, MarkersAtTheCheckDayOfEveryIrrigation)
         EXPECT_NEAR(markers[k].y, expected[k], 5e-6);
         // The marker lies on the head line.
         bool onLine = false;
-        hydrograph.heads().forEachPoint(0, [&](Point point) { onLine = onLine || point == markers[k]; });
+        hydrograph.heads().forEachPoint(
+            0, [&](Point point) { onLine = onLine || (point.x == markers[k].x && point.y == markers[k].y); });
         EXPECT_TRUE(onLine);
     }
     // The first snapshot comes with the 302nd tick, 3.01 days into the run.

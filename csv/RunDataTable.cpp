@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RunDataTable.h"
+
+#include "AnalysisTable.h"
+#include "CsvOutput.h"
+#include "HeadHistory.h"
+
+namespace vadorim {
+
+void writeHeadTable(CsvOutput &out, const HeadHistory &heads)
+{
+    for (const char *column : {"dias", "ht", "h0", "irrigacoes"})
+        out.plain(column);
+    out.endRecord();
+    heads.forEachPoint(0, [&out](const HeadHistory::Point &point) {
+        out.number(point.x);
+        out.number(point.y);
+        out.number(point.h0);
+        out.integer(point.irrigations);
+        out.endRecord();
+    });
+}
+
+void writeRunData(CsvOutput &out, const HeadHistory &heads, const std::optional<Equilibrium> &settled,
+                  const std::optional<SpacingLimit> &limit)
+{
+    writeHeadTable(out, heads);
+    out.endRecord();
+    writeAnalysisTable(out, settled, limit);
+}
+
+}  // namespace vadorim

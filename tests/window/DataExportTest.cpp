@@ -1,0 +1,369 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Exportar dados" on the real window: the head over time as the chart holds
+// it, one row per stored point with the model's own day, head, h0 and count;
+// the equilibrium panel's answer after a blank line; the same numbers in both
+// dialects, the one offered following the decimal separator; a file written
+// whole or not at all.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <map>
+
+#include "AnalysisRunner.h"
+#include "CsvFile.h"
+#include "EquilibriumPanel.h"
+#include "HandoutActions.h"
+#include "WindowFixture.h"
+
+namespace vadorim::testing {
+namespace {
+
+using Input = FormControls::Input;
+
+// What the model held after one tick.
+struct ModelRow {
+    double day;
+    double ht;
+    double h0;
+    std::int32_t irrigations;
+};
+
+// An exported file split into its two tables, the fields as written.
+struct ExportedFile {
+    QByteArray bytes;
+    bool byteOrderMark = false;
+    std::vector<QStringList> heads;     // the header first
+    std::vector<QStringList> analysis;  // the header first
+    int blankLines = 0;
+};
+
+ExportedFile readExport(const QString &path, QChar separator)
+{
+    ExportedFile read;
+    QFile in(path);
+    EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << path.toStdString();
+    read.bytes = in.readAll();
+    QByteArray body = read.bytes;
+    read.byteOrderMark = body.startsWith("\xEF\xBB\xBF");
+    if (read.byteOrderMark)
+        body.remove(0, 3);
+    EXPECT_TRUE(body.endsWith('\n'));
+    QStringList lines = QString::fromUtf8(body).split(QLatin1Char('\n'));
+    lines.removeLast();  // after the last line break
+    auto *table = &read.heads;
+    for (const QString &line : lines) {
+        if (line.isEmpty()) {
+            ++read.blankLines;
+            table = &read.analysis;
+            continue;
+        }
+        table->push_back(line.split(separator));
+    }
+    return read;
+}
+
+// A field written as a number, with the dialect's decimal mark.
+double numberIn(const QString &field, QChar decimalMark)
+{
+    bool read = false;
+    const double value = QString(field).replace(decimalMark, QLatin1Char('.')).toDouble(&read);
+    EXPECT_TRUE(read) << field.toStdString();
+    return value;
+}
+
+class DataExportTest : public WindowFixture {
+protected:
+    DataExportTest()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        actions().setPresenter([this](const QString &title, const QString &text) { reports.push_back({title, text}); });
+        QObject::connect(&form, &TForm1::tickFinished, &form, [this](bool succeeded, const QString &) {
+            if (!succeeded)
+                return;
+            const TModelState &s = form.simulation().state();
+            model.push_back({runDayOfTick(form.simulation().runTicks()), s.ht, s.h0, s.IrrigationCount});
+        });
+    }
+
+    HandoutActions &actions() { return form.handoutActions(); }
+    QString file(const char *name) const { return dir.filePath(QString::fromUtf8(name)); }
+
+    // "Exportar dados" with `filter` chosen in the dialog.
+    QString exportAs(const char *name, const QString &filter)
+    {
+        const QString path = file(name);
+        actions().setFileChooser([filter, path](HandoutActions::FileRequest &request) {
+            request.selectedFilter = filter;
+            return path;
+        });
+        actions().exportDataAction()->trigger();
+        return path;
+    }
+
+    ::testing::AssertionResult answered()
+    {
+        if (!QTest::qWaitFor([this] { return !form.analysis().computing(); }, 10000))
+            return ::testing::AssertionFailure() << "the analysis did not answer";
+        return ::testing::AssertionSuccess();
+    }
+
+    // Every exported head row against the model's tick it was recorded from.
+    void expectRowsFromTheModel(const ExportedFile &exported, QChar decimalMark)
+    {
+        ASSERT_FALSE(exported.heads.empty());
+        EXPECT_EQ(exported.heads[0], QStringList({"dias", "ht", "h0", "irrigacoes"}));
+        double lastDay = -1;
+        for (std::size_t r = 1; r < exported.heads.size(); ++r) {
+            SCOPED_TRACE("row " + std::to_string(r));
+            const QStringList &row = exported.heads[r];
+            ASSERT_EQ(row.size(), 4);
+            const double day = numberIn(row[0], decimalMark);
+            ASSERT_GT(day, lastDay);
+            lastDay = day;
+            // The day names the tick: 0.01 day each, the first at day 0.
+            const auto tick = std::size_t(std::llround(day / 0.01));
+            ASSERT_LT(tick, model.size());
+            const ModelRow &expected = model[tick];
+            EXPECT_EQ(day, expected.day);
+            EXPECT_EQ(numberIn(row[1], decimalMark), expected.ht);
+            EXPECT_EQ(numberIn(row[2], decimalMark), expected.h0);
+            EXPECT_EQ(row[3].toInt(), expected.irrigations);
+        }
+    }
+
+    QTemporaryDir dir;
+    std::vector<ModelRow> model;
+};
+
+TEST_F(DataExportTest, AThousandTickRunIsExportedTickByTickWithThePanelsAnswerBelow)
+{
+    ligarWithoutTimer();
+    tick(1000);
+    ASSERT_EQ(model.size(), 1000u);
+    // Ten days: the first irrigation interval and part of the second.
+    EXPECT_EQ(model.front().irrigations, 1);
+    EXPECT_EQ(model.back().irrigations, 2);
+    ASSERT_TRUE(answered());
+
+    const ExportedFile exported = readExport(exportAs("dados.csv", HandoutActions::csvFilter()), QLatin1Char(','));
+    EXPECT_TRUE(reports.empty());
+    EXPECT_FALSE(exported.byteOrderMark);
+    ASSERT_EQ(exported.heads.size(), 1 + model.size());
+    EXPECT_EQ(exported.heads[1][0], QStringLiteral("0"));
+    expectRowsFromTheModel(exported, QLatin1Char('.'));
+    EXPECT_EQ(exported.blankLines, 1);
+
+    // The second table holds what the panel shows.
+    const std::optional<AnalysisReport> &report = form.analysis().report();
+    ASSERT_TRUE(report && report->equilibrium && report->spacing);
+    const Equilibrium &found = *report->equilibrium;
+    ASSERT_TRUE(found.hBefore && found.hCheckDay && found.meets && found.cyclesTo1mm);
+    ASSERT_EQ(exported.analysis.size(), 8u);
+    EXPECT_EQ(exported.analysis[0], QStringList({"grandeza", "valor"}));
+    std::map<QString, QString> values;
+    for (std::size_t r = 1; r < exported.analysis.size(); ++r) {
+        ASSERT_EQ(exported.analysis[r].size(), 2);
+        values[exported.analysis[r][0]] = exported.analysis[r][1];
+    }
+    const struct {
+        const char *name;
+        double head;
+    } heads[] = {{"h0_equilibrio", found.h0},
+                 {"h_antes_irrigacao", *found.hBefore},
+                 {"h_dia_N", *found.hCheckDay},
+                 {"raizes", found.rootZone}};
+    for (const auto &row : heads) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(numberIn(values[QString::fromUtf8(row.name)], QLatin1Char('.')), row.head);
+    }
+    EXPECT_EQ(values["atende"], QStringLiteral("nao"));  // the panel's "Não atende"
+    EXPECT_EQ(values["ciclos_ate_1mm"], QString::number(*found.cyclesTo1mm));
+    // The spacing "Usar" would type, in the file's notation.
+    auto *panel = control<EquilibriumPanel>("EquilibriumBox");
+    EXPECT_EQ(values["L_maximo"],
+              QString(panel->spacingText()).replace(QString::fromStdString(form.simulation().decimalSeparator()), "."));
+    EXPECT_EQ(values["L_maximo"], QStringLiteral("33.49"));
+}
+
+TEST_F(DataExportTest, PlanilhaReadBackWithSemicolonAndCommaGivesTheCsvNumbers)
+{
+    ligarWithoutTimer();
+    tick(1000);
+    ASSERT_TRUE(answered());
+    const ExportedFile csv = readExport(exportAs("dados.csv", HandoutActions::csvFilter()), QLatin1Char(','));
+    const ExportedFile planilha =
+        readExport(exportAs("planilha.csv", HandoutActions::planilhaFilter()), QLatin1Char(';'));
+    EXPECT_TRUE(reports.empty());
+
+    EXPECT_TRUE(planilha.byteOrderMark);
+    EXPECT_FALSE(planilha.bytes.contains('.'));  // the decimal comma everywhere
+    EXPECT_FALSE(csv.bytes.contains(';'));
+    expectRowsFromTheModel(planilha, QLatin1Char(','));
+    const struct {
+        const char *table;
+        const std::vector<QStringList> &fromCsv;
+        const std::vector<QStringList> &fromPlanilha;
+    } tables[] = {{"heads", csv.heads, planilha.heads}, {"analysis", csv.analysis, planilha.analysis}};
+    for (const auto &t : tables) {
+        SCOPED_TRACE(t.table);
+        ASSERT_EQ(t.fromPlanilha.size(), t.fromCsv.size());
+        ASSERT_GT(t.fromCsv.size(), 1u);
+        EXPECT_EQ(t.fromPlanilha[0], t.fromCsv[0]);
+        for (std::size_t r = 1; r < t.fromCsv.size(); ++r) {
+            SCOPED_TRACE("row " + std::to_string(r));
+            ASSERT_EQ(t.fromPlanilha[r].size(), t.fromCsv[r].size());
+            for (qsizetype f = 0; f < t.fromCsv[r].size(); ++f) {
+                const QString &plain = t.fromCsv[r][f];
+                bool isNumber = false;
+                const double value = plain.toDouble(&isNumber);
+                if (isNumber)
+                    EXPECT_EQ(numberIn(t.fromPlanilha[r][f], QLatin1Char(',')), value) << plain.toStdString();
+                else
+                    EXPECT_EQ(t.fromPlanilha[r][f], plain);
+            }
+        }
+    }
+}
+
+TEST_F(DataExportTest, TheDialogOffersTheDialectOfTheDecimalSeparatorAndTheChoiceIsKept)
+{
+    const struct {
+        const char *separator;
+        int chosen;  // the filter picked in the dialog; -1 leaves the one offered
+        bool planilha;
+    } cases[] = {
+        {",", -1, true}, {".", -1, false}, {",", 1, false}, {".", 0, true},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.separator) + " chosen " + std::to_string(c.chosen));
+        form.simulation().setDecimalSeparator(c.separator);
+        const QString name = QStringLiteral("dados-%1").arg(++n);  // no suffix typed
+        std::vector<HandoutActions::FileRequest> requests;
+        actions().setFileChooser([&](HandoutActions::FileRequest &request) {
+            requests.push_back(request);
+            if (c.chosen >= 0)
+                request.selectedFilter = request.filters.value(c.chosen);
+            return dir.filePath(name);
+        });
+        QTest::keySequence(edit("Edit4"), QKeySequence(Qt::CTRL | Qt::Key_E));
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].caption, QStringLiteral("Exportar dados"));
+        EXPECT_EQ(requests[0].filters, QStringList({HandoutActions::planilhaFilter(), HandoutActions::csvFilter()}));
+        EXPECT_EQ(requests[0].selectedFilter, std::string_view(c.separator) == ","
+                                                  ? HandoutActions::planilhaFilter()
+                                                  : HandoutActions::csvFilter());
+        const ExportedFile written = readExport(dir.filePath(name + ".csv"), QLatin1Char(c.planilha ? ';' : ','));
+        EXPECT_EQ(written.byteOrderMark, c.planilha);
+        ASSERT_FALSE(written.heads.empty());
+        EXPECT_EQ(written.heads[0].size(), 4);
+    }
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(DataExportTest, ALongRunExportsEveryStoredPointWithItsOwnTick)
+{
+    // Far more ticks than the history keeps stretches: it thins itself.
+    const int index = control<QComboBox>("SpeedBox")->findData(100);
+    ASSERT_GE(index, 0);
+    control<QComboBox>("SpeedBox")->setCurrentIndex(index);
+    ligarWithoutTimer();
+    tick(400);
+    ASSERT_EQ(model.size(), 40000u);
+    const HeadHistory &heads = form.hydrographData().heads();
+    ASSERT_GT(heads.pointsPerBucket(), 1u);
+    std::size_t stored = 0;
+    heads.forEachPoint(0, [&stored](const HeadHistory::Point &) { ++stored; });
+
+    const ExportedFile exported = readExport(exportAs("longo.csv", HandoutActions::csvFilter()), QLatin1Char(','));
+    ASSERT_EQ(exported.heads.size(), 1 + stored);
+    EXPECT_LT(stored, model.size());
+    expectRowsFromTheModel(exported, QLatin1Char('.'));
+    // Every peak and trough of the run is among them, with its own h0 and count.
+    const auto byHead = [](const ModelRow &a, const ModelRow &b) { return a.ht < b.ht; };
+    for (const ModelRow &extreme : {*std::max_element(model.begin(), model.end(), byHead),
+                                    *std::min_element(model.begin(), model.end(), byHead)}) {
+        SCOPED_TRACE(extreme.day);
+        const bool found = std::any_of(exported.heads.begin() + 1, exported.heads.end(), [&](const QStringList &row) {
+            return row[0].toDouble() == extreme.day && row[1].toDouble() == extreme.ht;
+        });
+        EXPECT_TRUE(found);
+    }
+    EXPECT_EQ(exported.heads.back()[0].toDouble(), model.back().day);
+}
+
+TEST_F(DataExportTest, WithoutAnAnswerForTheInputsAsTheyStandTheAnalysisValuesAreEmpty)
+{
+    ligarWithoutTimer();
+    tick(20);
+    ASSERT_TRUE(answered());
+    const struct {
+        const char *label;
+        const char *box;
+        const char *text;
+        bool waitForTheAnswer;
+    } cases[] = {
+        {"still computing", "Edit4", "30", false},
+        {"a failing input", "Edit5", "abc", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        edit(c.box)->setText(QString::fromUtf8(c.text));
+        if (c.waitForTheAnswer)
+            ASSERT_TRUE(answered());
+        else
+            ASSERT_TRUE(form.analysis().computing());
+        const ExportedFile exported =
+            readExport(exportAs("dados.csv", HandoutActions::csvFilter()), QLatin1Char(','));
+        EXPECT_EQ(exported.heads.size(), 21u);
+        ASSERT_EQ(exported.analysis.size(), 8u);
+        for (std::size_t r = 1; r < exported.analysis.size(); ++r) {
+            SCOPED_TRACE(exported.analysis[r][0].toStdString());
+            EXPECT_EQ(exported.analysis[r].value(1, QStringLiteral("?")), QString());
+        }
+    }
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(DataExportTest, AFailedExportIsReportedAndLeavesTheOldFileAsItWas)
+{
+    const QString old = file("dados.csv");
+    {
+        QFile out(old);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("antigo\n");
+    }
+    const auto content = [&old] {
+        QFile in(old);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("(unreadable)");
+    };
+
+    // A folder that does not exist.
+    const QString missing = file("sem-pasta/dados.csv");
+    EXPECT_FALSE(actions().exportData(missing, kCsv));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].title, QStringLiteral("Exportar dados"));
+    EXPECT_TRUE(reports[0].text.contains(missing)) << reports[0].text.toStdString();
+
+    // A write failing half-way (a full disk): the old file stays, no leftovers.
+    EXPECT_THROW(writeCsvFile(old, kCsv,
+                              [](CsvOutput &out) {
+                                  out.plain("novo");
+                                  out.endRecord();
+                                  out.flush();
+                                  throw OutputError("dados.csv", "disco cheio");
+                              }),
+                 OutputError);
+    EXPECT_EQ(content(), QByteArray("antigo\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"dados.csv"}));
+
+    // And a good export then replaces it.
+    ASSERT_TRUE(actions().exportData(old, kCsv));
+    EXPECT_TRUE(content().startsWith("dias,ht,h0,irrigacoes\n"));
+}
+
+}  // namespace
+}  // namespace vadorim::testing
