@@ -36,7 +36,12 @@ QString qtPath(const std::string &path)
 
 std::string quoted(std::string_view name)
 {
-    return "\"" + std::string(name) + "\"";
+    std::string text;
+    text.reserve(name.size() + 2);
+    text += '"';
+    text += name;
+    text += '"';
+    return text;
 }
 
 // A detail whose values are field names, quoted as in the file.

@@ -369,8 +369,9 @@ protected:
         form.handoutActions().openScenarioAction()->trigger();
         ++scenariosOpened;
         EXPECT_EQ(scenarioReports.size(), refusals + 1);
-        if (scenarioReports.size() > refusals)
+        if (scenarioReports.size() > refusals) {
             EXPECT_TRUE(scenarioReports.back().contains(path)) << scenarioReports.back().toStdString();
+        }
         EXPECT_EQ(shownNow(), before);
     }
 
