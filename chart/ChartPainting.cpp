@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChartPainting.h"
 
+#include <qcustomplot.h>
 
 QColor toQColor(ChartRgb rgb)
 {
@@ -25,4 +26,17 @@ QPen toQPen(const ChartPen &pen)
 QFont chartTextFont()
 {
     return QFont(QString::fromUtf8(chart1::kTextFamily), chart1::kTextPointSize);
+}
+
+void styleAxisTextAndLines(QCPAxis *axis)
+{
+    const QFont font = chartTextFont();
+    const QColor textColour = toQColor(chart1::kTextColour);
+    axis->setLabelFont(font);
+    axis->setTickLabelFont(font);
+    axis->setLabelColor(textColour);
+    axis->setTickLabelColor(textColour);
+    axis->setBasePen(QPen(Qt::black, 1));
+    axis->setTickPen(QPen(Qt::black, 1));
+    axis->setSubTickPen(QPen(Qt::black, 1));
 }

@@ -26,15 +26,7 @@ constexpr int kLabelGap = 4;  // pixels kept free between two axis labels
 
 void styleAxis(QCPAxis *axis, const ChartAxisStyle &style, const QSharedPointer<FixedStepTicker> &ticker)
 {
-    const QFont font = chartTextFont();
-    const QColor textColour = toQColor(chart1::kTextColour);
-    axis->setLabelFont(font);
-    axis->setTickLabelFont(font);
-    axis->setLabelColor(textColour);
-    axis->setTickLabelColor(textColour);
-    axis->setBasePen(QPen(Qt::black, 1));
-    axis->setTickPen(QPen(Qt::black, 1));
-    axis->setSubTickPen(QPen(Qt::black, 1));
+    styleAxisTextAndLines(axis);
     axis->setTickLength(0, style.tickLength);
     axis->setSubTickLength(0, style.minorTickLength);
     axis->grid()->setVisible(false);

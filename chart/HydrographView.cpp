@@ -18,15 +18,7 @@ QString text(std::string_view portuguese)
 
 void styleAxis(QCPAxis *axis)
 {
-    const QFont font = chartTextFont();
-    const QColor textColour = toQColor(chart1::kTextColour);
-    axis->setLabelFont(font);
-    axis->setTickLabelFont(font);
-    axis->setLabelColor(textColour);
-    axis->setTickLabelColor(textColour);
-    axis->setBasePen(QPen(Qt::black, 1));
-    axis->setTickPen(QPen(Qt::black, 1));
-    axis->setSubTickPen(QPen(Qt::black, 1));
+    styleAxisTextAndLines(axis);
     axis->setTickLength(0, 4);
     axis->setSubTickLength(0, 2);
     axis->grid()->setPen(QPen(QColor(225, 225, 225), 1));
