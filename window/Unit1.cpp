@@ -249,6 +249,7 @@ void TForm1::retranslate()
     }
     showLanguage();
     showEquilibriumLevel();
+    showHandoutCaption();
 }
 
 void TForm1::showWhetherInputReads(Input input)

@@ -122,6 +122,8 @@ private:
     // Puts the head over time and the equilibrium panel into the strip under the chart.
     void placeStrip(QSize size);
     void setUpHandouts();
+    // The button's caption in the language in use.
+    void showHandoutCaption();
     // The handout button stays above the chart's right edge.
     void placeHandoutButton();
 

@@ -47,10 +47,15 @@ void TForm1::setUpHandouts()
 
     handoutButton_ = new MenuButton(this);
     handoutButton_->setObjectName(QStringLiteral("HandoutButton"));
-    handoutButton_->setText(tr("Arquivo"));
+    showHandoutCaption();
     handoutButton_->setMenu(handouts_->menu());
     placeHandoutButton();
     setTabOrder(ui->SpeedBox, handoutButton_);
+}
+
+void TForm1::showHandoutCaption()
+{
+    handoutButton_->setText(tr("Arquivo"));
 }
 
 void TForm1::placeHandoutButton()

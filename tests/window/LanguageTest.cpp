@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QToolButton>
 #include <QMenu>
 #include <QProcess>
 #include <QSettings>
@@ -414,6 +415,11 @@ TEST_F(LanguageTest, TheHandoutMenusFollowTheLanguage)
     EXPECT_TRUE(sandy->toolTip().startsWith(QStringLiteral("Sand drains fast"))) << sandy->toolTip().toStdString();
     // The shortcuts are the same keys.
     EXPECT_EQ(actions->openScenarioAction()->shortcut(), QKeySequence(QKeySequence::Open));
+    // The window's own menu button and its export follow too.
+    EXPECT_EQ(control<QToolButton>("HandoutButton")->text(), QStringLiteral("File"));
+    EXPECT_EQ(form.handoutActions().exportDataAction()->text(), QStringLiteral("E&xport data…"));
+    pick(Language::Portuguese);
+    EXPECT_EQ(control<QToolButton>("HandoutButton")->text(), QStringLiteral("Arquivo"));
 }
 
 TEST(LanguageOnTheCommandLine, AnUnknownLanguageEndsTheProgramWithStatusTwo)
