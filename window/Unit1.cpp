@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
