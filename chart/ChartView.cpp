@@ -36,6 +36,34 @@ void styleAxis(QCPAxis *axis, const ChartAxisStyle &style, const QSharedPointer<
 
 }  // namespace
 
+// Bars the view paints itself, the way a layer would paint them into the
+// paint buffer: clipped to the plot, with their own smoothing.
+class LiveBars : public QCPBars {
+public:
+    using QCPBars::QCPBars;
+
+    void paint(QCPPainter *painter)
+    {
+        painter->save();
+        painter->setClipRect(clipRect().translated(0, -1));
+        applyDefaultAntialiasingHint(painter);
+        draw(painter);
+        painter->restore();
+    }
+
+    // The pixels the bars cover, with a pixel's margin for the rounding of
+    // unsmoothed fills; empty without bars.
+    QRect pixelBounds() const
+    {
+        QRectF box;
+        for (auto bar = mDataContainer->constBegin(); bar != mDataContainer->constEnd(); ++bar)
+            box |= getBarRect(bar->key, bar->value);
+        if (box.isNull())
+            return {};
+        return box.toAlignedRect().adjusted(-1, -1, 1, 1) & clipRect().adjusted(-1, -1, 1, 1);
+    }
+};
+
 ChartView::ChartView(QWidget *parent)
     : QCustomPlot(parent),
       leftTicker_(new FixedStepTicker(chart1::leftAxisStyle().labelStep, chart1::leftAxisStyle().minorTickCount)),
@@ -51,6 +79,14 @@ ChartView::ChartView(QWidget *parent)
     // Nothing is drawn on the overlay: one paint buffer for everything instead
     // of a second, empty one to clear and blend at every repaint.
     layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
+    // The live bars lie beneath every curve, mark, axis and the legend, and
+    // above the background and the grid, which draw nothing here. Their layer
+    // is hidden, so the paint buffer holds everything else; the bars have a
+    // picture of their own, drawn when they change and laid beneath the
+    // buffer at each repaint.
+    addLayer(QStringLiteral("live"), layer(QStringLiteral("grid")), QCustomPlot::limAbove);
+    liveLayer_ = layer(QStringLiteral("live"));
+    liveLayer_->setVisible(false);
     setAutoAddPlottableToLegend(false);
 
     // Axes that keep the pictures of all their labels between repaints.
@@ -78,6 +114,8 @@ ChartView::ChartView(QWidget *parent)
     legend->setSelectableParts(QCPLegend::spNone);
 
     connect(this, &QCustomPlot::beforeReplot, this, &ChartView::takeChanges);
+    // A whole replot may have moved the axes or resized the plot.
+    connect(this, &QCustomPlot::afterReplot, this, [this] { liveStale_ = true; });
 }
 
 ChartView::~ChartView()
@@ -92,7 +130,7 @@ void ChartView::setChart(TChart *chart)
     chart_ = chart;
     build();
     if (chart_) {
-        chart_->setChangeListener([this] { replot(QCustomPlot::rpQueuedReplot); });
+        chart_->setChangeListener([this] { scheduleRefresh(); });
         replot(QCustomPlot::rpQueuedReplot);
     }
 }
@@ -105,6 +143,7 @@ void ChartView::build()
     links_.clear();
     legendEntries_.clear();
     marks_.reset();
+    liveBars_ = nullptr;
     axesDrawn_ = false;
     if (!chart_)
         return;
@@ -114,7 +153,9 @@ void ChartView::build()
         const ChartSeriesStyle &style = chart1::seriesStyle(index);
         QCPAbstractPlottable *plottable = nullptr;
         if (series.kind() == TChartSeries::Kind::Bar) {
-            auto *bars = new QCPBars(xAxis, yAxis);
+            auto *bars = new LiveBars(xAxis, yAxis);
+            bars->setLayer(liveLayer_);
+            liveBars_ = bars;
             bars->setPen(Qt::NoPen);
             bars->setBrush(toQColor(style.colour));
             bars->setBaseValue(0);
@@ -161,7 +202,7 @@ int ChartView::drawnBarCount() const
     return 0;
 }
 
-void ChartView::showAxisRange(QCPAxis *axis, const TChartAxis &range)
+bool ChartView::showAxisRange(QCPAxis *axis, const TChartAxis &range)
 {
     double lower = std::clamp(range.Minimum(), -kLargestAxisEnd, kLargestAxisEnd);
     double upper = std::clamp(range.Maximum(), -kLargestAxisEnd, kLargestAxisEnd);
@@ -172,45 +213,81 @@ void ChartView::showAxisRange(QCPAxis *axis, const TChartAxis &range)
         lower -= pad;
         upper += pad;
     }
+    if (axis->range() == QCPRange(lower, upper))
+        return false;
     axis->setRange(lower, upper);
+    return true;
 }
 
-void ChartView::takeChanges()
+void ChartView::scheduleRefresh()
+{
+    if (refreshQueued_)
+        return;
+    refreshQueued_ = true;
+    QMetaObject::invokeMethod(this, &ChartView::refresh, Qt::QueuedConnection);
+}
+
+void ChartView::refresh()
+{
+    refreshQueued_ = false;
+    if (takeChanges())
+        replot(QCustomPlot::rpRefreshHint);
+    else if (liveBars_ && liveStale_)
+        // Only the bars moved: what they covered at the last repaint and what
+        // they cover now are painted again, the rest of the widget stays.
+        update(paintedLiveBounds_ | liveBars_->pixelBounds());
+}
+
+bool ChartView::takeChanges()
 {
     if (!chart_)
-        return;
+        return false;
+    bool pictureChanged = false;
     // The picture is kept at the screen's device pixel ratio, also after the
     // window moved to a screen of another scale.
-    if (bufferDevicePixelRatio() != devicePixelRatioF())
+    if (bufferDevicePixelRatio() != devicePixelRatioF()) {
         setBufferDevicePixelRatio(devicePixelRatioF());
+        pictureChanged = true;
+    }
+    // The model sets both ranges at every tick, mostly to what they were.
     const std::array<unsigned, 2> axisRevisions = {chart_->LeftAxis.revision(), chart_->BottomAxis.revision()};
-    const bool axesChanged = !axesDrawn_ || axisRevisions != drawnAxisRevisions_;
-    if (axesChanged) {
-        showAxisRange(yAxis, chart_->LeftAxis);
-        showAxisRange(xAxis, chart_->BottomAxis);
+    bool axesChanged = !axesDrawn_;
+    if (!axesDrawn_ || axisRevisions != drawnAxisRevisions_) {
+        axesChanged |= showAxisRange(yAxis, chart_->LeftAxis);
+        axesChanged |= showAxisRange(xAxis, chart_->BottomAxis);
         drawnAxisRevisions_ = axisRevisions;
         axesDrawn_ = true;
     }
+    pictureChanged |= axesChanged;
     for (std::size_t index = 0; index < links_.size(); ++index) {
         SeriesLink &link = links_[index];
         const TChartSeries &series = chart_->SeriesList(index);
-        if (series.kind() != TChartSeries::Kind::Line || (link.drawn && link.drawnRevision == series.revision()))
+        if (link.drawn && link.drawnRevision == series.revision())
             continue;
-        showLine(index);
+        if (series.kind() == TChartSeries::Kind::Bar) {
+            // Thinned for the plot's width in pixels, known once a layout ran;
+            // updateLayout thins them again whenever that width changes.
+            showBars(index);
+            continue;
+        }
+        const bool lineChanged = showLine(index) || !link.drawn;
         link.drawn = true;
         link.drawnRevision = series.revision();
-        if (chart1::seriesStyle(index).valueMarks)
+        pictureChanged |= lineChanged;
+        if (lineChanged && chart1::seriesStyle(index).valueMarks)
             marksStale_ = true;
     }
     if (marks_ && (marksStale_ || axesChanged)) {
         const TChartSeries &drains = chart_->SeriesList(kDrainSeries);
         marks_->update(drains.XValues(), drains.YValues(), locale());
         marksStale_ = false;
+        pictureChanged = true;
     }
     chart_->clearChanged();
+    return pictureChanged;
 }
 
-void ChartView::showLine(std::size_t index)
+bool ChartView::showLine(std::size_t index)
 {
     const TChartSeries &series = chart_->SeriesList(index);
     const auto x = series.XValues();
@@ -224,8 +301,17 @@ void ChartView::showLine(std::size_t index)
         if (!insideFlatRun)
             points.append(QCPGraphData(x[k], y[k]));
     }
+    // Most curves are drawn again at every tick with the points they had.
+    auto *graph = static_cast<QCPGraph *>(links_[index].plottable);
+    const QCPGraphDataContainer &shown = *graph->data();
+    const auto samePoint = [](const QCPGraphData &a, const QCPGraphData &b) {
+        return a.key == b.key && a.value == b.value;
+    };
+    if (std::equal(points.cbegin(), points.cend(), shown.constBegin(), shown.constEnd(), samePoint))
+        return false;
     // The graph shares the vector rather than copying it.
-    static_cast<QCPGraph *>(links_[index].plottable)->data()->set(points, true);
+    graph->data()->set(points, true);
+    return true;
 }
 
 void ChartView::showBars(std::size_t index)
@@ -259,6 +345,7 @@ void ChartView::showBars(std::size_t index)
     link.drawn = true;
     link.drawnRevision = series.revision();
     barColumnWidth_ = columnWidth;
+    liveStale_ = true;
 }
 
 bool ChartView::fitLabels()
@@ -294,12 +381,61 @@ void ChartView::updateLayout()
             showBars(index);
 }
 
+void ChartView::paintEvent(QPaintEvent *)
+{
+    if (liveBars_ && liveStale_)
+        drawLiveBars();
+    QCPPainter painter(this);
+    if (!painter.isActive())
+        return;
+    if (mBackgroundBrush.style() != Qt::NoBrush)
+        painter.fillRect(viewport(), mBackgroundBrush);
+    drawBackground(&painter);
+    if (liveBars_) {
+        painter.save();
+        painter.setClipRect(liveBounds_, Qt::IntersectClip);
+        painter.drawPixmap(0, 0, livePicture_);
+        painter.restore();
+        paintedLiveBounds_ = liveBounds_;
+    }
+    for (const QSharedPointer<QCPAbstractPaintBuffer> &buffer : std::as_const(mPaintBuffers))
+        buffer->draw(&painter);
+}
+
+void ChartView::drawLiveBars()
+{
+    // A picture like QCustomPlot's own paint buffers: the viewport's size at
+    // the buffers' device pixel ratio, transparent where there are no bars.
+    const double ratio = bufferDevicePixelRatio();
+    const QSize pixels = viewport().size() * ratio;
+    if (livePicture_.size() != pixels || livePicture_.devicePixelRatio() != ratio) {
+        livePicture_ = QPixmap(pixels);
+        livePicture_.setDevicePixelRatio(ratio);
+        livePicture_.fill(Qt::transparent);
+    } else if (!liveBounds_.isEmpty()) {
+        QPainter eraser(&livePicture_);
+        eraser.setCompositionMode(QPainter::CompositionMode_Clear);
+        eraser.fillRect(liveBounds_, Qt::transparent);
+    }
+    QCPPainter painter(&livePicture_);
+    liveBars_->paint(&painter);
+    liveBounds_ = liveBars_->pixelBounds();
+    liveStale_ = false;
+}
+
+void ChartView::draw(QCPPainter *painter)
+{
+    liveLayer_->setVisible(true);
+    QCustomPlot::draw(painter);
+    liveLayer_->setVisible(false);
+}
+
 void ChartView::changeEvent(QEvent *event)
 {
     QCustomPlot::changeEvent(event);
     if (event->type() == QEvent::LocaleChange) {
         marksStale_ = true;
-        replot(QCustomPlot::rpQueuedReplot);
+        scheduleRefresh();
     }
     if (event->type() == QEvent::LanguageChange)
         retitle();

@@ -3,6 +3,10 @@
 // tells the view when it changes; the view then asks for one queued repaint, and
 // just before painting hands QCustomPlot only the series and axes that changed
 // since the last picture, so the many changes of one tick make one repaint.
+// Everything but the live bars is kept as one picture (QCustomPlot's paint
+// buffer) and redrawn only when it changes; the live bars, which change at
+// every tick, have a picture of their own beneath it, and a tick repaints only
+// the part of the widget they cover.
 // The titles are the chart data's Portuguese, translated as they are drawn and
 // again when the language changes.
 #pragma once
@@ -16,6 +20,7 @@
 #include "TChart.h"
 
 class FixedStepTicker;
+class LiveBars;
 class SeriesLegendItem;
 class ValueMarks;
 
@@ -40,6 +45,10 @@ public:
 protected:
     void updateLayout() override;
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    // Drawing for export (toPixmap, savePng, savePdf), which paints every
+    // layer itself, the live bars in their place beneath the curves.
+    void draw(QCPPainter *painter) override;
 
 private:
     struct SeriesLink {
@@ -49,17 +58,32 @@ private:
     };
 
     void build();
+    void scheduleRefresh();
+    void refresh();
+    void drawLiveBars();
     // The titles in the language in use: the axes' and the legend's.
     static QString seriesTitle(const TChartSeries &series);
     void showAxisTitles();
     void retitle();
-    void takeChanges();
-    void showAxisRange(QCPAxis *axis, const TChartAxis &range);
-    void showLine(std::size_t index);
+    // Hands QCustomPlot what changed since the last picture. True when the
+    // picture kept in the paint buffer must be redrawn, false when at most
+    // the live bars changed.
+    bool takeChanges();
+    bool showAxisRange(QCPAxis *axis, const TChartAxis &range);
+    bool showLine(std::size_t index);
     void showBars(std::size_t index);
     bool fitLabels();
 
     TChart *chart_ = nullptr;
+    // The live bars' layer, hidden from QCustomPlot's own drawing into the
+    // paint buffer, and the bars' own picture, drawn when they changed.
+    QCPLayer *liveLayer_ = nullptr;
+    LiveBars *liveBars_ = nullptr;
+    QPixmap livePicture_;
+    QRect liveBounds_;         // what the bars cover in their picture
+    QRect paintedLiveBounds_;  // what they covered at the last repaint
+    bool liveStale_ = true;
+    bool refreshQueued_ = false;
     std::vector<SeriesLink> links_;
     std::vector<SeriesLegendItem *> legendEntries_;
     std::unique_ptr<ValueMarks> marks_;
@@ -68,8 +92,7 @@ private:
     std::array<unsigned, 2> drawnAxisRevisions_{};
     bool axesDrawn_ = false;
     bool marksStale_ = true;
-    // What the bars were last thinned for: the data and the width of a pixel column.
-    unsigned barRevision_ = 0;
+    // The width of a pixel column the bars were last thinned for.
     double barColumnWidth_ = 0;
     // For spacing the axis labels: the widest bottom label, measured once per text.
     QFontMetrics labelMetrics_;

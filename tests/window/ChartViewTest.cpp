@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Chart1 on screen: what a grabbed picture shows after some ticks (the live
 // bars, the root-zone line, the check-day curve, the drains and the legend),
-// the empty range at start-up, one repaint per tick with only changed series
-// handed over, and the thinning of bars and labels.
+// the empty range at start-up, one repaint per tick of only the bars with only
+// changed series handed over, the screen after many such repaints, and the
+// thinning of bars and labels.
+#include <QComboBox>
 #include <QImage>
+#include <QPaintEvent>
+#include <QScreen>
 #include <algorithm>
 
 #include "Chart1Layout.h"
@@ -21,6 +25,23 @@ const QColor kCheckDayOrange(241, 76, 20);
 const QColor kLegendRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
 const QColor kWhite(255, 255, 255);
+
+// Notes the region of each paint event a widget receives.
+class PaintSpy : public QObject {
+public:
+    PaintSpy(QWidget *widget, std::vector<QRect> &regions) : regions_(regions) { widget->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions_.push_back(static_cast<QPaintEvent *>(event)->rect());
+        return false;
+    }
+
+private:
+    std::vector<QRect> &regions_;
+};
 
 class ChartViewTest : public WindowFixture {
 protected:
@@ -147,26 +168,43 @@ TEST_F(ChartViewTest, EmptyRangeAtStartUpDrawsTheDrains)
     EXPECT_EQ(count(image, chart()->axisRect()->rect(), kLiveBlue), 0);
 }
 
-TEST_F(ChartViewTest, ATickIsOneRepaint)
+TEST_F(ChartViewTest, ATickRepaintsOnlyTheBarsAndTheFrameOnlyWhenItChanges)
 {
     ligarWithoutTimer();
     tick();
     settle();
     int replots = 0;
     QObject::connect(chart(), &QCustomPlot::afterReplot, &form, [&replots] { ++replots; });
+    std::vector<QRect> repainted;
+    PaintSpy spy(chart(), repainted);
+
     tick();
     settle();
-    EXPECT_EQ(replots, 1);
+    // The bars alone: their region of the plot, not the axes, legend or marks.
+    EXPECT_EQ(replots, 0);
+    ASSERT_EQ(repainted.size(), 1u);
+    EXPECT_TRUE(chart()->axisRect()->rect().adjusted(-1, -1, 1, 1).contains(repainted[0]));
+    EXPECT_GT(repainted[0].height(), 0);
     // Several ticks between two repaints still make one.
     tick(3);
     settle();
-    EXPECT_EQ(replots, 2);
+    EXPECT_EQ(repainted.size(), 2u);
     // Nothing changed, nothing repainted.
     settle();
-    EXPECT_EQ(replots, 2);
+    EXPECT_EQ(repainted.size(), 2u);
+    EXPECT_EQ(replots, 0);
+
+    // The check-day curve comes at tick 302: the whole picture once.
+    tick(302 - 6);
+    settle();
+    EXPECT_EQ(replots, 0);
+    tick();
+    settle();
+    EXPECT_EQ(replots, 1);
+    EXPECT_EQ(repainted.back(), chart()->rect());
 }
 
-TEST_F(ChartViewTest, OnlyChangedSeriesAreHandedOver)
+TEST_F(ChartViewTest, OnlySeriesWhosePointsChangedAreHandedOver)
 {
     ligarWithoutTimer();
     tick(710);  // both snapshots drawn
@@ -180,13 +218,62 @@ TEST_F(ChartViewTest, OnlyChangedSeriesAreHandedOver)
     std::vector<const void *> before;
     for (std::size_t index = 0; index < kChart1SeriesCount; ++index)
         before.push_back(storage(index));
+    // The model draws the root zone and moves the drains at every tick, to
+    // where they already were.
+    const unsigned rootRevision = series(kRootZoneSeries).revision();
+    const unsigned drainRevision = series(kDrainSeries).revision();
     tick();
     settle();
+    ASSERT_NE(series(kRootZoneSeries).revision(), rootRevision);
+    ASSERT_NE(series(kDrainSeries).revision(), drainRevision);
     EXPECT_NE(storage(kLiveSeries), before[kLiveSeries]);
+    for (std::size_t index : {kIntervalSeries, kRootZoneSeries, kCheckDaySeries, kDrainSeries})
+        EXPECT_EQ(storage(index), before[index]) << index;
+
+    // A new root-zone depth is handed over.
+    edit("Edit9")->setText(number("1.5"));
+    tick();
+    settle();
     EXPECT_NE(storage(kRootZoneSeries), before[kRootZoneSeries]);
-    EXPECT_NE(storage(kDrainSeries), before[kDrainSeries]);
-    EXPECT_EQ(storage(kIntervalSeries), before[kIntervalSeries]);
-    EXPECT_EQ(storage(kCheckDaySeries), before[kCheckDaySeries]);
+}
+
+TEST_F(ChartViewTest, AfterManyPartialRepaintsTheScreenShowsWhatAFreshChartDraws)
+{
+    // A hundred ticks a repaint: the bars fall by several pixels between two
+    // repaints, so each must clear where they were; irrigations raise them
+    // again. What the window shows on the (offscreen) screen is compared with
+    // a second view of the same data, drawn from nothing.
+    auto *speed = control<QComboBox>("SpeedBox");
+    speed->setCurrentIndex(speed->findData(100));
+    ligarWithoutTimer();
+    for (int event = 1; event <= 16; ++event) {
+        tick();
+        settle();
+        if (event % 4 != 0 && event != 7 && event != 8)  // irrigated at tick 702
+            continue;
+        SCOPED_TRACE(event);
+        const QPoint origin = chart()->mapTo(&form, QPoint(0, 0));
+        const QImage onScreen = form.screen()
+                                    ->grabWindow(form.winId(), origin.x(), origin.y(), chart()->width(), chart()->height())
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_RGB32);
+        TChart *data = chart()->chart();
+        QImage fromNothing;
+        {
+            ChartView fresh;
+            fresh.resize(chart()->size());
+            fresh.setChart(data);
+            fresh.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+            settle();
+            fromNothing = fresh.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            fresh.setChart(nullptr);
+        }
+        chart()->setChart(data);  // takes the data's changes again
+        ASSERT_EQ(onScreen.size(), fromNothing.size());
+        EXPECT_TRUE(onScreen == fromNothing);
+        settle();
+    }
 }
 
 TEST_F(ChartViewTest, DenseBarsAreThinnedWithTheirOutlineKept)
