@@ -25,6 +25,16 @@ namespace {
 constexpr std::string_view kHeader =
     "tick,tempo,irrigacoes,t,h0,ht,alpha,Deq,StepCount,NPending,controles_visiveis,lf_tr,lf_n,dias";
 
+// vadorim-sim is built into the same directory as the test programs. Looked up
+// beside the running test rather than compiled in, so no build's path ends up
+// in the objects (and a second clone's build reuses them from the cache).
+const std::string &simPath()
+{
+    static const std::string path =
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vadorim-sim").string();
+    return path;
+}
+
 bool isLocaleVariable(std::string_view entry)
 {
     return entry.starts_with("LC_") || entry.starts_with("LANG=") || entry.starts_with("LANGUAGE=") ||
@@ -71,7 +81,7 @@ SimResult runSim(const std::vector<std::string> &args, const std::string &locale
         environment.push_back("LC_ALL=" + locale);
     environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
 
-    std::vector<char *> argv{const_cast<char *>(VADORIM_SIM_PATH)};
+    std::vector<char *> argv{const_cast<char *>(simPath().c_str())};
     for (const std::string &arg : args)
         argv.push_back(const_cast<char *>(arg.c_str()));
     argv.push_back(nullptr);
@@ -86,12 +96,12 @@ SimResult runSim(const std::vector<std::string> &args, const std::string &locale
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, VADORIM_SIM_PATH, &files, nullptr, argv.data(), envp.data());
+    const int spawned = posix_spawn(&child, simPath().c_str(), &files, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&files);
 
     SimResult result;
     if (spawned != 0) {
-        ADD_FAILURE() << "could not start " << VADORIM_SIM_PATH;
+        ADD_FAILURE() << "could not start " << simPath();
         return result;
     }
     int waitStatus = 0;

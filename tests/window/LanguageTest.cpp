@@ -432,7 +432,8 @@ TEST(LanguageOnTheCommandLine, AnUnknownLanguageEndsTheProgramWithStatusTwo)
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     vadorim.setProcessEnvironment(environment);
-    vadorim.start(QStringLiteral(VADORIM_PATH), {QStringLiteral("--lang"), QStringLiteral("xx")});
+    // The program is built beside the tests.
+    vadorim.start(QCoreApplication::applicationDirPath() + QStringLiteral("/vadorim"), {QStringLiteral("--lang"), QStringLiteral("xx")});
     ASSERT_TRUE(vadorim.waitForFinished(30000));
     EXPECT_EQ(vadorim.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(vadorim.exitCode(), 2);
