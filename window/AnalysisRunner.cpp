@@ -35,6 +35,8 @@ AnalysisReport compute(const AnalysisComputation &computation, const AnalysisInp
 AnalysisRunner::AnalysisRunner(AnalysisComputation computation, QObject *parent)
     : QObject(parent), computation_(std::move(computation))
 {
+    worker_.setMaxThreadCount(1);
+    worker_.setThreadPriority(QThread::IdlePriority);
     delay_.setSingleShot(true);
     delay_.setInterval(kDefaultDelayMs);
     connect(&delay_, &QTimer::timeout, this, [this] {
@@ -77,7 +79,7 @@ void AnalysisRunner::start()
         return;
     running_ = true;
     cancel_ = std::make_shared<std::atomic<bool>>(false);
-    watcher_.setFuture(QtConcurrent::run(compute, computation_, *wanted_, cancel_));
+    watcher_.setFuture(QtConcurrent::run(&worker_, compute, computation_, *wanted_, cancel_));
 }
 
 void AnalysisRunner::finished()

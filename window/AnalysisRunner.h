@@ -9,6 +9,7 @@
 
 #include <QFutureWatcher>
 #include <QObject>
+#include <QThreadPool>
 #include <QTimer>
 #include <atomic>
 #include <memory>
@@ -50,6 +51,10 @@ private:
     void setComputing(bool computing);
 
     AnalysisComputation computation_;
+    // One worker of its own, at idle priority: a long analysis (an irrigation
+    // interval of a thousand days runs it to its caps) takes only the time the
+    // animation and the display leave over.
+    QThreadPool worker_;
     QTimer delay_;
     QFutureWatcher<AnalysisReport> watcher_;
     std::shared_ptr<std::atomic<bool>> cancel_;

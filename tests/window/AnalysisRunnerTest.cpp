@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis off the window's thread, with a stand-in engine that can be
 // slow, fail, ignore or honour cancellation: the pause after the last change,
-// one computation for a burst of edits, answers for changed inputs dropped and
-// their computations stopped, failures delivered, nothing left running.
+// a worker of idle priority, one computation for a burst of edits, answers for
+// changed inputs dropped and their computations stopped, failures delivered,
+// nothing left running.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <sched.h>
 #include <thread>
 
 #include "AnalysisRunner.h"
@@ -30,12 +34,16 @@ struct FakeEngine {
     std::atomic<int> cancelled{0};
     std::atomic<bool> working{false};
     std::atomic<Clock::rep> lastStart{0};
+    std::atomic<int> schedulingPolicy{-1};  // the worker's, as the kernel has it
+    std::atomic<bool> onWindowThread{false};
 
     AnalysisComputation computation()
     {
         return [this](const AnalysisInputs &inputs, const CancelCheck &cancel) {
             ++calls;
             lastStart = Clock::now().time_since_epoch().count();
+            schedulingPolicy = sched_getscheduler(0);
+            onWindowThread = QThread::currentThread() == qApp->thread();
             working = true;
             struct Done {
                 std::atomic<bool> &flag;
@@ -101,6 +109,16 @@ TEST_F(AnalysisRunnerTest, AnswersAfterAPauseOfTwoHundredMilliseconds)
     ASSERT_EQ(computing.count(), 2);
     EXPECT_TRUE(computing.at(0).at(0).toBool());
     EXPECT_FALSE(computing.at(1).at(0).toBool());
+}
+
+TEST_F(AnalysisRunnerTest, ComputesOffTheWindowsThreadAtIdlePriority)
+{
+    // A long analysis must leave the animation and the display their time.
+    runner->setDelay(0);
+    runner->request(inputsWithL("38"));
+    ASSERT_TRUE(waitForReport(0));
+    EXPECT_FALSE(engine.onWindowThread);
+    EXPECT_EQ(engine.schedulingPolicy, SCHED_IDLE);
 }
 
 TEST_F(AnalysisRunnerTest, ABurstOfEditsIsComputedOnceForTheLastTexts)
