@@ -51,8 +51,10 @@ public:
         painter->restore();
     }
 
-    // The pixels the bars cover, with a pixel's margin for the rounding of
-    // unsmoothed fills; empty without bars.
+    // The pixels the bars cover within the plot, with a pixel's margin for
+    // the rounding of unsmoothed fills; empty without bars. A head far above
+    // the surface gives bars millions of pixels tall, drawn clipped to the
+    // plot, and so are their bounds, before they become whole pixels.
     QRect pixelBounds() const
     {
         QRectF box;
@@ -60,7 +62,13 @@ public:
             box |= getBarRect(bar->key, bar->value);
         if (box.isNull())
             return {};
-        return box.toAlignedRect().adjusted(-1, -1, 1, 1) & clipRect().adjusted(-1, -1, 1, 1);
+        const QRectF plot = QRectF(clipRect()).adjusted(-1, -1, 1, 1);
+        const bool finite = std::isfinite(box.x()) && std::isfinite(box.y()) && std::isfinite(box.width()) &&
+                            std::isfinite(box.height());
+        box = finite ? box & plot : plot;
+        if (box.isEmpty())
+            return {};
+        return box.toAlignedRect().adjusted(-1, -1, 1, 1);
     }
 };
 

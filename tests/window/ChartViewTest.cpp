@@ -183,8 +183,9 @@ TEST_F(ChartViewTest, ATickRepaintsOnlyTheBarsAndTheFrameOnlyWhenItChanges)
     // The bars alone: their region of the plot, not the axes, legend or marks.
     EXPECT_EQ(replots, 0);
     ASSERT_EQ(repainted.size(), 1u);
-    EXPECT_TRUE(chart()->axisRect()->rect().adjusted(-1, -1, 1, 1).contains(repainted[0]));
+    EXPECT_TRUE(chart()->axisRect()->rect().adjusted(-2, -2, 2, 2).contains(repainted[0]));
     EXPECT_GT(repainted[0].height(), 0);
+    EXPECT_LT(repainted[0].height(), chart()->axisRect()->height() / 2);
     // Several ticks between two repaints still make one.
     tick(3);
     settle();
@@ -202,6 +203,29 @@ TEST_F(ChartViewTest, ATickRepaintsOnlyTheBarsAndTheFrameOnlyWhenItChanges)
     settle();
     EXPECT_EQ(replots, 1);
     EXPECT_EQ(repainted.back(), chart()->rect());
+}
+
+TEST_F(ChartViewTest, BarsFarAboveThePlotRepaintOnlyThePlot)
+{
+    // A recharge of 10^12 mm in a soil that hardly drains keeps the water
+    // table some 2 * 10^10 m above the surface: bars of some 4 * 10^12
+    // pixels, drawn clipped to the plot.
+    edit("Edit6")->setText(QStringLiteral("1e12"));
+    edit("Edit5")->setText(QStringLiteral("1e-9"));
+    ligarWithoutTimer();
+    tick(2);
+    settle();
+    ASSERT_TRUE(reports.empty());
+    ASSERT_GT(form.simulation().state().ht, 1e9);
+    std::vector<QRect> repainted;
+    PaintSpy spy(chart(), repainted);
+    tick();
+    settle();
+    ASSERT_EQ(repainted.size(), 1u);
+    EXPECT_TRUE(chart()->axisRect()->rect().adjusted(-2, -2, 2, 2).contains(repainted[0]));
+    EXPECT_LE(repainted[0].top(), chart()->axisRect()->top());
+    const QImage image = picture();
+    EXPECT_EQ(QColor(image.pixel(pixelOf(19.0, 0.9))), kLiveBlue);
 }
 
 TEST_F(ChartViewTest, OnlySeriesWhosePointsChangedAreHandedOver)
