@@ -13,6 +13,7 @@
 #include "ChartPainting.h"
 #include "DottedLineGraph.h"
 #include "FixedStepTicker.h"
+#include "SelfPainted.h"
 #include "SeriesLegendItem.h"
 #include "ValueMarks.h"
 
@@ -36,25 +37,13 @@ void styleAxis(QCPAxis *axis, const ChartAxisStyle &style, const QSharedPointer<
 
 }  // namespace
 
-// Bars the view paints itself, the way a layer would paint them into the
-// paint buffer: clipped to the plot, with their own smoothing.
-class LiveBars : public QCPBars {
+// The live bars, which the view paints itself.
+class LiveBars : public SelfPaintedPlottable<QCPBars> {
 public:
-    using QCPBars::QCPBars;
-
-    void paint(QCPPainter *painter)
-    {
-        painter->save();
-        painter->setClipRect(clipRect().translated(0, -1));
-        applyDefaultAntialiasingHint(painter);
-        draw(painter);
-        painter->restore();
-    }
+    using SelfPaintedPlottable::SelfPaintedPlottable;
 
     // The pixels the bars cover within the plot, with a pixel's margin for
-    // the rounding of unsmoothed fills; empty without bars. A head far above
-    // the surface gives bars millions of pixels tall, drawn clipped to the
-    // plot, and so are their bounds, before they become whole pixels.
+    // the rounding of unsmoothed fills; empty without bars.
     QRect pixelBounds() const
     {
         QRectF box;
@@ -62,18 +51,12 @@ public:
             box |= getBarRect(bar->key, bar->value);
         if (box.isNull())
             return {};
-        const QRectF plot = QRectF(clipRect()).adjusted(-1, -1, 1, 1);
-        const bool finite = std::isfinite(box.x()) && std::isfinite(box.y()) && std::isfinite(box.width()) &&
-                            std::isfinite(box.height());
-        box = finite ? box & plot : plot;
-        if (box.isEmpty())
-            return {};
-        return box.toAlignedRect().adjusted(-1, -1, 1, 1);
+        return clippedPixelArea(box, plotArea(), 1);
     }
 };
 
 ChartView::ChartView(QWidget *parent)
-    : QCustomPlot(parent),
+    : SelfPaintingPlot(parent),
       leftTicker_(new FixedStepTicker(chart1::leftAxisStyle().labelStep, chart1::leftAxisStyle().minorTickCount)),
       bottomTicker_(new FixedStepTicker(chart1::bottomAxisStyle().labelStep, chart1::bottomAxisStyle().minorTickCount)),
       labelMetrics_(chartTextFont())
@@ -92,9 +75,7 @@ ChartView::ChartView(QWidget *parent)
     // is hidden, so the paint buffer holds everything else; the bars have a
     // picture of their own, drawn when they change and laid beneath the
     // buffer at each repaint.
-    addLayer(QStringLiteral("live"), layer(QStringLiteral("grid")), QCustomPlot::limAbove);
-    liveLayer_ = layer(QStringLiteral("live"));
-    liveLayer_->setVisible(false);
+    liveLayer_ = addSelfPaintedLayer(QStringLiteral("live"), layer(QStringLiteral("grid")), QCustomPlot::limAbove);
     setAutoAddPlottableToLegend(false);
 
     // Axes that keep the pictures of all their labels between repaints.
@@ -122,8 +103,9 @@ ChartView::ChartView(QWidget *parent)
     legend->setSelectableParts(QCPLegend::spNone);
 
     connect(this, &QCustomPlot::beforeReplot, this, &ChartView::takeChanges);
-    // A whole replot may have moved the axes or resized the plot.
-    connect(this, &QCustomPlot::afterReplot, this, [this] { liveStale_ = true; });
+    // A whole replot may move the axes or resize the plot; it repaints before
+    // it ends (at once, QCustomPlot's default), so the bars are marked as it starts.
+    connect(this, &QCustomPlot::beforeReplot, this, [this] { liveStale_ = true; });
 }
 
 ChartView::~ChartView()
@@ -377,11 +359,11 @@ bool ChartView::fitLabels()
 
 void ChartView::updateLayout()
 {
-    QCustomPlot::updateLayout();
+    SelfPaintingPlot::updateLayout();
     // Label spacing and bar thinning depend on the plot's size in pixels, which
     // is only known once the layout has run.
     if (fitLabels())
-        QCustomPlot::updateLayout();
+        SelfPaintingPlot::updateLayout();
     if (!chart_)
         return;
     for (std::size_t index = 0; index < links_.size(); ++index)
@@ -389,58 +371,30 @@ void ChartView::updateLayout()
             showBars(index);
 }
 
-void ChartView::paintEvent(QPaintEvent *)
+void ChartView::paintBeneathBuffers(QCPPainter &painter)
 {
-    if (liveBars_ && liveStale_)
-        drawLiveBars();
-    QCPPainter painter(this);
-    if (!painter.isActive())
+    if (!liveBars_)
         return;
-    if (mBackgroundBrush.style() != Qt::NoBrush)
-        painter.fillRect(viewport(), mBackgroundBrush);
-    drawBackground(&painter);
-    if (liveBars_) {
-        painter.save();
-        painter.setClipRect(liveBounds_, Qt::IntersectClip);
-        painter.drawPixmap(0, 0, livePicture_);
-        painter.restore();
-        paintedLiveBounds_ = liveBounds_;
-    }
-    for (const QSharedPointer<QCPAbstractPaintBuffer> &buffer : std::as_const(mPaintBuffers))
-        buffer->draw(&painter);
+    if (liveStale_)
+        drawLiveBars();
+    painter.save();
+    painter.setClipRect(liveBounds_, Qt::IntersectClip);
+    painter.drawPixmap(0, 0, livePicture_.pixmap());
+    painter.restore();
+    paintedLiveBounds_ = liveBounds_;
 }
 
 void ChartView::drawLiveBars()
 {
-    // A picture like QCustomPlot's own paint buffers: the viewport's size at
-    // the buffers' device pixel ratio, transparent where there are no bars.
-    const double ratio = bufferDevicePixelRatio();
-    const QSize pixels = viewport().size() * ratio;
-    if (livePicture_.size() != pixels || livePicture_.devicePixelRatio() != ratio) {
-        livePicture_ = QPixmap(pixels);
-        livePicture_.setDevicePixelRatio(ratio);
-        livePicture_.fill(Qt::transparent);
-    } else if (!liveBounds_.isEmpty()) {
-        QPainter eraser(&livePicture_);
-        eraser.setCompositionMode(QPainter::CompositionMode_Clear);
-        eraser.fillRect(liveBounds_, Qt::transparent);
-    }
-    QCPPainter painter(&livePicture_);
-    liveBars_->paint(&painter);
+    QCPPainter painter(&livePicture_.prepare(viewport().size(), bufferDevicePixelRatio(), liveBounds_));
+    liveBars_->paintOnto(&painter);
     liveBounds_ = liveBars_->pixelBounds();
     liveStale_ = false;
 }
 
-void ChartView::draw(QCPPainter *painter)
-{
-    liveLayer_->setVisible(true);
-    QCustomPlot::draw(painter);
-    liveLayer_->setVisible(false);
-}
-
 void ChartView::changeEvent(QEvent *event)
 {
-    QCustomPlot::changeEvent(event);
+    SelfPaintingPlot::changeEvent(event);
     if (event->type() == QEvent::LocaleChange) {
         marksStale_ = true;
         scheduleRefresh();

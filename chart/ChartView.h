@@ -17,6 +17,7 @@
 
 #include <qcustomplot.h>
 
+#include "SelfPainted.h"
 #include "TChart.h"
 
 class FixedStepTicker;
@@ -24,7 +25,7 @@ class LiveBars;
 class SeriesLegendItem;
 class ValueMarks;
 
-class ChartView : public QCustomPlot {
+class ChartView : public SelfPaintingPlot {
     Q_OBJECT
 public:
     explicit ChartView(QWidget *parent = nullptr);
@@ -45,10 +46,7 @@ public:
 protected:
     void updateLayout() override;
     void changeEvent(QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-    // Drawing for export (toPixmap, savePng, savePdf), which paints every
-    // layer itself, the live bars in their place beneath the curves.
-    void draw(QCPPainter *painter) override;
+    void paintBeneathBuffers(QCPPainter &painter) override;
 
 private:
     struct SeriesLink {
@@ -75,11 +73,11 @@ private:
     bool fitLabels();
 
     TChart *chart_ = nullptr;
-    // The live bars' layer, hidden from QCustomPlot's own drawing into the
-    // paint buffer, and the bars' own picture, drawn when they changed.
+    // The live bars, on a layer hidden from QCustomPlot's own drawing into the
+    // paint buffer, and their own picture, drawn when they changed.
     QCPLayer *liveLayer_ = nullptr;
     LiveBars *liveBars_ = nullptr;
-    QPixmap livePicture_;
+    SelfPaintedPicture livePicture_;
     QRect liveBounds_;         // what the bars cover in their picture
     QRect paintedLiveBounds_;  // what they covered at the last repaint
     bool liveStale_ = true;

@@ -39,7 +39,7 @@ Graph *newGraph(QCustomPlot &plot, const QPen &pen)
 }  // namespace
 
 HydrographView::HydrographView(QWidget *parent)
-    : QCustomPlot(parent)
+    : SelfPaintingPlot(parent)
 {
     setBackground(Qt::white);
     // The picture covers every pixel, so nothing beneath needs painting first.
@@ -48,15 +48,17 @@ HydrographView::HydrographView(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     setAutoAddPlottableToLegend(true);
     // Two pictures: the frame (background, grid, levels, axes, legend,
-    // title), and the curves over it. A tick that only adds to the curves
-    // redraws them alone. Every picture is blended into the window at every
-    // repaint, so there is no third one for the unused overlay.
+    // title) in QCustomPlot's paint buffer, and over it the curves, which the
+    // view paints itself (their layer, the top one, is hidden from
+    // QCustomPlot; "main" keeps only the layout, which draws nothing). A tick
+    // that only adds to the curves redraws them alone and repaints only where
+    // they grew.
     const auto named = [this](const char *name) { return layer(QString::fromLatin1(name)); };
     addLayer(QStringLiteral("levels"), named("grid"), QCustomPlot::limAbove);
     moveLayer(named("axes"), named("main"), QCustomPlot::limBelow);
     moveLayer(named("legend"), named("main"), QCustomPlot::limBelow);
     removeLayer(named("overlay"));
-    named("main")->setMode(QCPLayer::lmBuffered);
+    QCPLayer *curveLayer = addSelfPaintedLayer(QStringLiteral("curves"), named("main"), QCustomPlot::limAbove);
 
     styleAxis(xAxis);
     styleAxis(yAxis);
@@ -95,11 +97,16 @@ HydrographView::HydrographView(QWidget *parent)
     legend->setSelectableParts(QCPLegend::spNone);
     legend->setMaximumSize(QWIDGETSIZE_MAX, QFontMetrics(chartTextFont()).height() + 4);
 
-    heads_.graph = newGraph(*this, toQPen(hydrograph::kHeadPen));
-    heads_.graph->setAdaptiveSampling(true);
+    auto *heads = newGraph<SelfPaintedPlottable<QCPGraph>>(*this, toQPen(hydrograph::kHeadPen));
+    heads->setAdaptiveSampling(true);
+    heads_.graph = heads;
 
     const QColor markerColour = toQColor(hydrograph::kCheckDayColour);
-    checkDays_.graph = newGraph<MarkerGraph>(*this, QPen(markerColour));
+    auto *markers = newGraph<SelfPaintedPlottable<MarkerGraph>>(*this, QPen(markerColour));
+    checkDays_.graph = markers;
+    curves_ = {heads, markers};
+    heads->setLayer(curveLayer);
+    markers->setLayer(curveLayer);
     checkDays_.graph->setLineStyle(QCPGraph::lsNone);
     checkDays_.graph->setScatterStyle(
         QCPScatterStyle(QCPScatterStyle::ssDisc, markerColour, markerColour, hydrograph::kCheckDayMarkerSize));
@@ -129,6 +136,11 @@ HydrographView::HydrographView(QWidget *parent)
     showTitles();
 
     connect(this, &QCustomPlot::beforeReplot, this, &HydrographView::takeChanges);
+    // A whole replot may move the axes or resize the plot; it repaints before
+    // it ends (at once, QCustomPlot's default), so the curves are marked as it
+    // starts. Its repaint covers all they gained.
+    connect(this, &QCustomPlot::beforeReplot, this, [this] { curvesStale_ = true; });
+    connect(this, &QCustomPlot::afterReplot, this, [this] { grown_ = {}; });
 }
 
 HydrographView::~HydrographView()
@@ -150,7 +162,7 @@ void HydrographView::showTitles()
 
 void HydrographView::changeEvent(QEvent *event)
 {
-    QCustomPlot::changeEvent(event);
+    SelfPaintingPlot::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         showTitles();
         replot(QCustomPlot::rpQueuedReplot);
@@ -189,12 +201,34 @@ void HydrographView::refresh()
     if (takeChanges()) {
         ++wholeRefreshes_;
         replot(QCustomPlot::rpRefreshHint);
-    } else {
-        // Falls back to a whole replot when the pictures are not ready (first
-        // show, a resize).
-        ++curveRefreshes_;
-        layer(QStringLiteral("main"))->replot();
+        return;
     }
+    ++curveRefreshes_;
+    curvesStale_ = true;
+    // Where the curves grew, with room for the line's pen, a marker, and the
+    // pixel column the line's sampling may draw anew; all of the plot when
+    // the curves were handed over afresh.
+    const int margin = hydrograph::kCheckDayMarkerSize / 2 + 2;
+    const QRect plot = axisRect()->rect();
+    if (grown_.everywhere)
+        update(plot.adjusted(-margin, -margin, margin, margin));
+    else if (grown_.any)
+        update(clippedPixelArea(QRectF(QPointF(xAxis->coordToPixel(grown_.left), yAxis->coordToPixel(grown_.bottom)),
+                                       QPointF(xAxis->coordToPixel(grown_.right), yAxis->coordToPixel(grown_.top))),
+                                plot, margin));
+    grown_ = {};
+}
+
+void HydrographView::paintAboveBuffers(QCPPainter &painter)
+{
+    if (curvesStale_) {
+        // The curves cover much of the plot: the whole picture is drawn again.
+        QCPPainter onPicture(&curvePicture_.prepare(viewport().size(), bufferDevicePixelRatio(), rect()));
+        for (SelfPainted *curve : curves_)
+            curve->paintOnto(&onPicture);
+        curvesStale_ = false;
+    }
+    painter.drawPixmap(0, 0, curvePicture_.pixmap());
 }
 
 bool HydrographView::takeChanges()
@@ -228,9 +262,15 @@ void HydrographView::showHistory(HistoryLink &link, const HeadHistory &history)
     history.forEachPoint(from, [&points](HeadHistory::Point point) { points.append(QCPGraphData(point.x, point.y)); });
     if (from == 0) {
         link.graph->data()->set(points, true);
+        grown_.everywhere = true;
     } else {
-        // Only the buckets after the settled ones are new or have grown.
+        // Only the buckets after the settled ones are new or have grown: the
+        // line changes from the last settled point on.
         link.graph->data()->removeAfter(history.lastXOfBucket(from - 1));
+        if (!link.graph->data()->isEmpty())
+            grown_.include(*std::prev(link.graph->data()->constEnd()));
+        for (const QCPGraphData &point : std::as_const(points))
+            grown_.include(point);
         link.graph->data()->add(points, true);
     }
     handedPoints_ += std::uint64_t(points.size());

@@ -4,18 +4,22 @@
 // changes of a batch and then hands QCustomPlot only what changed: the new
 // tail of each history (all of it only after the history thinned itself), the
 // levels, and the axes when they have grown. The curves have a picture of
-// their own: while the axes and levels stay, a tick redraws only the curves,
-// not the title, legend, axes and levels around them. Its titles are drawn in
-// the language in use, and again when it changes.
+// their own, which the view paints itself: while the axes and levels stay, a
+// tick redraws only the curves, not the title, legend, axes and levels around
+// them, and repaints only the part of the plot where they grew. Its titles are
+// drawn in the language in use, and again when it changes.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include <qcustomplot.h>
 
 #include "Hydrograph.h"
+#include "SelfPainted.h"
 
-class HydrographView : public QCustomPlot {
+class HydrographView : public SelfPaintingPlot {
     Q_OBJECT
 public:
     explicit HydrographView(QWidget *parent = nullptr);
@@ -39,6 +43,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void paintAboveBuffers(QCPPainter &painter) override;
 
 private:
     // What one history's graph holds: the buckets before `settled` were
@@ -60,6 +65,21 @@ private:
     void showLevels();
     void showTitles();
 
+    // The data the curves gained since the last repaint, in plot coordinates.
+    struct Grown {
+        double left = 0, right = 0, bottom = 0, top = 0;
+        bool any = false;
+        bool everywhere = false;  // handed over afresh
+        void include(const QCPGraphData &point)
+        {
+            left = any ? std::min(left, point.key) : point.key;
+            right = any ? std::max(right, point.key) : point.key;
+            bottom = any ? std::min(bottom, point.value) : point.value;
+            top = any ? std::max(top, point.value) : point.value;
+            any = true;
+        }
+    };
+
     Hydrograph *data_ = nullptr;
     HistoryLink heads_;
     HistoryLink checkDays_;
@@ -72,6 +92,11 @@ private:
     bool levelsDrawn_ = false;
     std::uint64_t handedPoints_ = 0;
     bool refreshQueued_ = false;
+    // The curves, on a layer hidden from QCustomPlot, and their picture.
+    std::vector<SelfPainted *> curves_;
+    SelfPaintedPicture curvePicture_;
+    bool curvesStale_ = true;
+    Grown grown_;
     int curveRefreshes_ = 0;
     int wholeRefreshes_ = 0;
 };

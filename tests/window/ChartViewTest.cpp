@@ -6,11 +6,11 @@
 // thinning of bars and labels.
 #include <QComboBox>
 #include <QImage>
-#include <QPaintEvent>
 #include <QScreen>
 #include <algorithm>
 
 #include "Chart1Layout.h"
+#include "PaintSpy.h"
 #include "SeriesLegendItem.h"
 #include "ValueMarks.h"
 #include "WindowFixture.h"
@@ -25,23 +25,6 @@ const QColor kCheckDayOrange(241, 76, 20);
 const QColor kLegendRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
 const QColor kWhite(255, 255, 255);
-
-// Notes the region of each paint event a widget receives.
-class PaintSpy : public QObject {
-public:
-    PaintSpy(QWidget *widget, std::vector<QRect> &regions) : regions_(regions) { widget->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            regions_.push_back(static_cast<QPaintEvent *>(event)->rect());
-        return false;
-    }
-
-private:
-    std::vector<QRect> &regions_;
-};
 
 class ChartViewTest : public WindowFixture {
 protected:
@@ -276,6 +259,8 @@ TEST_F(ChartViewTest, AfterManyPartialRepaintsTheScreenShowsWhatAFreshChartDraws
         if (event % 4 != 0 && event != 7 && event != 8)  // irrigated at tick 702
             continue;
         SCOPED_TRACE(event);
+        // The window asks for its repaint a few milliseconds on.
+        QTest::qWait(50);
         const QPoint origin = chart()->mapTo(&form, QPoint(0, 0));
         const QImage onScreen = form.screen()
                                     ->grabWindow(form.winId(), origin.x(), origin.y(), chart()->width(), chart()->height())

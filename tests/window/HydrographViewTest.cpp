@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The head-over-time chart on screen: one repaint per batch of changes, only
-// the new tail handed to QCustomPlot, the whole line again after the history
-// thinned itself, the levels with their legend and label, a new run emptied,
-// and the picture in the cross-section's colours.
+// the new tail handed to QCustomPlot and repainted, the whole line again after
+// the history thinned itself, the screen after many such repaints, the levels
+// with their legend and label, a new run emptied, and the picture in the
+// cross-section's colours.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QTest>
+#include <functional>
 #include <vector>
 
 #include "Hydrograph.h"
 #include "HydrographView.h"
 #include "MarkerGraph.h"
+#include "PaintSpy.h"
 
 namespace vadorim::testing {
 namespace {
@@ -85,6 +90,73 @@ TEST_F(HydrographViewTest, OneRepaintForABatchAndOnlyTheTailHandedOver)
     EXPECT_LE(view.handedPoints(), 3100u + 2 * 301u);
 }
 
+TEST_F(HydrographViewTest, ATickRepaintsOnlyWhereTheCurvesGrew)
+{
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    addTicks(1, 100);
+    settle();
+    settle();
+    std::vector<QRect> repainted;
+    PaintSpy spy(&view, repainted);
+    addTicks(101, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&repainted] { return !repainted.empty(); }, 5000));
+    settle();
+    ASSERT_EQ(repainted.size(), 1u);
+    const QRect plot = view.axisRect()->rect();
+    EXPECT_TRUE(plot.adjusted(-6, -6, 6, 6).contains(repainted[0]));
+    EXPECT_LT(repainted[0].width(), plot.width() / 20);
+    const int x = int(view.xAxis->coordToPixel(1.0));  // the new point's day
+    EXPECT_LE(repainted[0].left(), x);
+    EXPECT_GE(repainted[0].right(), x);
+}
+
+// The screen after many repaints of the tail, compared with a second view of
+// the same data drawn from nothing: with markers, the axes doubling, and (with
+// few buckets) the history thinning itself.
+void expectScreenAsDrawnAfresh(HydrographView &view, Hydrograph &data, const std::function<void(int)> &addBatch,
+                               int alsoAfterBatch = -1)
+{
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    for (int batch = 0; batch < 60; ++batch) {
+        addBatch(batch);
+        QCoreApplication::processEvents();
+        if (batch % 12 != 11 && batch != alsoAfterBatch)
+            continue;
+        SCOPED_TRACE(batch);
+        // The window asks for its repaint a few milliseconds on.
+        QTest::qWait(50);
+        const QImage onScreen =
+            view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        QImage fromNothing;
+        {
+            HydrographView fresh;
+            fresh.resize(view.size());
+            fresh.setHydrograph(&data);
+            fresh.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+            QCoreApplication::processEvents();
+            fromNothing = fresh.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            fresh.setHydrograph(nullptr);
+        }
+        view.setHydrograph(&data);  // takes the data's changes again
+        QCoreApplication::processEvents();
+        ASSERT_EQ(onScreen.size(), fromNothing.size());
+        EXPECT_TRUE(onScreen == fromNothing);
+    }
+}
+
+TEST_F(HydrographViewTest, AfterManyRepaintsOfTheTailTheScreenShowsWhatAFreshViewDraws)
+{
+    data->setRootZone(1.0 / 3);
+    // Batches of 35 ticks: the first irrigation's rise, at tick 701, starts
+    // batch 20, and the screen is looked at right after it, before the axes
+    // double and repaint everything.
+    expectScreenAsDrawnAfresh(
+        view, *data, [this](int batch) { addTicks(1 + 35 * batch, 35); }, 20);
+}
+
 class ThinningViewTest : public HydrographViewTest {
 protected:
     ThinningViewTest() : HydrographViewTest(8) {}
@@ -98,6 +170,11 @@ TEST_F(ThinningViewTest, AfterThinningTheWholeLineIsHandedAgain)
         ASSERT_EQ(handed(view.headGraph()), expected(data->heads())) << "batch " << batch;
     }
     EXPECT_GT(data->heads().pointsPerBucket(), 128u);
+}
+
+TEST_F(ThinningViewTest, AfterThinningTheScreenShowsWhatAFreshViewDraws)
+{
+    expectScreenAsDrawnAfresh(view, *data, [this](int batch) { addTicks(1 + 37 * batch, 37); });
 }
 
 TEST_F(HydrographViewTest, AxesFollowTheDataInSteps)
