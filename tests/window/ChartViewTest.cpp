@@ -4,9 +4,7 @@
 // the empty range at start-up, one repaint per tick of only the bars with only
 // changed series handed over, the screen after many such repaints, and the
 // thinning of bars and labels.
-#include <QComboBox>
 #include <QImage>
-#include <QScreen>
 #include <algorithm>
 
 #include "Chart1Layout.h"
@@ -246,43 +244,7 @@ TEST_F(ChartViewTest, OnlySeriesWhosePointsChangedAreHandedOver)
 
 TEST_F(ChartViewTest, AfterManyPartialRepaintsTheScreenShowsWhatAFreshChartDraws)
 {
-    // A hundred ticks a repaint: the bars fall by several pixels between two
-    // repaints, so each must clear where they were; irrigations raise them
-    // again. What the window shows on the (offscreen) screen is compared with
-    // a second view of the same data, drawn from nothing.
-    auto *speed = control<QComboBox>("SpeedBox");
-    speed->setCurrentIndex(speed->findData(100));
-    ligarWithoutTimer();
-    for (int event = 1; event <= 16; ++event) {
-        tick();
-        settle();
-        if (event % 4 != 0 && event != 7 && event != 8)  // irrigated at tick 702
-            continue;
-        SCOPED_TRACE(event);
-        // The window asks for its repaint a few milliseconds on.
-        QTest::qWait(50);
-        const QPoint origin = chart()->mapTo(&form, QPoint(0, 0));
-        const QImage onScreen = form.screen()
-                                    ->grabWindow(form.winId(), origin.x(), origin.y(), chart()->width(), chart()->height())
-                                    .toImage()
-                                    .convertToFormat(QImage::Format_RGB32);
-        TChart *data = chart()->chart();
-        QImage fromNothing;
-        {
-            ChartView fresh;
-            fresh.resize(chart()->size());
-            fresh.setChart(data);
-            fresh.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
-            settle();
-            fromNothing = fresh.grab().toImage().convertToFormat(QImage::Format_RGB32);
-            fresh.setChart(nullptr);
-        }
-        chart()->setChart(data);  // takes the data's changes again
-        ASSERT_EQ(onScreen.size(), fromNothing.size());
-        EXPECT_TRUE(onScreen == fromNothing);
-        settle();
-    }
+    expectChartOnScreenAsDrawnAfresh();
 }
 
 TEST_F(ChartViewTest, DenseBarsAreThinnedWithTheirOutlineKept)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Chart1 at a device pixel ratio of 2: the legend, the drain marks and the axis
-// labels are drawn at full resolution, not enlarged from pictures made for 1.
+// labels are drawn at full resolution, not enlarged from pictures made for 1;
+// the screen after many repaints of the bars alone.
 #include <QImage>
 #include <limits>
 
@@ -62,6 +63,11 @@ TEST_F(HighDpiTest, LegendMarksAndLabelsAreDrawnAtFullResolution)
     // The labels under the bottom axis.
     const QRect plot = chart()->axisRect()->rect();
     EXPECT_GT(stepsWithinPixels(image, QRect(plot.left(), plot.bottom() + 6, plot.width(), 14)), 100);
+}
+
+TEST_F(HighDpiTest, AfterManyPartialRepaintsTheScreenShowsWhatAFreshChartDraws)
+{
+    expectChartOnScreenAsDrawnAfresh();
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QBackingStore>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -74,6 +77,51 @@ protected:
 
     // Lets the queued repaint of the chart happen.
     static void settle() { QCoreApplication::processEvents(); }
+
+    // A hundred ticks a repaint: the bars fall by several pixels between two
+    // repaints, so each must clear where they were; irrigations raise them
+    // again. What the window shows of the cross-section on the (offscreen)
+    // screen is compared with a second view of the same data, drawn from
+    // nothing.
+    void expectChartOnScreenAsDrawnAfresh()
+    {
+        auto *speed = control<QComboBox>("SpeedBox");
+        speed->setCurrentIndex(speed->findData(100));
+        ligarWithoutTimer();
+        for (int event = 1; event <= 16; ++event) {
+            tick();
+            settle();
+            if (event % 4 != 0 && event != 7 && event != 8)  // irrigated at tick 702
+                continue;
+            SCOPED_TRACE(event);
+            // The window asks for its repaint a few milliseconds on.
+            QTest::qWait(50);
+            // What the window's backing store holds, in device pixels: the
+            // offscreen screen's own grab is at one pixel per pixel.
+            QPaintDevice *store = form.backingStore()->paintDevice();
+            ASSERT_EQ(store->devType(), int(QInternal::Image));
+            const QImage &window = *static_cast<QImage *>(store);
+            const double ratio = window.devicePixelRatio();
+            const QRect area(chart()->mapTo(&form, QPoint(0, 0)) * ratio, chart()->size() * ratio);
+            const QImage onScreen = window.copy(area).convertToFormat(QImage::Format_RGB32);
+            TChart *data = chart()->chart();
+            QImage fromNothing;
+            {
+                ChartView fresh;
+                fresh.resize(chart()->size());
+                fresh.setChart(data);
+                fresh.show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+                settle();
+                fromNothing = fresh.grab().toImage().convertToFormat(QImage::Format_RGB32);
+                fresh.setChart(nullptr);
+            }
+            chart()->setChart(data);  // takes the data's changes again
+            ASSERT_EQ(onScreen.size(), fromNothing.size());
+            EXPECT_TRUE(onScreen == fromNothing);
+            settle();
+        }
+    }
 
     // A number as the window writes it, with the decimal separator in use.
     QString number(const char *pointText)
