@@ -6,7 +6,9 @@
 #   vadorim_precompile_qt(<target> [LIKE <other>])
 #
 # With LIKE, <target> uses <other>'s precompiled header instead of making its
-# own; both must be compiled alike (both libraries, or both programs).
+# own; both must be compiled with the same options (Qt makes every target that
+# links it position independent, libraries and programs alike), or the
+# compiler warns that it cannot use it (-Winvalid-pch) and reads the headers.
 function(vadorim_precompile_qt target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "LIKE" "")
   if(arg_LIKE)
