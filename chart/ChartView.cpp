@@ -209,17 +209,8 @@ bool ChartView::showAxisRange(QCPAxis *axis, const TChartAxis &range)
     return true;
 }
 
-void ChartView::scheduleRefresh()
-{
-    if (refreshQueued_)
-        return;
-    refreshQueued_ = true;
-    QMetaObject::invokeMethod(this, &ChartView::refresh, Qt::QueuedConnection);
-}
-
 void ChartView::refresh()
 {
-    refreshQueued_ = false;
     if (takeChanges())
         replot(QCustomPlot::rpRefreshHint);
     else if (liveBars_ && liveStale_)

@@ -56,8 +56,7 @@ private:
     };
 
     void build();
-    void scheduleRefresh();
-    void refresh();
+    void refresh() override;
     void drawLiveBars();
     // The titles in the language in use: the axes' and the legend's.
     static QString seriesTitle(const TChartSeries &series);
@@ -81,7 +80,6 @@ private:
     QRect liveBounds_;         // what the bars cover in their picture
     QRect paintedLiveBounds_;  // what they covered at the last repaint
     bool liveStale_ = true;
-    bool refreshQueued_ = false;
     std::vector<SeriesLink> links_;
     std::vector<SeriesLegendItem *> legendEntries_;
     std::unique_ptr<ValueMarks> marks_;

@@ -185,17 +185,8 @@ void HydrographView::setHydrograph(Hydrograph *data)
     }
 }
 
-void HydrographView::scheduleRefresh()
-{
-    if (refreshQueued_)
-        return;
-    refreshQueued_ = true;
-    QMetaObject::invokeMethod(this, &HydrographView::refresh, Qt::QueuedConnection);
-}
-
 void HydrographView::refresh()
 {
-    refreshQueued_ = false;
     if (!data_)
         return;
     if (takeChanges()) {

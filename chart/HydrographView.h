@@ -56,8 +56,7 @@ private:
         bool drawn = false;
     };
 
-    void scheduleRefresh();
-    void refresh();
+    void refresh() override;
     // Hands over what changed; true when more than the curves did.
     bool takeChanges();
     void showHistory(HistoryLink &link, const HeadHistory &history);
@@ -91,7 +90,6 @@ private:
     unsigned drawnAxes_ = 0;
     bool levelsDrawn_ = false;
     std::uint64_t handedPoints_ = 0;
-    bool refreshQueued_ = false;
     // The curves, on a layer hidden from QCustomPlot, and their picture.
     std::vector<SelfPainted *> curves_;
     SelfPaintedPicture curvePicture_;

@@ -32,6 +32,20 @@ QRect clippedPixelArea(const QRectF &area, const QRect &plot, int margin)
     return inside.toAlignedRect().adjusted(-margin, -margin, margin, margin);
 }
 
+void SelfPaintingPlot::scheduleRefresh()
+{
+    if (refreshQueued_)
+        return;
+    refreshQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refreshQueued_ = false;
+            refresh();
+        },
+        Qt::QueuedConnection);
+}
+
 QCPLayer *SelfPaintingPlot::addSelfPaintedLayer(const QString &name, QCPLayer *otherLayer, LayerInsertMode insertMode)
 {
     addLayer(name, otherLayer, insertMode);

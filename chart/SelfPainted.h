@@ -19,13 +19,18 @@
 #include <qcustomplot.h>
 
 // A QCustomPlot with pictures of its own beneath and above QCustomPlot's
-// paint buffers.
+// paint buffers, refreshed once per batch of changes.
 class SelfPaintingPlot : public QCustomPlot {
     Q_OBJECT
 public:
     explicit SelfPaintingPlot(QWidget *parent = nullptr) : QCustomPlot(parent) {}
 
 protected:
+    // Asks for one refresh() once the current event is handled, however often
+    // it is called before: the many changes of one tick make one refresh.
+    void scheduleRefresh();
+    // Shows what changed since the last refresh.
+    virtual void refresh() = 0;
     // A hidden layer for self-painted plottables, placed like addLayer's.
     QCPLayer *addSelfPaintedLayer(const QString &name, QCPLayer *otherLayer, LayerInsertMode insertMode);
     // The view's pictures, painted beneath the paint buffers and above them.
@@ -39,6 +44,7 @@ protected:
 
 private:
     std::vector<QCPLayer *> selfPaintedLayers_;
+    bool refreshQueued_ = false;
 };
 
 class SelfPainted {
@@ -55,6 +61,7 @@ public:
     void paintOnto(QCPPainter *painter) override
     {
         painter->save();
+        // Clipped as QCustomPlot's layers clip their plottables, one pixel up.
         painter->setClipRect(this->clipRect().translated(0, -1));
         this->applyDefaultAntialiasingHint(painter);
         this->draw(painter);

@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QBackingStore>
 #include <QTest>
 #include <QTimer>
 #include <functional>
