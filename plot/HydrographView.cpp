@@ -41,12 +41,32 @@ Graph *newGraph(QCustomPlot &plot, const QPen &pen)
 HydrographView::HydrographView(QWidget *parent)
     : SelfPaintingPlot(parent)
 {
+    setUpWidget();
+    QCPLayer *curveLayer = arrangeLayers();
+    styleAxis(xAxis);
+    styleAxis(yAxis);
+    addTitleAndLegendRows();
+    styleLegend();
+    // The order the graphs are made in is the order of their legend entries.
+    addCurves(curveLayer);
+    addLevels();
+    addEquilibriumLabel();
+    showTitles();
+    connectReplots();
+}
+
+void HydrographView::setUpWidget()
+{
     setBackground(Qt::white);
     // The picture covers every pixel, so nothing beneath needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setPlottingHint(QCP::phFastPolylines, true);
     setFocusPolicy(Qt::NoFocus);
     setAutoAddPlottableToLegend(true);
+}
+
+QCPLayer *HydrographView::arrangeLayers()
+{
     // Two pictures: the frame (background, grid, levels, axes, legend,
     // title) in QCustomPlot's paint buffer, and over it the curves, which the
     // view paints itself (their layer, the top one, is hidden from
@@ -58,11 +78,11 @@ HydrographView::HydrographView(QWidget *parent)
     moveLayer(named("axes"), named("main"), QCustomPlot::limBelow);
     moveLayer(named("legend"), named("main"), QCustomPlot::limBelow);
     removeLayer(named("overlay"));
-    QCPLayer *curveLayer = addSelfPaintedLayer(QStringLiteral("curves"), named("main"), QCustomPlot::limAbove);
+    return addSelfPaintedLayer(QStringLiteral("curves"), named("main"), QCustomPlot::limAbove);
+}
 
-    styleAxis(xAxis);
-    styleAxis(yAxis);
-
+void HydrographView::addTitleAndLegendRows()
+{
     // Title, then the legend in one row, then the plot.
     QFont titleFont = chartTextFont();
     titleFont.setBold(true);
@@ -83,6 +103,10 @@ HydrographView::HydrographView(QWidget *parent)
     plotLayout()->setRowStretchFactor(0, 0.001);
     plotLayout()->setRowStretchFactor(1, 0.001);
     plotLayout()->setRowSpacing(0);
+}
+
+void HydrographView::styleLegend()
+{
     legend->setVisible(true);
     legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
     legend->setWrap(0);
@@ -96,7 +120,10 @@ HydrographView::HydrographView(QWidget *parent)
     legend->setMargins(QMargins(4, 0, 4, 0));
     legend->setSelectableParts(QCPLegend::spNone);
     legend->setMaximumSize(QWIDGETSIZE_MAX, QFontMetrics(chartTextFont()).height() + 4);
+}
 
+void HydrographView::addCurves(QCPLayer *curveLayer)
+{
     auto *heads = newGraph<SelfPaintedPlottable<QCPGraph>>(*this, toQPen(hydrograph::kHeadPen));
     heads->setAdaptiveSampling(true);
     heads_.graph = heads;
@@ -111,14 +138,20 @@ HydrographView::HydrographView(QWidget *parent)
     checkDays_.graph->setScatterStyle(
         QCPScatterStyle(QCPScatterStyle::ssDisc, markerColour, markerColour, hydrograph::kCheckDayMarkerSize));
     checkDays_.graph->setAntialiasedScatters(true);
+}
 
+void HydrographView::addLevels()
+{
     rootZone_ = newGraph(*this, toQPen(chart1::seriesStyle(kRootZoneSeries).line));
     rootZone_->setLayer(QStringLiteral("levels"));
 
     QPen dashed(toQColor(hydrograph::kEquilibriumColour), hydrograph::kEquilibriumWidth, Qt::DashLine);
     equilibrium_ = newGraph(*this, dashed);
     equilibrium_->setLayer(QStringLiteral("levels"));
+}
 
+void HydrographView::addEquilibriumLabel()
+{
     // The label sits at the right end of the line, just above it, where the
     // run has usually not yet come: the axis doubles before it gets there.
     equilibriumLabel_ = new QCPItemText(this);
@@ -133,8 +166,10 @@ HydrographView::HydrographView(QWidget *parent)
     equilibriumLabel_->setPadding(QMargins(2, 0, 2, 1));
     equilibriumLabel_->setSelectable(false);
     equilibriumLabel_->setVisible(false);
-    showTitles();
+}
 
+void HydrographView::connectReplots()
+{
     connect(this, &QCustomPlot::beforeReplot, this, &HydrographView::takeChanges);
     // A whole replot may move the axes or resize the plot; it repaints before
     // it ends (at once, QCustomPlot's default), so the curves are marked as it

@@ -46,6 +46,17 @@ protected:
     void paintAboveBuffers(QCPPainter &painter) override;
 
 private:
+    // The constructor's steps, in the order it takes them.
+    void setUpWidget();
+    // Returns the layer of the curves, which the view paints itself.
+    QCPLayer *arrangeLayers();
+    void addTitleAndLegendRows();
+    void styleLegend();
+    void addCurves(QCPLayer *curveLayer);
+    void addLevels();
+    void addEquilibriumLabel();
+    void connectReplots();
+
     // What one history's graph holds: the buckets before `settled` were
     // handed over and cannot change until the history thins itself again.
     struct HistoryLink {

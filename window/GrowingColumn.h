@@ -21,7 +21,6 @@ public:
     // `widget`, when given, is placed over the cell; the cell may stay empty.
     // Returns the cell's number.
     int addCell(QRect atDefaultSize, int stretch, QWidget *widget = nullptr);
-    void setStretch(int cell, int stretch) { cells_.at(std::size_t(cell)).stretch = stretch; }
 
     // The cell's rectangle in a window of client size `size`.
     QRect cellRect(int cell, QSize size) const;
