@@ -82,11 +82,10 @@ std::string checkNumberText(const std::uint8_t *data, std::size_t size)
         return difference.str();
     }
     if (!accepted) {
-        // A message travels as a C string (what()), so a NUL typed into the
-        // box ends it there; everything before it must match.
-        const std::string expectedMessage = expected.message.substr(0, expected.message.find('\0'));
-        if (message != expectedMessage)
-            return "messages differ: [" + message + "] against [" + expectedMessage + "]";
+        // A message travels as a C string (what()); the whole of it must
+        // match, a NUL typed into the box included (shown as \0).
+        if (message != expected.message)
+            return "messages differ: [" + message + "] against [" + expected.message + "]";
         return {};
     }
     if (!sameValue(value, expected.value))

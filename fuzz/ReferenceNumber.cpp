@@ -17,7 +17,11 @@ enum class Stage { LeadingSpaces, Sign, Integer, Fraction, ExponentSign, Exponen
 ReferenceReading refused(std::string_view text)
 {
     ReferenceReading reading;
-    reading.message.append(1, '\'').append(text).append("' is not a valid floating point value");
+    // A NUL is shown as the two characters \0, so the message is never cut short.
+    reading.message.append(1, '\'');
+    for (const char c : text)
+        c == '\0' ? reading.message.append("\\0") : reading.message.append(1, c);
+    reading.message.append("' is not a valid floating point value");
     return reading;
 }
 

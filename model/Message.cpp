@@ -11,12 +11,25 @@ std::string fillMessage(const std::string &text, const std::vector<std::string> 
         if (text[k] == '%' && k + 1 < text.size() && text[k + 1] >= '1' && text[k + 1] <= '9') {
             const auto index = static_cast<std::size_t>(text[k + 1] - '1');
             if (index < values.size()) {
-                out += values[index];
+                out += visibleText(values[index]);
                 ++k;
                 continue;
             }
         }
         out += text[k];
+    }
+    return out;
+}
+
+std::string visibleText(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\0')
+            out += "\\0";
+        else
+            out += c;
     }
     return out;
 }

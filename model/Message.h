@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "TranslatableText.h"
@@ -27,7 +28,13 @@ struct Message {
 };
 
 // Puts `values` in place of %1, %2, ... (up to %9) in `text` in one pass, so a
-// value that holds "%1" itself is left as it is; any other % stays.
+// value that holds "%1" itself is left as it is; any other % stays. A NUL in a
+// value is put in as `\0` (see visibleText).
 std::string fillMessage(const std::string &text, const std::vector<std::string> &values);
+
+// `text` with each NUL character written as the two characters `\0`. A message
+// is handed on as a C string (what(), printf's %s, a translation's key), which
+// would end at a NUL the user typed; shown this way, the whole text reaches them.
+std::string visibleText(std::string_view text);
 
 }  // namespace vadorim

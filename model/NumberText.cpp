@@ -23,7 +23,14 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
     std::string message;
     message.reserve(text.size() + 40);
     message += '\'';
-    message += text;
+    // A NUL as the two characters \0: the message travels as a C string
+    // (what()), which would end at it.
+    for (const char c : text) {
+        if (c == '\0')
+            message += "\\0";
+        else
+            message += c;
+    }
     message += "' is not a valid floating point value";
     throw ModelError(message);
 }

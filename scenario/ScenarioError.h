@@ -15,10 +15,11 @@ class ScenarioError : public std::runtime_error {
 public:
     enum class Problem {
         Missing,        // no such file
-        Unreadable,     // a folder, no permission, a failing disk
+        Unreadable,     // a folder, a pipe or a device; no permission, a symlink loop, a failing disk
         Empty,
         TooLarge,       // over kMaxScenarioBytes
         NotJson,        // not JSON at all, or not in UTF-8
+        DuplicateKey,   // a key twice in one object, where JSON readers differ on which one counts
         OtherVersion,   // a version this program does not read
         WrongType,      // a field of the wrong JSON type, or a mode it does not know
         MissingField,

@@ -1,19 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reads and writes scenario files with QtCore's JSON: the size is checked
-// before the bytes are parsed, the version before the fields, and each field
-// for its presence, its type and, for the texts, its length.
+// before the bytes are parsed, repeated keys (which Qt's reader would let
+// pass, keeping the last) right after, the version before the fields, and
+// each field for its presence, its type and, for the texts, its length.
 
 #include "ScenarioFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QString>
 #include <cmath>
+#include <optional>
 #include <vector>
 
+#include "RepeatedKeys.h"
+#include "ScenarioBytes.h"
 #include "Wording.h"
 
 namespace vadorim {
@@ -28,6 +30,13 @@ constexpr const char *kModeKey = "modo";
 constexpr const char *kInputsKey = "entradas";
 constexpr const char *kIrrigationMode = "irrigacao";
 constexpr const char *kRainMode = "chuva";
+
+// Every whole number up to 2^53 is a double of its own; past it, a version
+// could not be told from its neighbours.
+constexpr double kLargestExactWhole = 9007199254740992.0;
+
+// A key named in a message is cut to this many bytes: it may be as long as the file.
+constexpr std::size_t kLongestKeyShown = 60;
 
 QString qtPath(const std::string &path)
 {
@@ -44,24 +53,40 @@ std::string quoted(std::string_view name)
     return text;
 }
 
+// `text` cut to kLongestKeyShown bytes, at the start of a character, with "…"
+// after it when cut.
+std::string shortened(std::string_view text)
+{
+    if (text.size() <= kLongestKeyShown)
+        return std::string(text);
+    std::size_t end = kLongestKeyShown;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return std::string(text.substr(0, end)) + "…";
+}
+
 // A detail whose values are field names, quoted as in the file.
 Message detail(const char *text, std::vector<std::string> values = {})
 {
     return {text, std::move(values)};
 }
 
-int readVersion(const QJsonObject &root, const std::string &path)
+std::int64_t readVersion(const QJsonObject &root, const std::string &path)
 {
     const QJsonValue value = root.value(QLatin1String(kVersionKey));
     if (value.isUndefined())
         throw ScenarioError(Problem::MissingField, path,
                             detail(QT_TRANSLATE_NOOP("Messages", "falta o campo %1"), {quoted(kVersionKey)}));
     const double version = value.toDouble(-1);
-    if (!value.isDouble() || version != std::floor(version) || std::abs(version) > 1e9)
+    if (!value.isDouble() || version != std::floor(version))
         throw ScenarioError(Problem::WrongType, path,
                             detail(QT_TRANSLATE_NOOP("Messages", "o campo %1 deve ser um número inteiro"),
                                    {quoted(kVersionKey)}));
-    return static_cast<int>(version);
+    if (std::abs(version) > kLargestExactWhole)
+        throw ScenarioError(Problem::WrongType, path,
+                            detail(QT_TRANSLATE_NOOP("Messages", "o campo %1 é grande demais para ser uma versão"),
+                                   {quoted(kVersionKey)}));
+    return static_cast<std::int64_t>(version);
 }
 
 bool readRain(const QJsonObject &root, const std::string &path)
@@ -131,13 +156,17 @@ Scenario parseScenario(std::string_view bytes, const std::string &path)
         throw ScenarioError(Problem::NotJson, path,
                             detail(QT_TRANSLATE_NOOP("Messages", "não é um arquivo JSON válido (%1 no byte %2)"),
                                    {error.errorString().toStdString(), std::to_string(error.offset)}));
+    if (const std::optional<std::string> key = firstRepeatedKey(bytes))
+        throw ScenarioError(Problem::DuplicateKey, path,
+                            detail(QT_TRANSLATE_NOOP("Messages", "a chave %1 aparece duas vezes no mesmo objeto"),
+                                   {quoted(shortened(*key))}));
     if (!document.isObject())
         throw ScenarioError(
             Problem::WrongType, path,
             detail(QT_TRANSLATE_NOOP("Messages", "o JSON deve ser um objeto com os campos de um cenário")));
     const QJsonObject root = document.object();
 
-    const int version = readVersion(root, path);
+    const std::int64_t version = readVersion(root, path);
     if (version != kScenarioVersion)
         throw ScenarioError(
             Problem::OtherVersion, path,
@@ -151,25 +180,14 @@ Scenario parseScenario(std::string_view bytes, const std::string &path)
 
 Scenario readScenario(const std::string &path)
 {
-    const QFileInfo info(qtPath(path));
-    if (!info.exists())
-        throw ScenarioError(Problem::Missing, path, detail(QT_TRANSLATE_NOOP("Messages", "o arquivo não existe")));
-    if (info.isDir())
-        throw ScenarioError(Problem::Unreadable, path,
-                            detail(QT_TRANSLATE_NOOP("Messages", "é uma pasta, não um arquivo")));
-    QFile file(qtPath(path));
-    if (!file.open(QIODevice::ReadOnly))
-        throw ScenarioError(Problem::Unreadable, path,
-                            detail(QT_TRANSLATE_NOOP("Messages", "não foi possível abrir: %1"),
-                                   {file.errorString().toStdString()}));
-    // One byte past the limit is enough to know it is too large, whatever
-    // the file claims (devices and pipes report no size).
-    const QByteArray bytes = file.read(kMaxScenarioBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        throw ScenarioError(Problem::Unreadable, path,
-                            detail(QT_TRANSLATE_NOOP("Messages", "não foi possível ler: %1"),
-                                   {file.errorString().toStdString()}));
-    return parseScenario(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), path);
+    const std::string bytes = regularFileBytes(path, std::size_t(kMaxScenarioBytes));
+    return parseScenario(bytes, path);
+}
+
+Scenario readScenarioStream(int fd, const std::string &name)
+{
+    const std::string bytes = streamBytes(fd, name, std::size_t(kMaxScenarioBytes));
+    return parseScenario(bytes, name);
 }
 
 std::string scenarioJson(const Scenario &scenario)

@@ -21,8 +21,14 @@ inline constexpr std::int64_t kMaxScenarioBytes = 1024 * 1024;  // a scenario ne
 inline constexpr std::size_t kMaxInputTextLength = 1000;        // characters (code points) per input
 inline constexpr std::string_view kScenarioSuffix = ".vadorim.json";
 
-// Reads the scenario in the file at `path` (UTF-8).
+// Reads the scenario in the file at `path` (UTF-8). Only a regular file is
+// opened, and no more of it is read than a scenario may hold, so a named pipe,
+// a device or a folder is refused at once (see ScenarioBytes.h).
 Scenario readScenario(const std::string &path);
+
+// Reads the scenario from the open file `fd` (the standard input) up to its
+// end, within the same limit; `name` names it in errors.
+Scenario readScenarioStream(int fd, const std::string &name);
 
 // The scenario held in `bytes`; `path` names them in errors.
 Scenario parseScenario(std::string_view bytes, const std::string &path);

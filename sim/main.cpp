@@ -2,7 +2,9 @@
 // vadorim-sim: reads the options, runs the simulation and writes its CSV rows
 // to standard output and, when asked, the chart to a file; or, with --analise,
 // the analysis of the inputs. Exit status: 0 done, 1 a tick or the analysis
-// failed or the output could not be written, 2 a bad option.
+// failed or the output could not be written, 2 a bad option or a --cenario
+// file that could not be read (only a bad option is followed by the hint to
+// --help).
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,7 +14,7 @@
 #include <span>
 #include <string>
 
-#include "AnalysisReport.h"
+#include "AnalysisRows.h"
 #include "Language.h"
 #include "Wording.h"
 #include "ChartCsv.h"
@@ -53,6 +55,9 @@ int runProgram(int argc, char **argv)
     try {
         useLanguage(languageOption(args).value_or(Language::Portuguese));
         options = parseOptions(args);
+    } catch (const ScenarioFileError &error) {
+        std::fprintf(stderr, "vadorim-sim: %s\n", error.what());
+        return kBadOption;
     } catch (const OptionError &error) {
         std::fprintf(stderr, "vadorim-sim: %s\n%s\n", error.what(),
                      said(QT_TRANSLATE_NOOP("vadorim-sim", "Use vadorim-sim --help para ver as opções.")).c_str());

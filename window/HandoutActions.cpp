@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The handout actions: file dialogs that remember the last folder, scenario
-// files read whole before the window is touched, examples in the user's
-// notation, the chart saved or printed through ChartExport, and the data
-// written whole through CsvFile in the dialect chosen in the dialog.
+// The handout actions: file dialogs that open in the last folder read from or
+// written to (never a system folder), scenario files read whole before the
+// window is touched, examples in the user's notation, the chart saved or
+// printed through ChartExport, and the data written whole through CsvFile in
+// the dialect chosen in the dialog.
 
 #include "HandoutActions.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QFileDialog>
@@ -34,6 +36,8 @@ namespace vadorim {
 namespace {
 
 const QString kLastFolderKey = QStringLiteral("entregas/ultimaPasta");
+const QString kSettingsOrganization = QStringLiteral("Vadorim");
+const QString kSettingsApplication = QStringLiteral("vadorim");
 constexpr double kMinimumPngScale = 2.0;
 
 QString scenarioFilter()
@@ -49,6 +53,30 @@ QString pngFilter()
 QString pdfFilter()
 {
     return HandoutActions::tr("Documento PDF (*.pdf)");
+}
+
+// Under /proc, /sys or /dev, by its path or by where its links lead. Their
+// files are not files a user keeps: some block whoever reads them (a file
+// dialog looking into /proc reads /proc/kmsg), so the dialogs never open there
+// on their own.
+bool isSystemFolder(const QString &folder)
+{
+    const auto under = [](const QString &path) {
+        for (const QString &top : {QStringLiteral("/proc"), QStringLiteral("/sys"), QStringLiteral("/dev")}) {
+            if (path == top || path.startsWith(top + QLatin1Char('/')))
+                return true;
+        }
+        return false;
+    };
+    const QString absolute = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    return under(absolute) || under(QFileInfo(folder).canonicalFilePath());
+}
+
+// A folder a file dialog can list and start from.
+bool isUsableFolder(const QString &folder)
+{
+    const QFileInfo info(folder);
+    return !folder.isEmpty() && info.isDir() && info.isReadable() && info.isExecutable() && !isSystemFolder(folder);
 }
 
 }  // namespace
@@ -198,14 +226,27 @@ void HandoutActions::report(const QString &title, const QString &text)
 
 QString HandoutActions::choose(FileRequest &request)
 {
-    QSettings settings(QStringLiteral("Vadorim"), QStringLiteral("vadorim"));
-    request.folder = settings.value(kLastFolderKey).toString();
-    if (request.folder.isEmpty() || !QFileInfo(request.folder).isDir())
-        request.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = chooseFile_(request);
-    if (!path.isEmpty())
-        settings.setValue(kLastFolderKey, QFileInfo(path).absolutePath());
-    return path;
+    request.folder = rememberedFolder();
+    return chooseFile_(request);
+}
+
+QString HandoutActions::rememberedFolder()
+{
+    const QString folder = QSettings(kSettingsOrganization, kSettingsApplication).value(kLastFolderKey).toString();
+    if (folder.isEmpty()) {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return isUsableFolder(documents) ? documents : QDir::homePath();
+    }
+    // A folder since removed, made unreadable, or stored by an older version
+    // before the write into it had failed.
+    return isUsableFolder(folder) ? folder : QDir::homePath();
+}
+
+void HandoutActions::rememberFolderOf(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!isSystemFolder(folder))
+        QSettings(kSettingsOrganization, kSettingsApplication).setValue(kLastFolderKey, folder);
 }
 
 bool HandoutActions::openScenario(const QString &path)
@@ -282,8 +323,8 @@ void HandoutActions::chooseAndOpen()
 {
     FileRequest request{false, tr("Abrir cenário"), {}, {scenarioFilter()}, scenarioFilter()};
     const QString path = choose(request);
-    if (!path.isEmpty())
-        openScenario(path);
+    if (!path.isEmpty() && openScenario(path))
+        rememberFolderOf(path);
 }
 
 void HandoutActions::chooseAndSaveScenario()
@@ -294,7 +335,8 @@ void HandoutActions::chooseAndSaveScenario()
         return;
     if (!path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive))
         path += QString::fromUtf8(kScenarioSuffix.data(), kScenarioSuffix.size());
-    saveScenario(path);
+    if (saveScenario(path))
+        rememberFolderOf(path);
 }
 
 void HandoutActions::chooseAndSaveChart()
@@ -306,7 +348,8 @@ void HandoutActions::chooseAndSaveChart()
     // A name typed without a suffix takes the one of the type chosen in the dialog.
     if (QFileInfo(path).suffix().isEmpty())
         path += request.selectedFilter == pdfFilter() ? QStringLiteral(".pdf") : QStringLiteral(".png");
-    saveChart(path);
+    if (saveChart(path))
+        rememberFolderOf(path);
 }
 
 void HandoutActions::chooseAndExport()
@@ -320,7 +363,8 @@ void HandoutActions::chooseAndExport()
         path += QStringLiteral(".csv");
     // A dialog that tells no type leaves the one offered.
     const QString chosen = request.selectedFilter.isEmpty() ? offered : request.selectedFilter;
-    exportData(path, chosen == csvFilter() ? kCsv : kPlanilha);
+    if (exportData(path, chosen == csvFilter() ? kCsv : kPlanilha))
+        rememberFolderOf(path);
 }
 
 void HandoutActions::print()

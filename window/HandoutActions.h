@@ -103,8 +103,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Asks for a file from the last folder used, and remembers the new one.
+    // Asks for a file, starting from the remembered folder.
     QString choose(FileRequest &request);
+    // Where the file dialogs open: the folder of the last file read or written
+    // through them while it is still a readable folder, otherwise the home
+    // folder (the documents folder before anything was remembered).
+    static QString rememberedFolder();
+    // Remembers the folder of `path`, once a file was read from or written
+    // there, unless it is under /proc, /sys or /dev.
+    static void rememberFolderOf(const QString &path);
     void report(const QString &title, const QString &text);
     void chooseAndOpen();
     void chooseAndSaveScenario();

@@ -155,7 +155,7 @@ TEST_F(ScenarioFileTest, PathsThatAreNotScenarioFilesAreRefused)
     } cases[] = {
         {path("nao-existe.vadorim.json"), Problem::Missing},
         {dir_.path().toStdString(), Problem::Unreadable},
-        {"/dev/zero", Problem::TooLarge},  // reports no size and never ends
+        {"/dev/zero", Problem::Unreadable},  // a device: refused before it is opened
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path);

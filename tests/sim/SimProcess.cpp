@@ -66,7 +66,7 @@ std::string readFile(const std::string &path)
 }
 
 SimResult runSim(const std::vector<std::string> &args, const std::string &locale,
-                 const std::vector<std::string> &extraEnvironment)
+                 const std::vector<std::string> &extraEnvironment, const std::string &standardInput)
 {
     TempDir dir;
     const std::string outPath = dir.file("out");
@@ -92,7 +92,7 @@ SimResult runSim(const std::vector<std::string> &args, const std::string &locale
 
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, standardInput.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t child = 0;

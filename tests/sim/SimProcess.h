@@ -18,9 +18,11 @@ struct SimResult {
 // Runs vadorim-sim with `args`. The environment is this process's with the
 // locale variables replaced by `locale` (LC_ALL), so the default decimal
 // separator does not depend on who runs the tests; an empty `locale` leaves
-// every locale variable unset but those in `extraEnvironment`.
+// every locale variable unset but those in `extraEnvironment`. The standard
+// input is the file at `standardInput`.
 SimResult runSim(const std::vector<std::string> &args, const std::string &locale = "C",
-                 const std::vector<std::string> &extraEnvironment = {});
+                 const std::vector<std::string> &extraEnvironment = {},
+                 const std::string &standardInput = "/dev/null");
 
 using CsvRecord = std::vector<std::string>;
 

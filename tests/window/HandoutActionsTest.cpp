@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The handout actions attached to the real window through its controls:
 // scenarios to and from files (and on to vadorim-sim), the examples, the chart
-// saved as PNG and PDF and printed, the shortcuts and the remembered folder.
+// saved as PNG and PDF and printed, the shortcuts and the remembered folder;
+// what is not a scenario file refused at once.
 #include <QAction>
 #include <QDir>
 #include <QImage>
@@ -11,7 +12,9 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <chrono>
 #include <random>
 
 #include "ChartExport.h"
@@ -19,6 +22,7 @@
 #include "ScenarioExamples.h"
 #include "ScenarioFile.h"
 #include "SimProcess.h"
+#include "SpecialFiles.h"
 #include "WindowFixture.h"
 
 namespace vadorim::testing {
@@ -372,6 +376,133 @@ TEST_F(HandoutActionsTest, TheMenuButtonComesAfterTheSpeedAndOpensFromTheKeyboar
     // Enter opened the menu; it did not reach the window as "Ligar".
     EXPECT_FALSE(timer()->isActive());
     EXPECT_EQ(form.simulation().runTicks(), 0);
+}
+
+TEST_F(HandoutActionsTest, APipeAFolderOrADeviceIsRefusedAtOnceAndTheWindowGoesOn)
+{
+    using namespace std::chrono_literals;
+    const QString fifo = file("pipe.vadorim.json");
+    makeFifo(fifo.toStdString());
+    const auto before = texts();
+    const struct {
+        QString path;
+        const char *says;
+    } cases[] = {
+        {fifo, "é um pipe nomeado (FIFO), não um arquivo comum"},
+        {dir.path(), "é uma pasta, não um arquivo"},
+        {QStringLiteral("/dev/zero"), "é um dispositivo de caracteres, não um arquivo comum"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        reports.clear();
+        actions->setFileChooser([&c](HandoutActions::FileRequest &) { return c.path; });
+        const auto start = std::chrono::steady_clock::now();
+        {
+            // Should the read block, the pipe is ended after a second and the test fails.
+            HangGuard guard(1s, [&fifo] { releaseReaderOf(fifo.toStdString()); });
+            actions->openScenarioAction()->trigger();
+            EXPECT_FALSE(guard.fired()) << "the window blocked reading it";
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].title, QStringLiteral("Abrir cenário"));
+        EXPECT_EQ(reports[0].text, QStringLiteral("cenário '%1': %2").arg(c.path, QString::fromUtf8(c.says)));
+        EXPECT_EQ(texts(), before);
+    }
+}
+
+TEST_F(HandoutActionsTest, DialogsOpenWhereAFileWasLastReadOrWrittenNeverInASystemFolder)
+{
+    QSettings settings(QStringLiteral("Vadorim"), QStringLiteral("vadorim"));
+    const QString folderKey = QStringLiteral("entregas/ultimaPasta");
+    QString answer;
+    std::vector<QString> folders;  // where each dialog opened
+    actions->setFileChooser([&](HandoutActions::FileRequest &request) {
+        folders.push_back(request.folder);
+        return answer;
+    });
+    // The folder the next dialog opens in (cancelled at once).
+    const auto nextFolder = [&] {
+        answer.clear();
+        actions->openScenarioAction()->trigger();
+        return folders.back();
+    };
+    const auto triggered = [&](QAction *action, const QString &path) {
+        answer = path;
+        action->trigger();
+    };
+    QDir(dir.path()).mkdir(QStringLiteral("aulas"));
+    QDir(dir.path()).mkdir(QStringLiteral("outra"));
+    ASSERT_TRUE(actions->saveScenario(file("outra/aula.vadorim.json")));
+
+    triggered(actions->saveChartAction(), file("aulas/figura.png"));
+    ASSERT_TRUE(QFileInfo::exists(file("aulas/figura.png")));
+    EXPECT_EQ(QDir(nextFolder()), QDir(file("aulas")));
+
+    // A write or a read that failed, or one in a system folder, leaves the folder as it was.
+    {
+        QFile notJson(file("outra/texto.vadorim.json"));
+        ASSERT_TRUE(notJson.open(QIODevice::WriteOnly));
+        notJson.write("L=38\n");
+    }
+    const bool shmWritable = QFileInfo(QStringLiteral("/dev/shm")).isWritable();
+    const QString inShm = QStringLiteral("/dev/shm/vadorim-%1.vadorim.json").arg(QCoreApplication::applicationPid());
+    const struct {
+        const char *label;
+        QAction *action;
+        QString path;
+        bool succeeds;
+    } kept[] = {
+        {"export into a missing folder", actions->exportDataAction(), file("sem-pasta/dados.csv"), false},
+        {"scenario into /proc", actions->saveScenarioAction(), QStringLiteral("/proc/vadorim-aula.vadorim.json"), false},
+        {"chart into /sys", actions->saveChartAction(), QStringLiteral("/sys/vadorim-figura.png"), false},
+        {"a file that is no scenario", actions->openScenarioAction(), file("outra/texto.vadorim.json"), false},
+        {"scenario written under /dev", actions->saveScenarioAction(), inShm, shmWritable},
+        {"scenario read from under /dev", actions->openScenarioAction(), inShm, shmWritable},
+    };
+    for (const auto &c : kept) {
+        SCOPED_TRACE(c.label);
+        reports.clear();
+        triggered(c.action, c.path);
+        EXPECT_EQ(reports.empty(), c.succeeds);
+        EXPECT_EQ(QDir(nextFolder()), QDir(file("aulas")));
+    }
+    QFile::remove(inShm);
+
+    // A good read is remembered too.
+    triggered(actions->openScenarioAction(), file("outra/aula.vadorim.json"));
+    EXPECT_EQ(QDir(nextFolder()), QDir(file("outra")));
+
+    // A remembered folder that can no longer be used gives way to the home
+    // folder: removed since, not a folder, or a system folder stored by an
+    // older version, directly or through a link.
+    QFile::link(QStringLiteral("/proc"), file("proc-link"));
+    const QString unusable[] = {file("outra"), file("aulas/figura.png"), QStringLiteral("/proc"),
+                                QStringLiteral("/sys/kernel"), QStringLiteral("/dev"), file("proc-link")};
+    QDir(file("outra")).removeRecursively();
+    for (const QString &folder : unusable) {
+        SCOPED_TRACE(folder.toStdString());
+        settings.setValue(folderKey, folder);
+        settings.sync();
+        EXPECT_EQ(QDir(nextFolder()), QDir::home());
+    }
+    settings.remove(folderKey);
+}
+
+TEST_F(HandoutActionsTest, ANulInALoadedTextIsShownWholeInTheReport)
+{
+    {
+        QFile out(file("nul.vadorim.json"));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(R"({"versao": 1, "modo": "irrigacao", "entradas": {"L": "3\u00008", "K": "0,5", "R": "10",)"
+                  R"( "mi": "5", "TR": "7", "D": "1", "P": "1", "N": "3"}})");
+    }
+    ASSERT_TRUE(actions->openScenario(file("nul.vadorim.json")));
+    EXPECT_EQ(edit("Edit4")->text(), QStringLiteral("3") + QChar(0) + QStringLiteral("8"));
+    ligarWithoutTimer();
+    tick(2);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].text, QStringLiteral("'3\\08' is not a valid floating point value."));
 }
 
 }  // namespace
