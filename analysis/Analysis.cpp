@@ -4,9 +4,12 @@
 
 #include "Analysis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
+#include "AnalysisMessages.h"
 #include "CycleRun.h"
 #include "FloatChecks.h"
 #include "ModelError.h"
@@ -23,15 +26,43 @@ double rootZoneOf(const TModelState &s)
     return storeDouble(s.P / kRootZoneDivisor);
 }
 
+// A spacing of `centimetres` written in metres with two decimals, as a user
+// would type it.
+std::string spacingText(std::int64_t centimetres, std::string_view decimalSeparator)
+{
+    std::string text = std::to_string(centimetres / 100);
+    text += decimalSeparator;
+    const std::int64_t cents = centimetres % 100;
+    text += static_cast<char>('0' + cents / 10);
+    text += static_cast<char>('0' + cents % 10);
+    return text;
+}
+
 // The double that a spacing of `centimetres` reads to when typed in metres
 // with two decimals, so that typing the answer gives the very spacing tested.
 double spacingTyped(std::int64_t centimetres)
 {
-    std::string text = std::to_string(centimetres / 100) + '.';
-    const std::int64_t cents = centimetres % 100;
-    text += static_cast<char>('0' + cents / 10);
-    text += static_cast<char>('0' + cents % 10);
-    return storeDouble(parseFloat(text, "."));
+    return storeDouble(parseFloat(spacingText(centimetres, "."), "."));
+}
+
+// An input's text as it reads: without the spaces the reading skips around it.
+std::string_view readText(const AnalysisInputs &inputs, FormControls::Input input)
+{
+    std::string_view text = inputs.texts[static_cast<std::size_t>(input)];
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    text.remove_suffix(text.size() - (text.find_last_not_of(' ') + 1));
+    return text;
+}
+
+// The tick cap as the settled heads meet it: a first interval longer than the
+// cap is named by its TR; otherwise the cap's own message stands.
+AnalysisError tickCapFailure(const TickCapReached &cap, const AnalysisInputs &inputs, const AnalysisLimits &limits)
+{
+    if (cap.intervalBeyondCap()) {
+        return AnalysisError(AnalysisError::Kind::NotConverged,
+                             intervalBeyondTickCap(readText(inputs, FormControls::Input::TR), limits.maxTicks));
+    }
+    return cap;
 }
 
 constexpr std::int64_t kSmallestCentimetres = 25;
@@ -48,7 +79,12 @@ Equilibrium findEquilibriumWithin(const AnalysisInputs &inputs, const AnalysisLi
                                   const CancelCheck &cancel)
 {
     const TModelState fresh = freshRunState(inputs, true);
-    const CycleRunResult run = runCycles(fresh, inputs.rain, CycleRunGoal{}, limits, cancel);
+    CycleRunResult run;
+    try {
+        run = runCycles(fresh, inputs.rain, CycleRunGoal{}, limits, cancel);
+    } catch (const TickCapReached &cap) {
+        throw tickCapFailure(cap, inputs, limits);
+    }
     const CycleHeads &settled = run.cycles[*run.settled];
 
     Equilibrium result;
@@ -95,7 +131,17 @@ SpacingLimit findLargestSpacingWithin(const AnalysisInputs &inputs, const Analys
         } catch (const ModelError &failure) {
             throw AnalysisError(AnalysisError::Kind::Input, failure.what(), FormControls::Input::L);
         }
-        const CycleRunResult run = runCycles(start, inputs.rain, goal, limits, cancel);
+        CycleRunResult run;
+        try {
+            run = runCycles(start, inputs.rain, goal, limits, cancel);
+        } catch (const TickCapReached &cap) {
+            // A rain's check-day or an interval beyond the cap is beyond it at every spacing.
+            if (inputs.rain || cap.intervalBeyondCap())
+                throw tickCapFailure(cap, inputs, limits);
+            throw AnalysisError(AnalysisError::Kind::NotConverged,
+                                spacingSearchNotConverged(limits.maxTicks,
+                                                          spacingText(centimetres, inputs.decimalSeparator)));
+        }
         if (run.checkDayNeverComes) {
             checkDayNeverComes = true;
             return false;

@@ -37,7 +37,8 @@ inline constexpr std::int64_t kCancelPollTicks = 100000;
 
 // Where a computation gives up with AnalysisError::Kind::NotConverged: after
 // this many cycles without the heads settling, or this many ticks in all
-// (one evaluation of the spacing finder each).
+// (one evaluation of the spacing finder each). The ticks of a fall drained to
+// 0, which are skipped rather than run, count all the same.
 struct AnalysisLimits {
     std::int32_t maxCycles = 10000;
     std::int64_t maxTicks = 50000000;
@@ -56,7 +57,7 @@ class AnalysisError : public std::runtime_error {
 public:
     enum class Kind {
         Input,         // an input failed to read or store; `input` names it when known
-        NotConverged,  // the cycle or tick cap was reached before the heads settled
+        NotConverged,  // a cap was reached before the heads settled, or one interval is longer than the tick cap
     };
     AnalysisError(Kind kind, Message message, std::optional<FormControls::Input> input = std::nullopt)
         : std::runtime_error(message.filled()), kind_(kind), input_(input), message_(std::move(message))
@@ -126,7 +127,7 @@ struct SpacingLimit {
 };
 
 // Throws AnalysisError (a failing input other than L, or an evaluation that
-// reached the cap) or AnalysisCancelled.
+// reached a cap; the tick cap's message names that spacing) or AnalysisCancelled.
 SpacingLimit findLargestSpacing(const AnalysisInputs &inputs, const CancelCheck &cancel = {});
 // The same with other caps than the defaults.
 SpacingLimit findLargestSpacingWithin(const AnalysisInputs &inputs, const AnalysisLimits &limits,

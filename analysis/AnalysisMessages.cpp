@@ -18,6 +18,18 @@ Message checkDayNotReached(std::int64_t ticks)
     return {QT_TRANSLATE_NOOP("Messages", "A análise não chegou ao dia N em %1 tiques"), {std::to_string(ticks)}};
 }
 
+Message intervalBeyondTickCap(std::string_view intervalText, std::int64_t ticks)
+{
+    return {QT_TRANSLATE_NOOP("Messages", "Um só intervalo (TR = %1) passa do limite de %2 tiques da análise"),
+            {std::string(intervalText), std::to_string(ticks)}};
+}
+
+Message spacingSearchNotConverged(std::int64_t ticks, std::string_view spacingText)
+{
+    return {QT_TRANSLATE_NOOP("Messages", "A busca do maior espaçamento não convergiu em %1 tiques com L = %2 m"),
+            {std::to_string(ticks), std::string(spacingText)}};
+}
+
 Message checkDayNeverComes(std::string_view checkDayText, std::string_view intervalText)
 {
     return {QT_TRANSLATE_NOOP("Messages", "O dia N (%1) nunca chega: a irrigação vem antes (TR = %2)"),

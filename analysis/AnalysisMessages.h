@@ -18,6 +18,12 @@ Message notConvergedInCycles(std::int32_t cycles);
 Message notConvergedInTicks(std::int64_t ticks);
 // Rain: the check-day had not come within the tick cap.
 Message checkDayNotReached(std::int64_t ticks);
+// Irrigation: the first interval, TR as typed, was still running at the tick
+// cap, its head long since drained to 0: one interval is longer than the cap.
+Message intervalBeyondTickCap(std::string_view intervalText, std::int64_t ticks);
+// Irrigation: one evaluation of the spacing finder, at the spacing written as
+// it would be typed, reached the tick cap before its heads settled.
+Message spacingSearchNotConverged(std::int64_t ticks, std::string_view spacingText);
 // Irrigation with a check-day that never comes, N and TR as typed:
 // "O dia N (3) nunca chega: a irrigação vem antes (TR = 2)".
 Message checkDayNeverComes(std::string_view checkDayText, std::string_view intervalText);
@@ -30,6 +36,14 @@ Message smallestSpacingFails();
 inline std::string notConvergedInCyclesMessage(std::int32_t cycles) { return notConvergedInCycles(cycles).filled(); }
 inline std::string notConvergedInTicksMessage(std::int64_t ticks) { return notConvergedInTicks(ticks).filled(); }
 inline std::string checkDayNotReachedMessage(std::int64_t ticks) { return checkDayNotReached(ticks).filled(); }
+inline std::string intervalBeyondTickCapMessage(std::string_view intervalText, std::int64_t ticks)
+{
+    return intervalBeyondTickCap(intervalText, ticks).filled();
+}
+inline std::string spacingSearchNotConvergedMessage(std::int64_t ticks, std::string_view spacingText)
+{
+    return spacingSearchNotConverged(ticks, spacingText).filled();
+}
 inline std::string checkDayNeverComesMessage(std::string_view checkDayText, std::string_view intervalText)
 {
     return checkDayNeverComes(checkDayText, intervalText).filled();

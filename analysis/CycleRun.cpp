@@ -5,16 +5,16 @@
 
 #include "CycleRun.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "AnalysisMessages.h"
-#include "Chart1Layout.h"
 #include "ChartError.h"
-#include "HeadlessControls.h"
+#include "InputCheck.h"
 #include "ModelError.h"
 #include "ProfileCurves.h"
-#include "Simulation.h"
-#include "TChart.h"
 #include "TickSteps.h"
 
 namespace vadorim {
@@ -27,6 +27,8 @@ struct CycleHooks {
     std::vector<CycleHeads> &cycles;
     int begunThisTick = 0;
     bool checkDayThisTick = false;
+    bool intervalEndedThisTick = false;
+    bool intervalEnded = false;  // in this run
 
     void rechargeCounted()
     {
@@ -34,7 +36,11 @@ struct CycleHooks {
         ++begunThisTick;
     }
     void rainKeepsIntervalOff() {}
-    void intervalEnding() {}
+    void intervalEnding()
+    {
+        intervalEndedThisTick = true;
+        intervalEnded = true;
+    }
     // In irrigation the recharge of the next cycle was counted just before, so
     // this head closes the cycle before the last one.
     void intervalSnapshot()
@@ -49,36 +55,47 @@ struct CycleHooks {
     }
 };
 
+bool sameBits(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// Whether the fall has drained to 0 for good after a tick that neither
+// recharged nor ended an interval, so the next tick goes on from the same h0
+// and a later t: the stored head is 0, the next tick works out the very
+// reaction factor this one used, and that factor is not negative. Every later
+// tick of the fall then takes e^(-alpha t) at a later t, no larger, times the
+// same 1.16 h0, and stores 0 again; nothing else of the tick moves but the
+// time. A negative factor would make e^(-alpha t) grow, up to an overflow the
+// tick must still report.
+bool drainedForGood(const TModelState &s)
+{
+    if (s.ht != 0 || !(s.alpha >= 0))
+        return false;
+    TModelState next = s;
+    try {
+        updateReactionFactor(next);
+    } catch (const ModelError &) {
+        return false;  // the next tick fails; it runs in full to say so
+    }
+    return sameBits(next.Deq, s.Deq) && sameBits(next.alpha, s.alpha);
+}
+
 }  // namespace
 
 TModelState freshRunState(const AnalysisInputs &inputs, bool readSpacing)
 {
-    // The window as created, the texts typed, the mode chosen, "Ligar" pressed.
-    HeadlessControls controls(inputs.decimalSeparator);
-    for (std::size_t k = 0; k < inputs.texts.size(); ++k)
-        controls.setInputText(static_cast<FormControls::Input>(k), inputs.texts[k]);
-    TChart chart;
-    loadChart1(chart);
-    Simulation simulation(chart, controls, inputs.decimalSeparator);
-    simulation.FormCreate();
-    if (inputs.rain)
-        controls.checkRain();
-    simulation.Button1Click();
+    // "Ligar" pressed on a window just created: a zero state with the
+    // check-day snapshot armed, as Simulation::FormCreate and Button1Click leave it.
+    TModelState state;
+    state.NPending = 1;
 
     // The first tick reads the inputs, works out the reaction factor and sets
     // the chart's ranges, in that order, before any head. With the inputs
     // fixed, a later tick fails on reading or on the ranges only if this one does.
-    TModelState state = simulation.state();
     try {
-        if (readSpacing) {
-            readInputs(controls, inputs.decimalSeparator, state);
-        } else {
-            readInputsAfterSpacing(controls, inputs.decimalSeparator, state);
-            storeSpacing(state, kSmallestSpacing);
-        }
-        TModelState firstTick = state;
-        updateReactionFactor(firstTick);
-        setAxisRanges(chart, firstTick);
+        readInputsAsFirstTick(inputs.texts, inputs.decimalSeparator, state,
+                              readSpacing ? std::nullopt : std::optional<double>(kSmallestSpacing));
     } catch (const InputError &failure) {
         throw AnalysisError(AnalysisError::Kind::Input, failure.what(), failure.input());
     } catch (const ModelError &failure) {
@@ -87,6 +104,26 @@ TModelState freshRunState(const AnalysisInputs &inputs, bool readSpacing)
         throw AnalysisError(AnalysisError::Kind::Input, failure.what());
     }
     return state;
+}
+
+bool skipDrainedTicks(TModelState &s, bool rain, std::int64_t &ticks, std::int64_t stopTick)
+{
+    // Nothing but the time changes, so the bound holds for every skipped tick.
+    const double quietEnd = quietUntil(s, rain);
+    double started = s.t;  // the time the last skipped tick started at
+    std::int64_t tick = ticks;
+    // The tick's own addition, one per tick, so the time rounds exactly as it
+    // does ticking through.
+    while (tick < stopTick && s.t <= quietEnd) {
+        started = s.t;
+        advanceTime(s);
+        ++tick;
+    }
+    // Rain pushes the interval one day ahead of each tick's start.
+    if (rain && tick > ticks)
+        s.TR = storeDouble(started + kRainIntervalLead);
+    ticks = tick;
+    return s.t <= quietEnd;
 }
 
 CycleRunResult runCycles(const TModelState &fresh, bool rain, const CycleRunGoal &goal, const AnalysisLimits &limits,
@@ -102,15 +139,30 @@ CycleRunResult runCycles(const TModelState &fresh, bool rain, const CycleRunGoal
     std::optional<std::size_t> settling;  // the cycle whose h0 settled, run to its end
     // The spacing is fixed, so the shape at the farthest grid position is too.
     const ProfileEdge profileEdge(s.L, s.StepCount);
+    // The fall has drained to 0 for good: its ticks up to the next recharge or
+    // snapshot are skipped, the time alone advanced.
+    bool drained = false;
 
     try {
         for (;;) {
             if (result.ticks % kCancelPollTicks == 0 && cancel && cancel())
                 throw AnalysisCancelled();
-            if (result.ticks >= limits.maxTicks)
-                throw AnalysisError(AnalysisError::Kind::NotConverged,
-                                    rain ? checkDayNotReached(limits.maxTicks)
-                                         : notConvergedInTicks(limits.maxTicks));
+            // Skipped ticks count like any other: the cap stops the same run
+            // at the same tick, whether its ticks were skipped or not.
+            if (result.ticks >= limits.maxTicks) {
+                if (rain)
+                    throw TickCapReached(checkDayNotReached(limits.maxTicks), false);
+                // Still in the first interval with its head drained to 0:
+                // nothing was left to settle, only the interval to end.
+                throw TickCapReached(notConvergedInTicks(limits.maxTicks), !hooks.intervalEnded && s.ht == 0);
+            }
+
+            if (drained) {
+                // Up to the next question to the caller: whether to go on, or the cap.
+                const std::int64_t nextPoll = (result.ticks / kCancelPollTicks + 1) * kCancelPollTicks;
+                drained = skipDrainedTicks(s, rain, result.ticks, std::min(nextPoll, limits.maxTicks));
+                continue;
+            }
 
             // One tick without its curves and texts. The tick re-reads TR's
             // text every time, which rain has overwritten in the state.
@@ -121,9 +173,11 @@ CycleRunResult runCycles(const TModelState &fresh, bool rain, const CycleRunGoal
             s.ht = head;
             hooks.begunThisTick = 0;
             hooks.checkDayThisTick = false;
+            hooks.intervalEndedThisTick = false;
             rechargeAndSnapshots(s, rain, !rain, hooks);
             advanceTime(s);
             ++result.ticks;
+            drained = hooks.begunThisTick == 0 && !hooks.intervalEndedThisTick && drainedForGood(s);
 
             for (std::size_t k = cycles.size() - static_cast<std::size_t>(hooks.begunThisTick); k < cycles.size(); ++k)
                 cycles[k].h0 = s.h0;

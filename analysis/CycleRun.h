@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "Analysis.h"
@@ -26,6 +27,30 @@ struct CycleHeads {
 // (including the chart's ranges). Throws AnalysisError naming a failing input.
 // With readSpacing false, L's text is not read and the spacing is left to the caller.
 TModelState freshRunState(const AnalysisInputs &inputs, bool readSpacing);
+
+// runCycles reached the tick cap. Its message is the one for the settled
+// heads; the caller words it for its own question.
+class TickCapReached : public AnalysisError {
+public:
+    TickCapReached(Message message, bool intervalBeyondCap)
+        : AnalysisError(Kind::NotConverged, std::move(message)), intervalBeyondCap_(intervalBeyondCap)
+    {
+    }
+    // Irrigation: the first interval was still running, its head already
+    // drained to 0, so one interval alone is longer than the cap.
+    bool intervalBeyondCap() const { return intervalBeyondCap_; }
+
+private:
+    bool intervalBeyondCap_;
+};
+
+// Runs the ticks of a fall whose head has drained to 0 for good, from tick
+// number `ticks` up to `stopTick`, or up to the first tick that would recharge
+// or draw a snapshot, which it leaves to the caller. Each such tick would work
+// out the same reaction factor and the same head 0 again, so all it changes is
+// the time, by the tick's own addition; the state ends as ticking through would
+// leave it. Returns whether the fall is still drained (it stopped at stopTick).
+bool skipDrainedTicks(TModelState &s, bool rain, std::int64_t &ticks, std::int64_t stopTick);
 
 struct CycleRunGoal {
     // Stop as soon as a check-day head rises above this while every head so
@@ -48,7 +73,10 @@ struct CycleRunResult {
 // Runs ticks from `fresh` until the heads settle (irrigation: the first cycle
 // k >= 2 whose h0 is within 1e-9 m of the previous one, run to its end; rain:
 // the check-day of the one fall) or the goal says stop. Throws AnalysisError
-// with the tick's message or at the caps, AnalysisCancelled when told to.
+// with the tick's message or at the cycle cap, TickCapReached at the tick cap,
+// AnalysisCancelled when told to. Once a fall has drained to 0 for good, its
+// ticks up to the next recharge or snapshot are skipped (skipDrainedTicks):
+// they count as ticks, against the cap too, and give the same heads.
 CycleRunResult runCycles(const TModelState &fresh, bool rain, const CycleRunGoal &goal, const AnalysisLimits &limits,
                          const CancelCheck &cancel);
 

@@ -1,19 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis at the default inputs: the settled heads (target: 2 ms) and the
 // largest spacing (target: 20 ms), each from a fresh start as a front end asks.
+// And what `vadorim-sim --analise` asks on long intervals, where a fall drains
+// to 0 long before the next recharge: TR = 30000 (target: 1 s, L_maximo
+// 1620.50), TR = 1e6 (target: 2 s, its answer or the interval named at the
+// cap), and a rain whose check-day comes at N = 499999.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "Analysis.h"
 #include "DefaultInputs.h"
 
 namespace {
 
+using vadorim::FormControls;
+
 vadorim::AnalysisInputs defaultInputs()
 {
     vadorim::AnalysisInputs inputs;
-    for (int k = 0; k < vadorim::FormControls::kInputCount; ++k)
+    for (int k = 0; k < FormControls::kInputCount; ++k)
         inputs.texts[static_cast<std::size_t>(k)] =
-            vadorim::defaultInputText(static_cast<vadorim::FormControls::Input>(k), inputs.decimalSeparator);
+            vadorim::defaultInputText(static_cast<FormControls::Input>(k), inputs.decimalSeparator);
     return inputs;
 }
 
@@ -39,6 +47,48 @@ void BM_LargestSpacing(benchmark::State &state)
     }
 }
 BENCHMARK(BM_LargestSpacing)->Unit(benchmark::kMillisecond);
+
+// Both questions in the order `--analise` asks them: the settled heads, then,
+// when there are any, the largest spacing. Reports the spacing found
+// ("L_maximo", -1 when none) and whether a question stopped with a message.
+void analyseAsTheCommandLine(benchmark::State &state, const vadorim::AnalysisInputs &inputs)
+{
+    double largest = -1;
+    bool failed = false;
+    for (auto _ : state) {
+        largest = -1;
+        failed = false;
+        try {
+            const vadorim::Equilibrium settled = vadorim::findEquilibrium(inputs);
+            benchmark::DoNotOptimize(settled.h0);
+            const vadorim::SpacingLimit limit = vadorim::findLargestSpacing(inputs);
+            largest = limit.spacing.value_or(-1);
+        } catch (const vadorim::AnalysisError &failure) {
+            failed = true;
+            state.SetLabel(failure.what());
+        }
+    }
+    state.counters["L_maximo"] = largest;
+    state.counters["message"] = failed ? 1 : 0;
+}
+
+void BM_AnalyseLongInterval(benchmark::State &state, const char *interval)
+{
+    vadorim::AnalysisInputs inputs = defaultInputs();
+    inputs.texts[static_cast<std::size_t>(FormControls::Input::TR)] = interval;
+    analyseAsTheCommandLine(state, inputs);
+}
+BENCHMARK_CAPTURE(BM_AnalyseLongInterval, TR_30000, "30000")->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_AnalyseLongInterval, TR_1e6, "1e6")->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_AnalyseLateRainCheckDay(benchmark::State &state)
+{
+    vadorim::AnalysisInputs inputs = defaultInputs();
+    inputs.rain = true;
+    inputs.texts[static_cast<std::size_t>(FormControls::Input::N)] = "499999";
+    analyseAsTheCommandLine(state, inputs);
+}
+BENCHMARK(BM_AnalyseLateRainCheckDay)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

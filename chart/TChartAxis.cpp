@@ -4,6 +4,18 @@
 #include "ChartError.h"
 #include "TChart.h"
 
+void checkAxisMinimum(double value, double maximum)
+{
+    if (value > maximum)
+        throw ChartError("Axis Minimum Value must be <= Maximum");
+}
+
+void checkAxisMaximum(double value, double minimum)
+{
+    if (value < minimum)
+        throw ChartError("Axis Maximum Value must be >= Minimum");
+}
+
 TChartAxis::TChartAxis(const TChart &owner, ChangeTracker &tracker, double minimum, double maximum)
     : owner_(owner), tracker_(tracker), minimum_(minimum), maximum_(maximum)
 {
@@ -11,16 +23,16 @@ TChartAxis::TChartAxis(const TChart &owner, ChangeTracker &tracker, double minim
 
 void TChartAxis::setMinimum(double value)
 {
-    if (!owner_.loading() && value > maximum_)
-        throw ChartError("Axis Minimum Value must be <= Maximum");
+    if (!owner_.loading())
+        checkAxisMinimum(value, maximum_);
     minimum_ = value;
     changed();
 }
 
 void TChartAxis::setMaximum(double value)
 {
-    if (!owner_.loading() && value < minimum_)
-        throw ChartError("Axis Maximum Value must be >= Minimum");
+    if (!owner_.loading())
+        checkAxisMaximum(value, minimum_);
     maximum_ = value;
     changed();
 }

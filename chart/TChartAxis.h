@@ -8,6 +8,38 @@
 
 class TChart;
 
+// The rule both ends of every range keep. Each throws ChartError with the
+// user's message when the new end would invert the range:
+// "Axis Minimum Value must be <= Maximum" for a minimum above the maximum,
+// "Axis Maximum Value must be >= Minimum" for a maximum below the minimum.
+void checkAxisMinimum(double value, double maximum);
+void checkAxisMaximum(double value, double minimum);
+
+// A range as plain values, under the very rule of the chart's axes: what a
+// sequence of settings would do to an axis, worked out without a chart.
+class AxisRange {
+public:
+    AxisRange(double minimum, double maximum) : minimum_(minimum), maximum_(maximum) {}
+
+    double Minimum() const { return minimum_; }
+    double Maximum() const { return maximum_; }
+
+    void setMinimum(double value)
+    {
+        checkAxisMinimum(value, maximum_);
+        minimum_ = value;
+    }
+    void setMaximum(double value)
+    {
+        checkAxisMaximum(value, minimum_);
+        maximum_ = value;
+    }
+
+private:
+    double minimum_;
+    double maximum_;
+};
+
 class TChartAxis {
 public:
     TChartAxis(const TChart &owner, ChangeTracker &tracker, double minimum, double maximum);
@@ -15,9 +47,9 @@ public:
     double Minimum() const { return minimum_; }
     double Maximum() const { return maximum_; }
 
-    // Throws ChartError "Axis Minimum Value must be <= Maximum" when above the maximum.
+    // Throws ChartError (checkAxisMinimum) when above the maximum.
     void setMinimum(double value);
-    // Throws ChartError "Axis Maximum Value must be >= Minimum" when below the minimum.
+    // Throws ChartError (checkAxisMaximum) when below the minimum.
     void setMaximum(double value);
 
     // Bumped on every change, so a view can tell what it has not drawn yet.

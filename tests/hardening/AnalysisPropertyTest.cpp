@@ -6,12 +6,14 @@
 // VADORIM_ANALYSIS_SEED to the seed printed with it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <map>
 #include <set>
+#include <string>
 
 #include "Analysis.h"
 #include "AnalysisMessages.h"
@@ -41,6 +43,34 @@ const std::set<std::string> kCapMessages = {
     notConvergedInTicksMessage(kLimits.maxTicks),
     checkDayNotReachedMessage(kLimits.maxTicks),
 };
+
+// A cap message of these inputs: one of kCapMessages, one interval longer than
+// the tick cap (TR as it reads, without its spaces), or, for the spacing
+// finder, the tick cap at a spacing it tried, in whole centimetres.
+bool isCapMessage(const std::string &message, const AnalysisInputs &inputs, bool spacingSearch)
+{
+    if (kCapMessages.count(message))
+        return true;
+    std::string interval = inputs.texts[static_cast<std::size_t>(Input::TR)];
+    interval.erase(0, std::min(interval.find_first_not_of(' '), interval.size()));
+    interval.erase(interval.find_last_not_of(' ') + 1);
+    if (message == intervalBeyondTickCapMessage(interval, kLimits.maxTicks))
+        return true;
+    const std::string pattern = spacingSearchNotConvergedMessage(kLimits.maxTicks, "@");
+    const std::string before = pattern.substr(0, pattern.find('@'));
+    const std::string after = pattern.substr(pattern.find('@') + 1);
+    if (!spacingSearch || message.size() <= before.size() + after.size() || !message.starts_with(before) ||
+        !message.ends_with(after))
+        return false;
+    // Metres, the separator, two decimals.
+    const std::string spacing = message.substr(before.size(), message.size() - before.size() - after.size());
+    if (spacing.size() < 4)
+        return false;
+    const std::size_t separator = spacing.size() - 3;
+    return spacing.substr(separator, 1) == inputs.decimalSeparator &&
+           spacing.find_first_not_of("0123456789") == separator &&
+           spacing.find_first_not_of("0123456789", separator + 1) == std::string::npos;
+}
 
 // The message of the window's first tick on these inputs, if it fails.
 std::optional<std::string> firstTickFailure(const AnalysisInputs &inputs)
@@ -100,7 +130,7 @@ void AnalysisProperty::checkCase(const AnalysisInputs &inputs)
         if (failure.kind() == AnalysisError::Kind::NotConverged) {
             ++outcomes_["equilibrium not converged"];
             ASSERT_FALSE(tickFailure) << "the first tick fails with " << *tickFailure;
-            ASSERT_TRUE(kCapMessages.count(message)) << message;
+            ASSERT_TRUE(isCapMessage(message, inputs, false)) << message;
         } else if (tickFailure) {
             ++outcomes_["equilibrium: first tick's failure"];
             ASSERT_EQ(message, *tickFailure);
@@ -130,7 +160,7 @@ void AnalysisProperty::checkCase(const AnalysisInputs &inputs)
         ++outcomes_["spacing failure"];
         const std::string message = failure.what();
         if (failure.kind() == AnalysisError::Kind::NotConverged) {
-            ASSERT_TRUE(kCapMessages.count(message)) << message;
+            ASSERT_TRUE(isCapMessage(message, inputs, true)) << message;
         } else if (failure.input()) {
             ASSERT_NE(failure.input(), Input::L) << "the finder does not read L: " << message;
             ASSERT_EQ(message, tickFailure.value_or("")) << "a failing input other than L fails the first tick too";
