@@ -1,27 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DefaultInputs.h"
 
+#include "InputTable.h"
+
 namespace vadorim {
+
+std::string withDecimalSeparator(std::string_view text, std::string_view decimalSeparator)
+{
+    std::string typed;
+    for (char c : text) {
+        if (c == '.')
+            typed += decimalSeparator;
+        else
+            typed += c;
+    }
+    return typed;
+}
 
 std::string defaultInputText(FormControls::Input input, std::string_view decimalSeparator)
 {
-    using Input = FormControls::Input;
-    switch (input) {
-    case Input::L: return "38";
-    case Input::K: {
-        std::string text = "0";
-        text += decimalSeparator;
-        text += '5';
-        return text;
-    }
-    case Input::R: return "10";
-    case Input::mi: return "5";
-    case Input::TR: return "7";
-    case Input::D: return "1";
-    case Input::P: return "1";
-    case Input::N: return "3";
-    }
-    return {};
+    const auto k = static_cast<std::size_t>(input);
+    return k < kInputs.size() ? withDecimalSeparator(kInputs[k].defaultText, decimalSeparator) : std::string();
 }
 
 }  // namespace vadorim

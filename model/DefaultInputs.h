@@ -12,6 +12,10 @@ namespace vadorim {
 
 std::string defaultInputText(FormControls::Input input, std::string_view decimalSeparator);
 
+// `text`, a figure written with ".", as typed by a user whose decimal
+// separator is `decimalSeparator`.
+std::string withDecimalSeparator(std::string_view text, std::string_view decimalSeparator);
+
 // What the two output boxes hold before the first tick.
 inline constexpr std::string_view kInitialTimeText = "";
 inline constexpr std::string_view kInitialCountText = "3";

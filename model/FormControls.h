@@ -11,13 +11,14 @@ namespace vadorim {
 
 class FormControls {
 public:
-    // The eight inputs, in the order the tick reads them, with their boxes.
+    // The eight inputs, in the order the tick reads them; kInputs (InputTable.h)
+    // describes each.
     enum class Input { L, K, R, mi, TR, D, P, N };
     static constexpr int kInputCount = 8;
 
     virtual ~FormControls() = default;
 
-    // The text of an input box (Edit4, Edit5, Edit6, Edit7, Edit3, Edit8, Edit9, Edit10).
+    // The text of an input's box (Edit4 for L, ...; kInputs names each box).
     // The reference stays valid until the box's text changes.
     virtual const std::string &inputText(Input input) const = 0;
 

@@ -4,12 +4,14 @@
 
 #include "SimOptions.h"
 
+#include "InputTable.h"
 #include "Language.h"
 #include "ScenarioFile.h"
 
 #include <algorithm>
 #include <charconv>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 namespace vadorim {
@@ -31,16 +33,6 @@ std::string quoted(std::string_view text)
     out += text;
     out += '\'';
     return out;
-}
-
-std::optional<Input> inputNamed(std::string_view name)
-{
-    for (int k = 0; k < FormControls::kInputCount; ++k) {
-        const auto input = static_cast<Input>(k);
-        if (inputName(input) == name)
-            return input;
-    }
-    return std::nullopt;
 }
 
 bool takesValue(std::string_view name)
@@ -114,11 +106,12 @@ void loadScenario(SimOptions &options, std::string_view path, std::string_view e
                {std::string(earlierInputOption)});
     if (path.empty())
         refuse(QT_TRANSLATE_NOOP("vadorim-sim", "--cenario: falta o nome do arquivo"));
+    // "-" reads the standard input, within the same limit as a file.
     Scenario scenario;
     try {
-        scenario = readScenario(std::string(path));
+        scenario = path == "-" ? readScenarioStream(STDIN_FILENO, "-") : readScenario(std::string(path));
     } catch (const ScenarioError &error) {
-        throw OptionError("--cenario: " + scenarioFailureText(error));
+        throw ScenarioFileError("--cenario: " + scenarioFailureText(error));
     }
     for (std::size_t k = 0; k < scenario.inputs.size(); ++k)
         options.inputs[k] = std::move(scenario.inputs[k]);

@@ -22,6 +22,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A --cenario file that could not be read: the option was right and the file
+// was not, so the help has nothing to add.
+class ScenarioFileError : public OptionError {
+public:
+    using OptionError::OptionError;
+};
+
 // Something done to the window between two ticks.
 struct ScheduledAction {
     enum class Kind {
@@ -50,7 +57,7 @@ struct SimOptions {
     std::optional<std::string> decimalSeparator;  // unset: the user locale's
     std::optional<std::string> chartOut;
     CsvDialect format = kCsv;  // of the rows and of the chart file
-    std::optional<std::string> scenario;  // the --cenario file the inputs and the mode came from
+    std::optional<std::string> scenario;  // the --cenario file the inputs and the mode came from; "-" the standard input
     bool help = false;
     bool version = false;
     // --analise: the settled heads, the verdict and the largest spacing

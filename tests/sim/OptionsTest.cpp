@@ -3,6 +3,10 @@
 // naming them, the two ways of giving a value, and the help text.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "DefaultInputs.h"
+#include "InputTable.h"
 #include "SimProcess.h"
 
 namespace vadorim::testing {
@@ -85,6 +89,35 @@ TEST(Help, DescribesEveryOptionInPortuguese)
                                "--cenario", "--help", "--version"}) {
         SCOPED_TRACE(option);
         EXPECT_NE(result.out.find(std::string("  ") + option + " "), std::string::npos);
+    }
+}
+
+TEST(Help, GivesEachInputsDefaultInEitherLanguage)
+{
+    // The help is written, not made from the inputs' table: a default changed
+    // there must be changed here too. Each language writes its own decimal mark.
+    const struct {
+        std::vector<std::string> args;
+        const char *separator;
+    } cases[] = {{{"--help"}, ","}, {{"--lang", "en", "--help"}, "."}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.separator);
+        const SimResult result = runSim(c.args);
+        ASSERT_EQ(result.status, 0) << result.err;
+        for (const InputInfo &info : kInputs) {
+            SCOPED_TRACE(info.name);
+            const std::string option = "  --" + std::string(info.name) + " ";
+            const std::string lastWords = "(" + defaultInputText(info.input, c.separator) + ")";
+            std::istringstream lines(result.out);
+            int found = 0;
+            for (std::string line; std::getline(lines, line);) {
+                if (line.starts_with(option)) {
+                    ++found;
+                    EXPECT_TRUE(line.ends_with(lastWords)) << line;
+                }
+            }
+            EXPECT_EQ(found, 1);
+        }
     }
 }
 
