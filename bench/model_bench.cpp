@@ -72,6 +72,25 @@ void BM_Tick(benchmark::State &state)
 }
 BENCHMARK(BM_Tick)->Arg(38)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN);
 
+// A timer event at "Velocidade" 100x: a hundred ticks, then the chart read
+// once, as the repaint that follows reads it (every series, every point).
+void BM_HundredTickBatch(benchmark::State &state)
+{
+    Rig rig("38");
+    double sum = 0;
+    for (auto _ : state) {
+        for (int tick = 0; tick < 100; ++tick)
+            rig.simulation.Timer1Timer();
+        for (std::size_t k = 0; k < rig.chart.SeriesCount(); ++k) {
+            const TChartSeries &series = rig.chart.SeriesList(k);
+            if (series.Count() > 0)
+                sum += series.YValues()[series.Count() - 1];
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_HundredTickBatch);
+
 // A full fall and its irrigation: the ticks that also draw both snapshots.
 void BM_TickWithSnapshots(benchmark::State &state)
 {

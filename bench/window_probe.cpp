@@ -4,7 +4,12 @@
 // lets the timer run for a while, then prints the time shown, the timer events
 // and the ticks counted, and can save a picture of the window.
 //
-//   window_probe [--seconds S] [--interval TR] [--speed TICKS] [--screenshot FILE] [--lang pt|en]
+// It also prints the processor time the process used, and with --every S a
+// line every S seconds (CPU share over the last S seconds), to follow a long
+// run; and how long the window took to answer a posted event at the end.
+//
+//   window_probe [--seconds S] [--interval TR] [--spacing L] [--speed TICKS] [--every S]
+//                [--screenshot FILE] [--lang pt|en]
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -14,7 +19,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 #include "ApplicationSetup.h"
 #include "Language.h"
@@ -26,7 +33,9 @@ int main(int argc, char *argv[])
     vadorim::prepareApplication(application, QIcon());
 
     double seconds = 10;
+    double every = 0;
     QString interval;
+    QString spacing;
     QString screenshot;
     int speed = 1;
     const QStringList args = application.arguments();
@@ -37,6 +46,10 @@ int main(int argc, char *argv[])
             interval = args[k + 1];
         else if (args[k] == QLatin1String("--screenshot"))
             screenshot = args[k + 1];
+        else if (args[k] == QLatin1String("--spacing"))
+            spacing = args[k + 1];
+        else if (args[k] == QLatin1String("--every"))
+            every = args[k + 1].toDouble();
         else if (args[k] == QLatin1String("--speed"))
             speed = args[k + 1].toInt();
         else if (args[k] == QLatin1String("--lang"))
@@ -47,6 +60,8 @@ int main(int argc, char *argv[])
     form.show();
     if (!interval.isEmpty())
         form.findChild<QLineEdit *>(QStringLiteral("Edit3"))->setText(interval);
+    if (!spacing.isEmpty())
+        form.findChild<QLineEdit *>(QStringLiteral("Edit4"))->setText(spacing);
 
     auto *speedBox = form.findChild<QComboBox *>(QStringLiteral("SpeedBox"));
     const int speedIndex = speedBox ? speedBox->findData(speed) : -1;
@@ -61,16 +76,56 @@ int main(int argc, char *argv[])
     QObject::connect(form.findChild<QTimer *>(QStringLiteral("Timer1")), &QTimer::timeout, &form, [&events] { ++events; });
     QObject::connect(&form, &TForm1::tickFinished, &form, [&ticks](bool succeeded) { ticks += succeeded; });
     QElapsedTimer clock;
+    const auto processorSeconds = [] {
+        timespec used{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+        return double(used.tv_sec) + used.tv_nsec / 1e9;
+    };
+    double lastProcessor = 0;
+    double lastWall = 0;
+    QTimer progress;
+    if (every > 0) {
+        progress.setInterval(int(every * 1000));
+        QObject::connect(&progress, &QTimer::timeout, &form, [&] {
+            const double wall = clock.nsecsElapsed() / 1e9;
+            const double processor = processorSeconds();
+            std::printf("at %.0f s: CPU %.1f %% over the last %.0f s, %.1f days/s, ticks %lld\n", wall,
+                        100 * (processor - lastProcessor) / (wall - lastWall), wall - lastWall, ticks / 100.0 / wall,
+                        ticks);
+            std::fflush(stdout);
+            lastProcessor = processor;
+            lastWall = wall;
+        });
+    }
+    // How late a 50 ms timer of the window's thread fires: how long the user's
+    // input would wait behind the batches of ticks.
+    QElapsedTimer sincePing;
+    qint64 worstLateness = 0;
+    QTimer ping;
+    ping.setInterval(50);
+    ping.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ping, &QTimer::timeout, &form, [&] {
+        worstLateness = std::max(worstLateness, sincePing.elapsed() - 50);
+        sincePing.restart();
+    });
     // Give the window a moment to appear, then press "Ligar" as a user would.
     QTimer::singleShot(500, &form, [&] {
         clock.start();
+        lastProcessor = processorSeconds();
+        sincePing.start();
+        ping.start();
+        if (every > 0)
+            progress.start();
         form.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
         QTimer::singleShot(int(seconds * 1000), Qt::PreciseTimer, &form, [&] {
             const double elapsed = clock.nsecsElapsed() / 1e9;
             const QString shown = form.findChild<QLineEdit *>(QStringLiteral("Edit2"))->text();
-            std::printf("elapsed %.3f s, timer events %ld (%.1f per second), ticks %lld (%.1f per second), "
-                        "time shown %s days\n",
-                        elapsed, events, events / elapsed, ticks, ticks / elapsed, qPrintable(shown));
+            std::printf("elapsed %.3f s, timer events %ld (%.1f per second), ticks %lld (%.1f per second, "
+                        "%.2f days/s), time shown %s days, speed box %s, processor %.2f s, "
+                        "worst wait of a 50 ms timer %lld ms\n",
+                        elapsed, events, events / elapsed, ticks, ticks / elapsed, ticks / elapsed / 100,
+                        qPrintable(shown), qPrintable(speedBox->currentText()), processorSeconds(),
+                        worstLateness);
             if (!screenshot.isEmpty()) {
                 const QPixmap picture = form.screen()->grabWindow(0);
                 if (!picture.save(screenshot))

@@ -12,9 +12,32 @@ TChartSeries::TChartSeries(ChangeTracker &tracker, std::string title)
 
 void TChartSeries::Clear()
 {
+    pending_ = {};
     x_.clear();
     y_.clear();
     changed();
+}
+
+void TChartSeries::setPending(const PendingPoints &recipe)
+{
+    Clear();
+    pending_ = recipe;
+}
+
+void TChartSeries::fillPending() const
+{
+    // The recipe is taken off first, so the points it adds go straight in.
+    const PendingPoints recipe = pending_;
+    pending_ = {};
+    auto &self = const_cast<TChartSeries &>(*this);
+    self.filling_ = true;
+    try {
+        recipe.fill(self, recipe);
+    } catch (...) {
+        self.filling_ = false;
+        throw;
+    }
+    self.filling_ = false;
 }
 
 void TChartSeries::insertPoint(double x, double y)
@@ -27,6 +50,7 @@ void TChartSeries::insertPoint(double x, double y)
 
 void TChartSeries::SetXValue(std::size_t index, double value)
 {
+    resolve();
     checkIndex(index);
     x_[index] = value;
     changed();
@@ -34,6 +58,7 @@ void TChartSeries::SetXValue(std::size_t index, double value)
 
 void TChartSeries::SetYValue(std::size_t index, double value)
 {
+    resolve();
     checkIndex(index);
     y_[index] = value;
     changed();

@@ -27,6 +27,12 @@ double profileHeight(long double apexFactor, double x, double L)
     return storeDouble(apexFactor * (u - u * u));
 }
 
+// The root-zone line's height: P / 3.
+double rootZoneHeight(double P)
+{
+    return storeDouble(P / kRootZoneDivisor);
+}
+
 }  // namespace
 
 ProfileEdge::ProfileEdge(double L, std::int32_t stepCount)
@@ -58,16 +64,35 @@ void drawProfile(TChartSeries &series, double head, double L, std::int32_t stepC
     }
 }
 
+void setProfile(TChartSeries &series, double head, double L, std::int32_t stepCount)
+{
+    series.setPending({[](TChartSeries &s, const PendingPoints &r) { drawProfile(s, r.first, r.second, r.count); },
+                       head, L, stepCount});
+}
+
 void drawRootZone(TChartSeries &series, double P, std::int32_t stepCount)
 {
     const std::int64_t count = gridCount(stepCount);
     series.reserve(static_cast<std::size_t>(count));
-    const double y = storeDouble(P / kRootZoneDivisor);
+    const double y = rootZoneHeight(P);
     double x = 0.0;
     for (std::int64_t k = 0; k < count; ++k) {
         series.AddXY(x, y);
         x += kGridStepMetres;
     }
+}
+
+void setRootZone(TChartSeries &series, double P, std::int32_t stepCount)
+{
+    series.setPending({[](TChartSeries &s, const PendingPoints &r) { drawRootZone(s, r.first, r.count); },
+                       P, 0.0, stepCount});
+}
+
+std::optional<double> rootZoneLevel(double P, std::int32_t stepCount)
+{
+    if (gridCount(stepCount) == 0)
+        return std::nullopt;
+    return rootZoneHeight(P);
 }
 
 void placeDrainMarkers(TChartSeries &drains)

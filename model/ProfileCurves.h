@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "Constants.h"
 #include "FloatChecks.h"
@@ -16,6 +17,10 @@ namespace vadorim {
 
 // Appends the water-table profile of head `head` to an empty series.
 void drawProfile(TChartSeries &series, double head, double L, std::int32_t stepCount);
+
+// Replaces the series' points by the profile of `head`, worked out only when
+// the series is read: the same points drawProfile appends.
+void setProfile(TChartSeries &series, double head, double L, std::int32_t stepCount);
 
 // Throws ModelError "Floating point overflow" when the profile of `head` would
 // hold a point beyond the range of a double. Between the drains no point
@@ -43,6 +48,14 @@ private:
 
 // Appends the flat root-zone line at P / 3 to an empty series.
 void drawRootZone(TChartSeries &series, double P, std::int32_t stepCount);
+
+// Replaces the series' points by the root-zone line, worked out only when the
+// series is read: the same points drawRootZone appends.
+void setRootZone(TChartSeries &series, double P, std::int32_t stepCount);
+
+// The height of the root-zone line, P / 3, as drawRootZone draws it; none when
+// the line has no points (a step count below 0).
+std::optional<double> rootZoneLevel(double P, std::int32_t stepCount);
 
 // Puts the two drains at (0, 0) and (38, 0), the default spacing, into the
 // empty drain series, before any input has been read.

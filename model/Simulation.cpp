@@ -24,21 +24,29 @@ TChartSeries &Simulation::series(std::size_t index)
 
 // What the window shows of the recharges and snapshots: the count and the
 // irrigation controls, and the two snapshot curves drawn from the current head.
+// Each is also noted in the tick's events.
 struct Simulation::TickHooks {
     Simulation &simulation;
+    TickEvents events;
 
     void rechargeCounted()
     {
         simulation.controls_.setCountText(formatInteger(simulation.state_.IrrigationCount).view());
         simulation.controls_.setIrrigationControlsVisible(true);
+        events.recharged = true;
     }
     void rainKeepsIntervalOff() { simulation.controls_.setIrrigationControlsVisible(false); }
     void intervalEnding() { simulation.series(kIntervalSeries).Clear(); }
-    void intervalSnapshot() { simulation.drawSnapshot(kIntervalSeries); }
+    void intervalSnapshot()
+    {
+        simulation.drawSnapshot(kIntervalSeries);
+        events.drewIntervalSnapshot = true;
+    }
     void checkDaySnapshot()
     {
         simulation.series(kCheckDaySeries).Clear();
         simulation.drawSnapshot(kCheckDaySeries);
+        events.drewCheckDaySnapshot = true;
     }
 };
 
@@ -91,7 +99,7 @@ void Simulation::Button3Click()
     state_.NPending = 1;
 }
 
-void Simulation::Timer1Timer()
+TickEvents Simulation::Timer1Timer()
 {
     TModelState &s = state_;
 
@@ -99,7 +107,7 @@ void Simulation::Timer1Timer()
 
     // Inputs. Every assignment lands in the state at once, so a failure further
     // down leaves the inputs read so far in place.
-    readInputs(controls_, decimalSeparator_, s);
+    readInputs(controls_, decimalSeparator_, s, &inputMemo_);
     updateReactionFactor(s);
     setAxisRanges(chart_, s);
 
@@ -115,16 +123,18 @@ void Simulation::Timer1Timer()
 
     moveDrainMarkers(series(kDrainSeries), s.L);
 
-    TickHooks hooks{*this};
+    TickHooks hooks{*this, {}};
     rechargeAndSnapshots(s, controls_.rainChecked(), controls_.irrigationChecked(), hooks);
 
-    drawRootZone(series(kRootZoneSeries), s.P, s.StepCount);
+    // Shown only when the chart is next drawn, so worked out only then: a
+    // speed batch computes the points of its last tick alone.
+    setRootZone(series(kRootZoneSeries), s.P, s.StepCount);
     advanceTime(s);
-
-    series(kLiveSeries).Clear();
-    drawProfile(series(kLiveSeries), s.ht, s.L, s.StepCount);
+    setProfile(series(kLiveSeries), s.ht, s.L, s.StepCount);
 
     ++runTicks_;
+    lastTickEvents_ = hooks.events;
+    return hooks.events;
 }
 
 }  // namespace vadorim

@@ -9,12 +9,20 @@
 #include <string_view>
 
 #include "FormControls.h"
+#include "TickSteps.h"
 #include "TModelState.h"
 
 class TChart;
 class TChartSeries;
 
 namespace vadorim {
+
+// What one tick did that a front end shows or records besides the heads.
+struct TickEvents {
+    bool recharged = false;             // an irrigation or the start of a run lifted the water table and was counted
+    bool drewIntervalSnapshot = false;  // LF(TR): an interval ended, its last head drawn
+    bool drewCheckDaySnapshot = false;  // LF (N): the check-day came, its head drawn
+};
 
 class Simulation {
 public:
@@ -41,9 +49,13 @@ public:
     void Button2Click();
     // "Nova simulação": a fresh run from the current inputs.
     void Button3Click();
-    // One tick. Throws ModelError or ChartError with the user's message; what the
-    // tick changed before the failure stays changed, and the time does not advance.
-    void Timer1Timer();
+    // One tick, and what it did. Throws ModelError or ChartError with the user's
+    // message; what the tick changed before the failure stays changed, and the
+    // time does not advance. The live profile and the root-zone line are left
+    // as recipes: their points are worked out when the chart is read.
+    TickEvents Timer1Timer();
+    // What the last tick that went through did.
+    const TickEvents &lastTickEvents() const { return lastTickEvents_; }
 
 private:
     struct TickHooks;
@@ -55,6 +67,8 @@ private:
     std::string decimalSeparator_;
     TModelState state_;
     std::int64_t runTicks_ = 0;
+    TickEvents lastTickEvents_;
+    InputMemo inputMemo_;
 };
 
 // Days since the run started at which tick number `tick` (counted from 1)

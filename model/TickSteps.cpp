@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TickSteps.h"
 
+#include "InputTable.h"
 #include "ModelError.h"
 #include "NumberText.h"
 #include "TChart.h"
 
-#include <utility>
+#include <span>
 
 namespace vadorim {
 
@@ -13,19 +14,19 @@ using Input = FormControls::Input;
 
 namespace {
 
-// The inputs read after L, in reading order, with the field each one fills.
-constexpr std::pair<Input, double TModelState::*> kInputsAfterL[] = {
-    {Input::K, &TModelState::K},   {Input::R, &TModelState::R}, {Input::mi, &TModelState::mi},
-    {Input::TR, &TModelState::TR}, {Input::D, &TModelState::D}, {Input::P, &TModelState::P},
-    {Input::N, &TModelState::N},
-};
+// L comes first and is stored with its step count; the rest are read in the
+// table's order, each into its field.
+static_assert(kInputs[0].input == Input::L && kInputs[0].field == &TModelState::L);
+constexpr auto kInputsAfterL = std::span(kInputs).subspan<1>();
 
 // A text that converts but does not fit a double fails on storing, so the
 // field keeps its previous value.
-double readInput(const FormControls &controls, std::string_view decimalSeparator, Input input, double &field)
+double readInput(const FormControls &controls, std::string_view decimalSeparator, Input input, double &field,
+                 InputMemo *memo = nullptr)
 {
     try {
-        field = readInputText(controls.inputText(input), decimalSeparator);
+        const std::string &text = controls.inputText(input);
+        field = memo ? memo->read(input, text, decimalSeparator) : readInputText(text, decimalSeparator);
     } catch (const ModelError &failure) {
         throw InputError(input, failure.what());
     }
@@ -38,6 +39,49 @@ double readInputText(std::string_view text, std::string_view decimalSeparator)
 {
     return storeDouble(parseFloat(text, decimalSeparator));
 }
+
+double InputMemo::read(Input input, std::string_view text, std::string_view decimalSeparator)
+{
+    if (decimalSeparator != separator_) {
+        for (Entry &entry : entries_)
+            entry.known = false;
+        separator_.assign(decimalSeparator);
+    }
+    Entry &entry = entries_[std::size_t(input)];
+    if (entry.known && entry.text == text)
+        return entry.value;
+    entry.known = false;
+    entry.value = readInputText(text, decimalSeparator);
+    entry.text.assign(text);
+    entry.known = true;
+    return entry.value;
+}
+
+void InputMemo::rememberSteps(double L, std::int32_t steps)
+{
+    spacingKnown_ = true;
+    spacing_ = L;
+    steps_ = steps;
+}
+
+namespace {
+
+// storeSpacing with the step count remembered for the last spacing.
+void storeSpacing(TModelState &s, double L, InputMemo *memo)
+{
+    if (memo) {
+        if (const std::optional<std::int32_t> steps = memo->stepsFor(L)) {
+            s.L = L;
+            s.StepCount = *steps;
+            return;
+        }
+    }
+    storeSpacing(s, L);
+    if (memo)
+        memo->rememberSteps(L, s.StepCount);
+}
+
+}  // namespace
 
 void storeSpacing(TModelState &s, double L)
 {
@@ -53,34 +97,24 @@ void storeSpacing(TModelState &s, double L)
     s.StepCount = static_cast<std::int32_t>(steps);  // keeps the low 32 bits
 }
 
-void readInputs(const FormControls &controls, std::string_view decimalSeparator, TModelState &s)
+void readInputs(const FormControls &controls, std::string_view decimalSeparator, TModelState &s, InputMemo *memo)
 {
     double L = s.L;
-    readInput(controls, decimalSeparator, Input::L, L);
-    storeSpacing(s, L);
-    readInputsAfterSpacing(controls, decimalSeparator, s);
+    readInput(controls, decimalSeparator, Input::L, L, memo);
+    storeSpacing(s, L, memo);
+    for (const InputInfo &info : kInputsAfterL)
+        readInput(controls, decimalSeparator, info.input, s.*info.field, memo);
 }
 
 void readInputsAfterSpacing(const FormControls &controls, std::string_view decimalSeparator, TModelState &s)
 {
-    for (const auto &[input, field] : kInputsAfterL)
-        readInput(controls, decimalSeparator, input, s.*field);
+    for (const InputInfo &info : kInputsAfterL)
+        readInput(controls, decimalSeparator, info.input, s.*info.field);
 }
 
 void setAxisRanges(TChart &chart, const TModelState &s)
 {
-    // The top is set first, so a bottom above the surface is refused. When the
-    // new range is sound but its top lies below the old bottom, the bottom is
-    // lowered first: otherwise the old bottom would refuse every later tick,
-    // the default inputs included, until a higher surface had been typed.
-    if (s.P < chart.LeftAxis.Minimum() && -s.D <= s.P) {
-        chart.LeftAxis.setMinimum(-s.D);
-        chart.LeftAxis.setMaximum(s.P);
-    } else {
-        chart.LeftAxis.setMaximum(s.P);
-        chart.LeftAxis.setMinimum(-s.D);
-    }
-    chart.BottomAxis.setMaximum(s.L);
+    setCrossSectionRanges(chart.LeftAxis, chart.BottomAxis, s);
 }
 
 }  // namespace vadorim

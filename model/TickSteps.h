@@ -7,7 +7,12 @@
 // wide format and rounded to a double only where it is stored.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "Constants.h"
@@ -28,15 +33,67 @@ double readInputText(std::string_view text, std::string_view decimalSeparator);
 // L when the count is beyond a 64-bit integer or the spacing above 100000 m.
 void storeSpacing(TModelState &s, double L);
 
+// Remembers, for each input, the last text read and the double it read to, so
+// a tick whose texts have not changed skips converting them again (converting
+// eight texts was most of a tick). Reading is a function of the text and the
+// separator alone, so the value is the very one a fresh reading gives; a text
+// that fails is never remembered, and fails again with the same message.
+class InputMemo {
+public:
+    // readInputText(text, decimalSeparator), remembered under `input`.
+    double read(FormControls::Input input, std::string_view text, std::string_view decimalSeparator);
+    // storeSpacing's step count for L, remembered for the last L.
+    std::optional<std::int32_t> stepsFor(double L) const
+    {
+        return spacingKnown_ && L == spacing_ ? std::optional(steps_) : std::nullopt;
+    }
+    void rememberSteps(double L, std::int32_t steps);
+
+private:
+    struct Entry {
+        std::string text;
+        double value = 0;
+        bool known = false;
+    };
+    std::array<Entry, FormControls::kInputCount> entries_;
+    std::string separator_;
+    bool spacingKnown_ = false;
+    double spacing_ = 0;
+    std::int32_t steps_ = 0;
+};
+
 // Reads the eight input texts in order, each stored as soon as it is read, so a
 // failure leaves the inputs read before it in place. Throws InputError naming
-// the input whose text does not convert or does not fit a double.
-void readInputs(const FormControls &controls, std::string_view decimalSeparator, TModelState &s);
+// the input whose text does not convert or does not fit a double. With a memo,
+// texts read before are not converted again.
+void readInputs(const FormControls &controls, std::string_view decimalSeparator, TModelState &s,
+                InputMemo *memo = nullptr);
 // The same for the seven inputs after L, for a caller that chooses L itself.
 void readInputsAfterSpacing(const FormControls &controls, std::string_view decimalSeparator, TModelState &s);
 
 // The cross-section from the impermeable layer up to the soil surface and
-// across the spacing. Throws ChartError when the range is inverted.
+// across the spacing, set end by end on the left and bottom axes. Throws
+// ChartError when a range would be inverted; the ends set before the failing
+// one stay set. `Axis` is the chart's TChartAxis or a plain AxisRange, which
+// keep the same rule, so a range can be checked without a chart.
+template <typename Axis>
+void setCrossSectionRanges(Axis &left, Axis &bottom, const TModelState &s)
+{
+    // The top is set first, so a bottom above the surface is refused. When the
+    // new range is sound but its top lies below the old bottom, the bottom is
+    // lowered first: otherwise the old bottom would refuse every later tick,
+    // the default inputs included, until a higher surface had been typed.
+    if (s.P < left.Minimum() && -s.D <= s.P) {
+        left.setMinimum(-s.D);
+        left.setMaximum(s.P);
+    } else {
+        left.setMaximum(s.P);
+        left.setMinimum(-s.D);
+    }
+    bottom.setMaximum(s.L);
+}
+
+// The same on the chart's own axes.
 void setAxisRanges(TChart &chart, const TModelState &s);
 
 // Glover–Dumm reaction factor from the mean head of the previous tick:
@@ -111,6 +168,20 @@ void rechargeAndSnapshots(TModelState &s, bool rain, bool irrigation, Hooks &hoo
         hooks.checkDaySnapshot();
         s.NPending = 0;
     }
+}
+
+// The latest time at which a tick's recharge and snapshot steps, above, do
+// nothing but keep a rain's interval ahead: a tick that starts at t, with
+// 0 < t <= quietUntil(s, rain), neither recharges, nor ends an interval, nor
+// draws the check-day. Irrigation: up to the end of the interval and the
+// check-day while it is pending. Rain: up to the pending check-day, since the
+// interval is pushed ahead on every tick.
+inline double quietUntil(const TModelState &s, bool rain)
+{
+    const bool checkDayPending = s.NPending == 1;
+    if (rain)
+        return checkDayPending ? s.N : std::numeric_limits<double>::infinity();
+    return checkDayPending ? std::min(s.TR, s.N) : s.TR;
 }
 
 // Time accumulates by addition, so its rounding error builds up as it would on

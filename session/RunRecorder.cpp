@@ -1,27 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RunRecorder.h"
 
-#include "Chart1Layout.h"
 #include "Hydrograph.h"
 #include "Simulation.h"
-#include "TChart.h"
+#include "ProfileCurves.h"
 
 namespace vadorim {
 
-RunRecorder::RunRecorder(const Simulation &simulation, const TChart &chart, Hydrograph &hydrograph)
-    : simulation_(simulation), chart_(chart), hydrograph_(hydrograph)
+RunRecorder::RunRecorder(const Simulation &simulation, Hydrograph &hydrograph)
+    : simulation_(simulation), hydrograph_(hydrograph)
 {
 }
 
 void RunRecorder::beforeTick()
 {
-    // The check-day curve is redrawn only by the tick that takes the snapshot.
-    checkDayRevision_ = chart_.SeriesList(kCheckDaySeries).revision();
+    ticksBefore_ = simulation_.runTicks();
 }
 
 void RunRecorder::afterTick()
 {
     const std::int64_t tick = simulation_.runTicks();
+    // A tick that failed leaves the count of ticks where it was.
+    if (tick == ticksBefore_)
+        return;
     // A run the recorder was not told of started since the last tick.
     if (tick <= recordedTick_)
         hydrograph_.startRun();
@@ -31,12 +32,11 @@ void RunRecorder::afterTick()
     const TModelState &state = simulation_.state();
     const double head = state.ht;
     hydrograph_.addHead({day, head, state.h0, state.IrrigationCount});
-    if (chart_.SeriesList(kCheckDaySeries).revision() != checkDayRevision_)
+    if (simulation_.lastTickEvents().drewCheckDaySnapshot)
         hydrograph_.addCheckDay(day, head);
 
-    const TChartSeries &rootZone = chart_.SeriesList(kRootZoneSeries);
-    if (rootZone.Count() > 0)
-        hydrograph_.setRootZone(rootZone.YValues()[0]);
+    if (const std::optional<double> level = rootZoneLevel(state.P, state.StepCount))
+        hydrograph_.setRootZone(*level);
 }
 
 void RunRecorder::newRun()

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds the head-over-time chart from the simulation, as a lecturer reads it:
 // after every tick that went through, that tick's mid-spacing head at the day
-// it belongs to, with the tick's h0 and irrigation count; on the tick that took the check-day snapshot, a marker at the
-// same point; and the root-zone level the tick drew. Every figure is the
-// model's own; nothing here computes a head.
+// it belongs to, with the tick's h0 and irrigation count; on the tick that
+// says it took the check-day snapshot, a marker at the same point; and the
+// root-zone level the tick drew. Every figure is the model's own; nothing here
+// computes a head.
 #pragma once
 
 #include <cstdint>
 
 class Hydrograph;
-class TChart;
 
 namespace vadorim {
 
@@ -17,21 +17,20 @@ class Simulation;
 
 class RunRecorder {
 public:
-    // `chart` is the cross-section the simulation draws into.
-    RunRecorder(const Simulation &simulation, const TChart &chart, Hydrograph &hydrograph);
+    RunRecorder(const Simulation &simulation, Hydrograph &hydrograph);
 
     // Just before a tick runs.
     void beforeTick();
-    // Just after a tick went through (not after one that failed).
+    // Just after the tick: records it when it went through, with the events it
+    // reported; a tick that failed adds nothing.
     void afterTick();
     // "Nova simulação": the chart starts again at day 0.
     void newRun();
 
 private:
     const Simulation &simulation_;
-    const TChart &chart_;
     Hydrograph &hydrograph_;
-    unsigned checkDayRevision_ = 0;
+    std::int64_t ticksBefore_ = 0;
     std::int64_t recordedTick_ = 0;
 };
 

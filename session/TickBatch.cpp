@@ -15,6 +15,11 @@ bool TickBatch::setTicksPerEvent(int ticks)
 
 TickBatch::Outcome TickBatch::run(const std::function<bool()> &tick) const
 {
+    return run(tick, [] { return false; });
+}
+
+TickBatch::Outcome TickBatch::run(const std::function<bool()> &tick, const std::function<bool()> &outOfTime) const
+{
     Outcome outcome;
     for (int k = 0; k < ticksPerEvent_; ++k) {
         if (!tick()) {
@@ -22,6 +27,10 @@ TickBatch::Outcome TickBatch::run(const std::function<bool()> &tick) const
             break;
         }
         ++outcome.ticksRun;
+        if (k + 1 < ticksPerEvent_ && outOfTime()) {
+            outcome.outOfTime = true;
+            break;
+        }
     }
     return outcome;
 }

@@ -21,12 +21,17 @@ public:
 
     // What one timer event did.
     struct Outcome {
-        int ticksRun = 0;     // ticks that went through
-        bool failed = false;  // the batch ended at a failing tick
+        int ticksRun = 0;        // ticks that went through
+        bool failed = false;     // the batch ended at a failing tick
+        bool outOfTime = false;  // the batch ended at its time budget
     };
     // Runs the batch: `tick` runs one tick and returns whether it went
     // through; the first one that did not ends the batch.
     Outcome run(const std::function<bool()> &tick) const;
+    // The same, but after each tick `outOfTime` is asked whether the event has
+    // used its time: if so the batch stops there, short of its ticks, and the
+    // next event carries on. The first tick always runs.
+    Outcome run(const std::function<bool()> &tick, const std::function<bool()> &outOfTime) const;
 
 private:
     int ticksPerEvent_ = kSpeeds[0];

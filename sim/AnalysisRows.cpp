@@ -2,7 +2,7 @@
 // Asks the analysis and writes its answers as the shared analysis table, with
 // what has no row of its own said on the notes stream.
 
-#include "AnalysisReport.h"
+#include "AnalysisRows.h"
 
 #include <optional>
 

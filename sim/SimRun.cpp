@@ -41,8 +41,6 @@ void SimRun::apply(const ScheduledAction &action)
 
 std::optional<TickFailure> SimRun::run(CsvOutput &rows)
 {
-    const TChartSeries &interval = chart_.SeriesList(kIntervalSeries);
-    const TChartSeries &checkDay = chart_.SeriesList(kCheckDaySeries);
     auto nextAction = options_.actions.begin();
 
     writeTickHeader(rows);
@@ -50,12 +48,9 @@ std::optional<TickFailure> SimRun::run(CsvOutput &rows)
         for (; nextAction != options_.actions.end() && nextAction->tick == tick; ++nextAction)
             apply(*nextAction);
 
-        // Only the tick's own snapshot steps touch these two series, so a change
-        // of revision across the tick means it drew that snapshot.
-        const unsigned intervalBefore = interval.revision();
-        const unsigned checkDayBefore = checkDay.revision();
+        TickEvents events;
         try {
-            simulation_.Timer1Timer();
+            events = simulation_.Timer1Timer();
         } catch (const ModelError &failure) {
             return TickFailure{tick, failure.what()};
         } catch (const ChartError &failure) {
@@ -63,8 +58,7 @@ std::optional<TickFailure> SimRun::run(CsvOutput &rows)
         }
 
         if (tick % options_.every == 0 || tick == options_.ticks) {
-            const TickSnapshots snapshots{interval.revision() != intervalBefore,
-                                          checkDay.revision() != checkDayBefore};
+            const TickSnapshots snapshots{events.drewIntervalSnapshot, events.drewCheckDaySnapshot};
             writeTickRow(rows, tick, controls_, simulation_, snapshots);
         }
     }

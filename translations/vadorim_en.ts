@@ -256,6 +256,58 @@
         <source>falha desconhecida</source>
         <translation>unknown failure</translation>
     </message>
+    <message>
+        <source>Um só intervalo (TR = %1) passa do limite de %2 tiques da análise</source>
+        <translation>A single interval (TR = %1) exceeds the analysis limit of %2 ticks</translation>
+    </message>
+    <message>
+        <source>A busca do maior espaçamento não convergiu em %1 tiques com L = %2 m</source>
+        <translation>The search for the largest spacing did not converge in %1 ticks at L = %2 m</translation>
+    </message>
+    <message>
+        <source>é um pipe nomeado (FIFO), não um arquivo comum</source>
+        <translation>it is a named pipe (FIFO), not a regular file</translation>
+    </message>
+    <message>
+        <source>é um socket, não um arquivo comum</source>
+        <translation>it is a socket, not a regular file</translation>
+    </message>
+    <message>
+        <source>é um dispositivo de caracteres, não um arquivo comum</source>
+        <translation>it is a character device, not a regular file</translation>
+    </message>
+    <message>
+        <source>é um dispositivo de blocos, não um arquivo comum</source>
+        <translation>it is a block device, not a regular file</translation>
+    </message>
+    <message>
+        <source>não é um arquivo comum</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>uma parte do caminho não é uma pasta</source>
+        <translation>part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>permissão negada para ler o arquivo</source>
+        <translation>permission denied to read the file</translation>
+    </message>
+    <message>
+        <source>permissão negada para entrar numa das pastas do caminho</source>
+        <translation>permission denied to enter one of the folders on the path</translation>
+    </message>
+    <message>
+        <source>o caminho tem um laço de links simbólicos</source>
+        <translation>the path has a loop of symbolic links</translation>
+    </message>
+    <message>
+        <source>o campo %1 é grande demais para ser uma versão</source>
+        <translation>the field %1 is too large to be a version</translation>
+    </message>
+    <message>
+        <source>a chave %1 aparece duas vezes no mesmo objeto</source>
+        <translation>the key %1 appears twice in the same object</translation>
+    </message>
 </context>
 <context>
     <name>ScenarioExamples</name>

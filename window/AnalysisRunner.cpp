@@ -32,78 +32,79 @@ AnalysisReport compute(const AnalysisComputation &computation, const AnalysisInp
 
 }  // namespace
 
+namespace {
+
+// A steady clock's reading, as the request bookkeeping takes its times.
+AnalysisRequests::Time now()
+{
+    return std::chrono::duration_cast<AnalysisRequests::Time>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+}  // namespace
+
 AnalysisRunner::AnalysisRunner(AnalysisComputation computation, QObject *parent)
     : QObject(parent), computation_(std::move(computation))
 {
     worker_.setMaxThreadCount(1);
     worker_.setThreadPriority(QThread::IdlePriority);
     delay_.setSingleShot(true);
-    delay_.setInterval(kDefaultDelayMs);
-    connect(&delay_, &QTimer::timeout, this, [this] {
-        // A computation for older inputs is still stopping; its end starts this one.
-        if (!running_)
-            start();
-    });
+    connect(&delay_, &QTimer::timeout, this, &AnalysisRunner::startDue);
     connect(&watcher_, &QFutureWatcher<AnalysisReport>::finished, this, &AnalysisRunner::finished);
 }
 
 AnalysisRunner::~AnalysisRunner()
 {
-    if (running_) {
-        cancel_->store(true);
+    if (requests_.running()) {
+        requests_.cancelRunning();
         watcher_.waitForFinished();
     }
 }
 
-void AnalysisRunner::request(const AnalysisInputs &inputs)
+template <typename Step>
+auto AnalysisRunner::step(Step &&change)
 {
-    if (wanted_ == inputs)
-        return;
-    wanted_ = inputs;
-    if (running_)
-        cancel_->store(true);
-    // Changed and changed back before anything new was computed: the answer
-    // on show is right again.
-    if (report_ && report_->inputs == inputs) {
-        delay_.stop();
-        setComputing(false);
-        return;
-    }
-    delay_.start();
-    setComputing(true);
+    const bool before = requests_.computing();
+    auto result = change();
+    if (requests_.computing() != before)
+        emit computingChanged(requests_.computing());
+    return result;
 }
 
-void AnalysisRunner::start()
+void AnalysisRunner::request(const AnalysisInputs &inputs)
 {
-    if (!wanted_)
-        return;
-    running_ = true;
-    cancel_ = std::make_shared<std::atomic<bool>>(false);
-    watcher_.setFuture(QtConcurrent::run(&worker_, compute, computation_, *wanted_, cancel_));
+    step([&] {
+        requests_.request(inputs, now());
+        return 0;
+    });
+    if (requests_.startDue())
+        delay_.start(int(requests_.delay().count()));
+    else
+        delay_.stop();
+}
+
+void AnalysisRunner::startDue()
+{
+    // The timer fired at the end of the pause; the bookkeeping's own clock
+    // may read a hair earlier, so the pause is taken as over.
+    const auto due = requests_.startDue();
+    if (auto job = requests_.start(due ? std::max(*due, now()) : now()))
+        launch(std::move(*job));
+}
+
+void AnalysisRunner::launch(AnalysisRequests::Job job)
+{
+    watcher_.setFuture(QtConcurrent::run(&worker_, compute, computation_, std::move(job.inputs), std::move(job.cancel)));
 }
 
 void AnalysisRunner::finished()
 {
-    running_ = false;
-    const AnalysisReport result = watcher_.result();
-    if (wanted_ && result.inputs == *wanted_ && !result.cancelled) {
-        report_ = result;
-        setComputing(false);
-        emit reportReady(*report_);
+    const bool delivered = step([&] { return requests_.finished(watcher_.result()); });
+    if (delivered) {
+        emit reportReady(*requests_.report());
         return;
     }
-    // Stale or abandoned: dropped. The answer for the inputs as they stand
-    // comes next, once their pause is over.
-    if (computing_ && !delay_.isActive())
-        start();
-}
-
-void AnalysisRunner::setComputing(bool computing)
-{
-    if (computing == computing_)
-        return;
-    computing_ = computing;
-    emit computingChanged(computing);
+    if (auto job = requests_.next())
+        launch(std::move(*job));
 }
 
 }  // namespace vadorim

@@ -11,18 +11,21 @@
 #include "Chart1Layout.h"
 #include "ControlHelp.h"
 #include "DefaultInputs.h"
+#include "InputTable.h"
 #include "Language.h"
 #include "LanguageChoice.h"
-#include "TickSteps.h"
 #include "UserLocale.h"
 #include "WindowPlacement.h"
 #include "ui_Unit1.h"
 
+#include <ctime>
+
 namespace {
 
 constexpr int kTimerIntervalMs = 10;
-// How long the user's typing pauses before a failure of the run is reported.
-constexpr int kTypingPauseMs = 1500;
+// A timer event's batch of ticks stops once it has used this much of the
+// 10 ms period, leaving the rest to the window's other events.
+constexpr std::chrono::microseconds kBatchBudget{8000};
 // The frame of an input box whose text does not read.
 const char *const kFailingFrame = "QLineEdit { border: 1px solid rgb(220, 0, 0); }";
 // The smallest client area: it fits a 1366 x 768 screen with a panel and a
@@ -34,22 +37,50 @@ QString systemDecimalSeparator()
     return QString::fromStdString(vadorim::userDecimalSeparator());
 }
 
+// The processor time this thread has used: what a batch of ticks spends.
+std::chrono::microseconds threadCpuTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::duration_cast<std::chrono::microseconds>(
+                                                  std::chrono::nanoseconds(now.tv_nsec));
+}
+
+// A steady clock's reading, as the session takes its times.
+vadorim::ReportPolicy::Time steadyNow()
+{
+    return std::chrono::duration_cast<vadorim::ReportPolicy::Time>(
+        std::chrono::steady_clock::now().time_since_epoch());
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent),
       ui(std::make_unique<Ui::TForm1>()),
+      session_(*this, systemDecimalSeparator().toStdString()),
       Timer1(new QTimer(this)),
       typingPause_(new QTimer(this)),
-      reports_(this),
-      simulation_(chart_, *this, systemDecimalSeparator().toStdString()),
-      separatorSource_(&systemDecimalSeparator),
-      recorder_(simulation_, chart_, hydrograph_)
+      reports_(this, session_.reports()),
+      separatorSource_(&systemDecimalSeparator)
 {
     ui->setupUi(this);
     setUpHandouts();
     applyControlHelp(*this);
+    setUpLayout();
+    setUpInputs();
+    setUpTypingHold();
+    setUpTimerAndButtons();
+    setUpLanguageBox();
+    setUpChart();
+    setUpClassroom();
+    ui->Button1->setFocus();
 
+    FormCreate();
+}
+
+void TForm1::setUpLayout()
+{
     // The chart takes what the window gains or loses in width; the strip below
     // it, with the head over time and the equilibrium panel, shares the change
     // in height with it.
@@ -66,41 +97,57 @@ TForm1::TForm1(QWidget *parent)
 
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
+}
 
-    // The simulation reads the boxes at every tick; each keeps its text in UTF-8.
+void TForm1::setUpInputs()
+{
+    // The session keeps each box's text in UTF-8, as the simulation reads it.
     for (int k = 0; k < kInputCount; ++k) {
         const auto input = static_cast<Input>(k);
         QLineEdit *box = inputBox(input);
         inputHelp_[std::size_t(k)] = box->toolTip();
         connect(box, &QLineEdit::textChanged, this, [this, input](const QString &text) {
-            inputTexts_[std::size_t(input)] = text.toStdString();
+            session_.setInputText(input, text.toStdString());
             showWhetherInputReads(input);
         });
         connect(box, &QLineEdit::textEdited, this, [this, box] { typedInto(box); });
         // The default texts in the user's own decimal notation ("0,5" or "0.5").
-        box->setText(QString::fromStdString(vadorim::defaultInputText(input, simulation_.decimalSeparator())));
-        inputTexts_[std::size_t(k)] = box->text().toStdString();
+        box->setText(QString::fromStdString(vadorim::defaultInputText(input, session_.decimalSeparator())));
+        session_.setInputText(input, box->text().toStdString());
     }
+    // The mode as the two buttons stand, taken at each toggle of either, so
+    // that anything connected after this (the analysis) reads the new mode.
+    for (QRadioButton *mode : {ui->RadioButton1, ui->RadioButton2}) {
+        connect(mode, &QRadioButton::toggled, this, [this] {
+            session_.setModeChecked(ui->RadioButton1->isChecked(), ui->RadioButton2->isChecked());
+        });
+    }
+    session_.setModeChecked(ui->RadioButton1->isChecked(), ui->RadioButton2->isChecked());
+}
 
-    // A failure of the run waits while the user types into an input, so its
+void TForm1::setUpTypingHold()
+{
+    // A failure of the run waits while the user types into the inputs, so its
     // report never takes a keystroke; it comes when the typing pauses, when
-    // the focus leaves the box or when Enter is pressed.
+    // the focus leaves the inputs or when Enter is pressed. Moving from one
+    // box to another keeps it waiting: the next keystrokes go to the new box.
     typingPause_->setObjectName(QStringLiteral("TypingPause"));
     typingPause_->setSingleShot(true);
-    typingPause_->setInterval(kTypingPauseMs);
+    typingPause_->setInterval(int(vadorim::ReportPolicy::kTypingPause.count()));
     typingPause_->setTimerType(Qt::PreciseTimer);
-    connect(typingPause_, &QTimer::timeout, this, &TForm1::endTyping);
-    // The focus may leave the box in the middle of a tick (a box hidden in rain
-    // mode); the report then comes once the tick is over.
-    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *) {
-        if (old && old == typingBox_) {
+    connect(typingPause_, &QTimer::timeout, this, &TForm1::typingPaused);
+    // The focus may leave the inputs in the middle of a tick (a box hidden in
+    // rain mode); the report then comes once the tick is over.
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        if (session_.reports().held() && isInputBox(old) && !isInputBox(now)) {
             typingPause_->stop();
-            typingBox_ = nullptr;
             QMetaObject::invokeMethod(this, &TForm1::endTyping, Qt::QueuedConnection);
         }
     });
-    reports_.setHold([this] { return typingPause_->isActive() && typingBox_ && typingBox_->hasFocus(); });
+}
 
+void TForm1::setUpTimerAndButtons()
+{
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(kTimerIntervalMs);
     Timer1->setTimerType(Qt::PreciseTimer);
@@ -112,7 +159,10 @@ TForm1::TForm1(QWidget *parent)
     // Tab stops at the checked radio button of the pair.
     ui->RadioButton1->installEventFilter(this);
     ui->RadioButton2->installEventFilter(this);
+}
 
+void TForm1::setUpLanguageBox()
+{
     // Each language named in its own words; picking one switches the whole
     // window at once and is remembered for the next start.
     ui->LanguageBox->addItem(QStringLiteral("Português"), languageCode(vadorim::Language::Portuguese));
@@ -125,13 +175,12 @@ TForm1::TForm1(QWidget *parent)
         vadorim::useLanguage(*language);
         vadorim::rememberLanguage(*language);
     });
+}
 
-    loadChart1(chart_);
-    ui->Chart1->setChart(&chart_);
-    setUpClassroom();
-    ui->Button1->setFocus();
-
-    FormCreate();
+void TForm1::setUpChart()
+{
+    ui->Chart1->setChart(&session_.chart());
+    ui->HeadChart->setHydrograph(&session_.hydrograph());
 }
 
 TForm1::~TForm1()
@@ -147,68 +196,33 @@ TForm1::~TForm1()
 
 QLineEdit *TForm1::inputBox(Input input) const
 {
-    switch (input) {
-    case Input::L: return ui->Edit4;
-    case Input::K: return ui->Edit5;
-    case Input::R: return ui->Edit6;
-    case Input::mi: return ui->Edit7;
-    case Input::TR: return ui->Edit3;
-    case Input::D: return ui->Edit8;
-    case Input::P: return ui->Edit9;
-    case Input::N: return ui->Edit10;
+    // The box the inputs' table names for it.
+    const std::string_view box = vadorim::inputInfo(input).box;
+    return findChild<QLineEdit *>(QLatin1String(box.data(), static_cast<qsizetype>(box.size())));
+}
+
+bool TForm1::isInputBox(const QWidget *widget) const
+{
+    for (int k = 0; k < kInputCount; ++k) {
+        if (widget && widget == inputBox(static_cast<Input>(k)))
+            return true;
     }
-    return ui->Edit4;
+    return false;
 }
 
-const std::string &TForm1::inputText(Input input) const
+void TForm1::showTime(std::string_view text)
 {
-    return inputTexts_[std::size_t(input)];
+    showOutput(ui->Edit2, text);
 }
 
-bool TForm1::irrigationChecked() const
+void TForm1::showCount(std::string_view text)
 {
-    return ui->RadioButton1->isChecked();
+    showOutput(ui->Edit1, text);
 }
 
-bool TForm1::rainChecked() const
-{
-    return ui->RadioButton2->isChecked();
-}
-
-void TForm1::checkIrrigation()
+void TForm1::showIrrigationChecked()
 {
     ui->RadioButton1->setChecked(true);
-}
-
-void TForm1::setTimeText(std::string_view text)
-{
-    if (batching_)
-        hold(heldTime_, text);
-    else
-        showOutput(ui->Edit2, text);
-}
-
-void TForm1::setCountText(std::string_view text)
-{
-    if (batching_)
-        hold(heldCount_, text);
-    else
-        showOutput(ui->Edit1, text);
-}
-
-void TForm1::hold(HeldOutput &output, std::string_view text)
-{
-    output.held = true;
-    output.text.assign(text);
-}
-
-void TForm1::showHeldOutputs()
-{
-    for (auto [held, box] : {std::pair{&heldTime_, ui->Edit2}, std::pair{&heldCount_, ui->Edit1}}) {
-        if (held->held)
-            showOutput(box, held->text);
-        held->held = false;
-    }
 }
 
 void TForm1::showOutput(QLineEdit *box, std::string_view text)
@@ -216,6 +230,16 @@ void TForm1::showOutput(QLineEdit *box, std::string_view text)
     box->setText(QString::fromUtf8(text));
     // A number wider than its box shows its first digits, not its last.
     box->setCursorPosition(0);
+}
+
+void TForm1::showReport(const std::string &message)
+{
+    reports_.present(message);
+}
+
+void TForm1::tickDone(bool succeeded, const std::string &failure)
+{
+    emit tickFinished(succeeded, succeeded ? QString() : QString::fromStdString(failure));
 }
 
 void TForm1::fitCaptions()
@@ -254,12 +278,8 @@ void TForm1::retranslate()
 void TForm1::showWhetherInputReads(Input input)
 {
     // The box is read exactly as the tick will read it.
-    QString failure;
-    try {
-        vadorim::readInputText(inputTexts_[std::size_t(input)], simulation_.decimalSeparator());
-    } catch (const std::exception &error) {
-        failure = FailureReports::reportText(error.what());
-    }
+    const std::optional<std::string> error = session_.readFailure(input);
+    const QString failure = error ? FailureReports::reportText(*error) : QString();
     QString &shown = readFailures_[std::size_t(input)];
     QLineEdit *box = inputBox(input);
     const bool framed = !box->styleSheet().isEmpty();
@@ -275,89 +295,66 @@ void TForm1::typedInto(QLineEdit *box)
 {
     if (!box->hasFocus())
         return;
-    typingBox_ = box;
+    session_.typed(steadyNow());
     typingPause_->start();
+}
+
+void TForm1::typingPaused()
+{
+    // The timer was set for the end of the pause; a clock read a hair early
+    // still counts as the pause being over.
+    const auto endsAt = session_.reports().holdEndsAt();
+    session_.timePassed(endsAt ? std::max(*endsAt, steadyNow()) : steadyNow());
 }
 
 void TForm1::endTyping()
 {
     typingPause_->stop();
-    typingBox_ = nullptr;
-    reports_.release();
+    session_.endTyping();
 }
 
-void TForm1::setIrrigationControlsVisible(bool visible)
+void TForm1::showIrrigationControls(bool visible)
 {
     for (QWidget *control : std::initializer_list<QWidget *>{ui->Edit3, ui->Edit1, ui->Label6, ui->Label1})
         control->setVisible(visible);
 }
 
-void TForm1::setTimerEnabled(bool enabled)
+void TForm1::setTimerRunning(bool running)
 {
     // Enabling a running timer leaves its period as it is.
-    if (!enabled)
+    if (!running)
         Timer1->stop();
     else if (!Timer1->isActive())
         Timer1->start();
 }
 
-std::optional<std::string> TForm1::run(void (vadorim::Simulation::*handler)())
-{
-    try {
-        (simulation_.*handler)();
-        return std::nullopt;
-    } catch (const std::exception &failure) {
-        std::string message = failure.what();
-        // The boxes show where the run stands before the report does.
-        showHeldOutputs();
-        reports_.failed(message);
-        return message;
-    }
-}
-
 void TForm1::FormCreate()
 {
-    run(&vadorim::Simulation::FormCreate);
+    session_.formCreate();
 }
 
 void TForm1::Button1Click()
 {
-    run(&vadorim::Simulation::Button1Click);
+    session_.ligar();
 }
 
 void TForm1::Button2Click()
 {
-    run(&vadorim::Simulation::Button2Click);
+    session_.desligar();
 }
 
 void TForm1::Button3Click()
 {
-    if (!run(&vadorim::Simulation::Button3Click))
-        recorder_.newRun();
+    session_.novaSimulacao();
 }
 
 void TForm1::Timer1Timer()
 {
-    // The timer keeps running while a report is on screen; its events wait.
-    if (reports_.showing())
-        return;
-    // The charts repaint once, after the batch: their repaints are queued.
-    batching_ = true;
-    batch_.run([this] { return tickOnce(); });
-    batching_ = false;
-    showHeldOutputs();
-}
-
-bool TForm1::tickOnce()
-{
-    recorder_.beforeTick();
-    const std::optional<std::string> failure = run(&vadorim::Simulation::Timer1Timer);
-    if (!failure) {
-        reports_.succeeded();
-        recorder_.afterTick();
-    }
-    emit tickFinished(!failure, failure ? QString::fromStdString(*failure) : QString());
-    return !failure;
+    // The charts repaint once, after the batch: their repaints are queued. A
+    // batch stops once it has used most of the timer's period, so the window
+    // keeps answering the user however long a tick takes.
+    session_.timerEvent(&threadCpuTime, kBatchBudget);
+    showReachedSpeed();
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event)
@@ -392,7 +389,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 
 void TForm1::readLocale()
 {
-    simulation_.setDecimalSeparator(separatorSource_().toStdString());
+    session_.setDecimalSeparator(separatorSource_().toStdString());
     for (int k = 0; k < kInputCount; ++k)
         showWhetherInputReads(static_cast<Input>(k));
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Unit1: the main window Form1. It builds its controls from Unit1.ui, forwards
-// its creation, its three buttons and its timer to the simulation, shows what a
-// failing handler reports, and lets the simulation read and write its controls.
-// Its words follow the language in use, switched live by its selector. Nothing
-// of the physics lives here.
+// Unit1: the main window Form1. It builds its controls from Unit1.ui and wires
+// them to the run session: what the user types, clicks and presses goes to the
+// session, and what the session shows (time, count, reports, the two charts)
+// comes back to the widgets. Its words follow the language in use, switched
+// live by its selector. Neither the physics nor the run's rules live here.
 #pragma once
 
 #include <QWidget>
@@ -16,12 +16,7 @@
 #include "AnalysisReport.h"
 #include "FailureReports.h"
 #include "GrowingColumn.h"
-#include "FormControls.h"
-#include "Hydrograph.h"
-#include "RunRecorder.h"
-#include "Simulation.h"
-#include "TChart.h"
-#include "TickBatch.h"
+#include "RunSession.h"
 
 namespace Ui {
 class TForm1;
@@ -34,17 +29,21 @@ class AnalysisRunner;
 class HandoutActions;
 }
 
-class TForm1 : public QWidget, public vadorim::FormControls {
+class TForm1 : public QWidget, private vadorim::SessionView {
     Q_OBJECT
 public:
+    using Input = vadorim::FormControls::Input;
+    static constexpr int kInputCount = vadorim::FormControls::kInputCount;
+
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    vadorim::Simulation &simulation() { return simulation_; }
-    const TChart &chartData() const { return chart_; }
+    vadorim::RunSession &session() { return session_; }
+    vadorim::Simulation &simulation() { return session_.simulation(); }
+    const TChart &chartData() const { return session_.chart(); }
     FailureReports &failureReports() { return reports_; }
     // The head over time of the run, as drawn below the cross-section.
-    const Hydrograph &hydrographData() const { return hydrograph_; }
+    const Hydrograph &hydrographData() const { return session_.hydrograph(); }
     // The analysis behind the "Equilíbrio dinâmico" panel.
     vadorim::AnalysisRunner &analysis() { return *analysis_; }
     // The inputs as they stand, as the analysis reads them.
@@ -57,15 +56,10 @@ public:
     using SeparatorSource = std::function<QString()>;
     void setDecimalSeparatorSource(SeparatorSource source) { separatorSource_ = std::move(source); }
 
-    // The controls as the simulation sees them.
-    const std::string &inputText(Input input) const override;
-    bool irrigationChecked() const override;
-    bool rainChecked() const override;
-    void checkIrrigation() override;
-    void setTimeText(std::string_view text) override;
-    void setCountText(std::string_view text) override;
-    void setIrrigationControlsVisible(bool visible) override;
-    void setTimerEnabled(bool enabled) override;
+    // The inputs and the mode as the simulation reads them.
+    const std::string &inputText(Input input) const { return session_.inputText(input); }
+    bool irrigationChecked() const { return session_.irrigationChecked(); }
+    bool rainChecked() const { return session_.rainChecked(); }
 
     // The client size the layout is drawn for.
     static constexpr QSize kDefaultClientSize{1234, 786};
@@ -95,15 +89,35 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // Runs one handler; a failure is reported and its message returned.
-    std::optional<std::string> run(void (vadorim::Simulation::*handler)());
+    // What the session shows, on the widgets.
+    void showTime(std::string_view text) override;
+    void showCount(std::string_view text) override;
+    void showIrrigationControls(bool visible) override;
+    void showIrrigationChecked() override;
+    void setTimerRunning(bool running) override;
+    void showReport(const std::string &message) override;
+    void tickDone(bool succeeded, const std::string &failure) override;
+
+    // The steps of building the window.
+    void setUpLayout();
+    void setUpInputs();
+    void setUpTypingHold();
+    void setUpTimerAndButtons();
+    void setUpLanguageBox();
+    void setUpChart();
+
     QLineEdit *inputBox(Input input) const;
+    bool isInputBox(const QWidget *widget) const;
     // A red frame and the message as tooltip while the box's text does not read.
     void showWhetherInputReads(Input input);
     void typedInto(QLineEdit *box);
+    // The pause after the last keystroke is over.
+    void typingPaused();
     void endTyping();
     static void showOutput(QLineEdit *box, std::string_view text);
-    void showHeldOutputs();
+    // The speed box shows the speed reached when batches fall short of it.
+    void showReachedSpeed();
+    static QString speedText(int speed);
     void readLocale();
     void fitCaptions();
     // The selector shows the language in use.
@@ -112,8 +126,6 @@ private:
     void retranslate();
     // Centres the window in its screen's free area, smaller when it does not fit.
     void place();
-    // One tick of a timer event's batch; false when it failed.
-    bool tickOnce();
     void setUpClassroom();
     void inputsChanged();
     void showAnalysis(const vadorim::AnalysisReport &report);
@@ -128,36 +140,20 @@ private:
     void placeHandoutButton();
 
     std::unique_ptr<Ui::TForm1> ui;
-    TChart chart_;
+    vadorim::RunSession session_;
     QTimer *Timer1;
     QTimer *typingPause_;
-    QLineEdit *typingBox_ = nullptr;
     QMetaObject::Connection focusWatch_;
     FailureReports reports_;
-    std::array<std::string, kInputCount> inputTexts_;
     std::array<QString, kInputCount> inputHelp_;
     std::array<QString, kInputCount> readFailures_;
-    vadorim::Simulation simulation_;
     SeparatorSource separatorSource_;
-    Hydrograph hydrograph_;
-    vadorim::RunRecorder recorder_;
-    vadorim::TickBatch batch_;
+    int speedShown_ = 0;  // the speed reached the speed box shows, 0 when none
     vadorim::AnalysisRunner *analysis_ = nullptr;
     // The analysis on show, kept so its label can be worded again.
     std::optional<vadorim::AnalysisReport> shownAnalysis_;
     vadorim::HandoutActions *handouts_ = nullptr;
     QToolButton *handoutButton_ = nullptr;
-    // While a batch of ticks runs, each output box keeps only the last text it
-    // was given, shown once the batch is over (or a report comes): a hundred
-    // texts laid out per timer event would cost more than the ticks.
-    struct HeldOutput {
-        bool held = false;
-        std::string text;
-    };
-    bool batching_ = false;
-    HeldOutput heldTime_;
-    HeldOutput heldCount_;
-    static void hold(HeldOutput &output, std::string_view text);
     // The part of the window that follows its size: cell 0 is the chart, cell
     // 1 the strip under it with the head over time and the equilibrium panel;
     // the two share the extra height.

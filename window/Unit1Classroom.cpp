@@ -13,22 +13,29 @@
 
 void TForm1::setUpClassroom()
 {
-    ui->HeadChart->setHydrograph(&hydrograph_);
-
     // "Velocidade": ticks per timer event, one item per speed offered.
     for (int speed : vadorim::TickBatch::kSpeeds)
-        ui->SpeedBox->addItem(QString::number(speed) + QString::fromUtf8("×"), speed);
-    connect(ui->SpeedBox, &QComboBox::currentIndexChanged, this,
-            [this] { batch_.setTicksPerEvent(ui->SpeedBox->currentData().toInt()); });
+        ui->SpeedBox->addItem(speedText(speed), speed);
+    connect(ui->SpeedBox, &QComboBox::currentIndexChanged, this, [this] {
+        session_.batch().setTicksPerEvent(ui->SpeedBox->currentData().toInt());
+        session_.resetReachedSpeed();
+        showReachedSpeed();
+    });
 
     // The analysis follows every change of an input text or of the mode.
     analysis_ = new vadorim::AnalysisRunner(&vadorim::analyseWithEngine, this);
+    // The panel's greying and the settled head drawn over the run both follow
+    // the runner: while it computes, neither shows an answer for other texts;
+    // once it is up to date (a new answer, or the texts changed back to the
+    // answer on show), both show its answer.
     connect(analysis_, &vadorim::AnalysisRunner::computingChanged, this, [this](bool computing) {
         ui->EquilibriumBox->setComputing(computing);
-        // The settled head drawn over the run belongs to the texts it was computed for.
         if (computing) {
             shownAnalysis_.reset();
-            hydrograph_.setEquilibrium(std::nullopt);
+            session_.hydrograph().setEquilibrium(std::nullopt);
+        } else if (analysis_->report()) {
+            shownAnalysis_ = *analysis_->report();
+            showEquilibriumLevel();
         }
     });
     connect(analysis_, &vadorim::AnalysisRunner::reportReady, this, &TForm1::showAnalysis);
@@ -43,9 +50,9 @@ void TForm1::setUpClassroom()
 vadorim::AnalysisInputs TForm1::analysisInputs() const
 {
     vadorim::AnalysisInputs inputs;
-    inputs.texts = inputTexts_;
+    inputs.texts = session_.inputTexts();
     inputs.rain = rainChecked();
-    inputs.decimalSeparator = simulation_.decimalSeparator();
+    inputs.decimalSeparator = session_.decimalSeparator();
     return inputs;
 }
 
@@ -70,10 +77,33 @@ void TForm1::showEquilibriumLevel()
         // The level's label is worded here, in the language in use: "equilíbrio no dia 3".
         const QString checkDay = QString::fromStdString(shownAnalysis_->inputs.texts[std::size_t(Input::N)]).trimmed();
         const QString prefix = QCoreApplication::translate(hydrograph::kContext, hydrograph::kEquilibriumPrefix.data());
-        hydrograph_.setEquilibrium(Hydrograph::Level{*found->hCheckDay, (prefix + checkDay).toStdString()});
+        session_.hydrograph().setEquilibrium(Hydrograph::Level{*found->hCheckDay, (prefix + checkDay).toStdString()});
     } else {
-        hydrograph_.setEquilibrium(std::nullopt);
+        session_.hydrograph().setEquilibrium(std::nullopt);
     }
+}
+
+QString TForm1::speedText(int speed)
+{
+    return QString::number(speed) + QString::fromUtf8("×");
+}
+
+void TForm1::showReachedSpeed()
+{
+    // "100× (37×)" while the batches fall short of the speed asked for.
+    const int asked = session_.batch().ticksPerEvent();
+    const int reached = session_.reachedSpeed() < asked ? session_.reachedSpeed() : 0;
+    if (reached == speedShown_)
+        return;
+    const int index = ui->SpeedBox->currentIndex();
+    for (int k = 0; k < ui->SpeedBox->count(); ++k) {
+        const int speed = ui->SpeedBox->itemData(k).toInt();
+        QString text = speedText(speed);
+        if (k == index && reached > 0)
+            text += QStringLiteral(" (") + speedText(reached) + QLatin1Char(')');
+        ui->SpeedBox->setItemText(k, text);
+    }
+    speedShown_ = reached;
 }
 
 void TForm1::placeStrip(QSize size)

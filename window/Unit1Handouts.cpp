@@ -38,12 +38,12 @@ void TForm1::setUpHandouts()
         // inputs as they stand; while a new answer is computed they are left empty.
         const std::optional<vadorim::AnalysisReport> &report = analysis_->report();
         const bool current = report && report->inputs == analysisInputs();
-        vadorim::writeRunData(out, hydrograph_.heads(), current ? report->equilibrium : std::nullopt,
+        vadorim::writeRunData(out, session_.hydrograph().heads(), current ? report->equilibrium : std::nullopt,
                               current ? report->spacing : std::nullopt);
     };
     handouts_ = new vadorim::HandoutActions(
         this, vadorim::handoutHooksFor(boxes, ui->RadioButton1, ui->RadioButton2, charts,
-                                       [this] { return simulation_.decimalSeparator(); }, writeData));
+                                       [this] { return session_.decimalSeparator(); }, writeData));
 
     handoutButton_ = new MenuButton(this);
     handoutButton_->setObjectName(QStringLiteral("HandoutButton"));

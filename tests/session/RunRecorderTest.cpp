@@ -59,7 +59,7 @@ protected:
     HeadlessControls controls{","};
     Simulation simulation{chart, controls, ","};
     Hydrograph hydrograph;
-    RunRecorder recorder{simulation, chart, hydrograph};
+    RunRecorder recorder{simulation, hydrograph};
 };
 
 TEST_F(RunRecorderTest, OnePointPerTickAtItsDayAndHead)

@@ -215,6 +215,25 @@ TEST_F(ClassroomTest, QuickEditsNeverShowAnAnswerForStaleTexts)
     EXPECT_EQ(form.analysis().report()->inputs, inputsNow());
 }
 
+TEST_F(ClassroomTest, AQuickToggleBackToTheSameModeLeavesTheEquilibriumLineDrawn)
+{
+    ASSERT_TRUE(answered());
+    form.Button1Click();
+    ASSERT_TRUE(form.hydrographData().equilibrium());
+    const Hydrograph::Level before = *form.hydrographData().equilibrium();
+    // "Chuva" then "Irrigação" again, well within the pause before computing.
+    clickRadio("RadioButton2");
+    EXPECT_FALSE(form.hydrographData().equilibrium());
+    QTest::qWait(50);
+    clickRadio("RadioButton1");
+    EXPECT_FALSE(form.analysis().computing());
+    QTest::qWait(300);
+    ASSERT_TRUE(form.hydrographData().equilibrium());
+    EXPECT_EQ(form.hydrographData().equilibrium()->head, before.head);
+    EXPECT_EQ(form.hydrographData().equilibrium()->label, before.label);
+    EXPECT_EQ(form.analysis().report()->inputs, inputsNow());
+}
+
 TEST_F(ClassroomTest, RainModeIsExplainedInThePanel)
 {
     clickRadio("RadioButton2");

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A box whose text does not read wears a red frame with the message as its
-// tooltip; while the user types into an input the run's failure report waits
-// for a pause, for the focus to leave the box or for Enter, so no keystroke is
-// taken by the report's box.
+// tooltip; while the user types into the inputs the run's failure report waits
+// for a pause, for the focus to leave the inputs or for Enter, so no keystroke
+// is taken by the report's box, not even between two boxes.
 #include <QElapsedTimer>
 #include <QImage>
 
@@ -117,8 +117,8 @@ TEST_F(TypingTest, AWaitingReportComesAtOnceWhenTheFocusLeavesOrEnterIsPressed)
         std::function<void(QLineEdit *)> end;
     };
     const Case cases[] = {
-        {"focus to another box", [this](QLineEdit *) {
-             QTest::mouseClick(edit("Edit4"), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        {"focus out of the inputs", [this](QLineEdit *) {
+             control<QComboBox>("SpeedBox")->setFocus(Qt::TabFocusReason);
          }},
         {"Enter", [](QLineEdit *box) { QTest::keyClick(box, Qt::Key_Return); }},
     };
@@ -141,6 +141,36 @@ TEST_F(TypingTest, AWaitingReportComesAtOnceWhenTheFocusLeavesOrEnterIsPressed)
         depth->setText(QStringLiteral("1"));
         tick();
     }
+}
+
+TEST_F(TypingTest, MovingToAnotherBoxLosesNoKeystrokeToAWaitingReport)
+{
+    // "abc" in L, Tab, "0,7" in K, at 120 ms a key, the timer running.
+    form.Button1Click();
+    QLineEdit *spacing = edit("Edit4");
+    QLineEdit *conductivity = edit("Edit5");
+    const auto typeSlowly = [](QLineEdit *box, const QString &keys) {
+        for (QChar key : keys) {
+            QTest::keyClicks(box, QString(key));
+            QTest::qWait(120);
+        }
+    };
+    typeOver(spacing, "");
+    typeSlowly(spacing, QStringLiteral("abc"));
+    QTest::keyClick(spacing, Qt::Key_Tab);
+    QTest::qWait(120);
+    ASSERT_TRUE(conductivity->hasFocus());
+    QTest::keyClick(conductivity, Qt::Key_A, Qt::ControlModifier);
+    typeSlowly(conductivity, number("0.7"));
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(conductivity->text(), number("0.7"));
+    EXPECT_EQ(form.inputText(TForm1::Input::K), number("0.7").toStdString());
+    // The pause after the last key lets the report out, once.
+    QTRY_COMPARE_WITH_TIMEOUT(reports.size(), std::size_t(1), 4000);
+    EXPECT_EQ(reports[0].text, QStringLiteral("'abc' is not a valid floating point value."));
+    QTest::qWait(100);
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_EQ(conductivity->text(), number("0.7"));
 }
 
 TEST_F(TypingTest, AFailureMendedWhileTypingIsNeverReported)

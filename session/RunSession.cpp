@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RunSession.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "Chart1Layout.h"
+#include "TickSteps.h"
+
+namespace vadorim {
+
+namespace {
+
+// How many timer events the speed reached is averaged over: a second's worth.
+constexpr int kSpeedWindowEvents = 100;
+
+}  // namespace
+
+RunSession::RunSession(SessionView &view, std::string decimalSeparator)
+    : view_(view), simulation_(chart_, *this, std::move(decimalSeparator)), recorder_(simulation_, hydrograph_)
+{
+    loadChart1(chart_);
+}
+
+std::optional<std::string> RunSession::readFailure(Input input) const
+{
+    try {
+        readInputText(inputText(input), decimalSeparator());
+    } catch (const std::exception &failure) {
+        return std::string(failure.what());
+    }
+    return std::nullopt;
+}
+
+void RunSession::checkIrrigation()
+{
+    setModeChecked(true, false);
+    view_.showIrrigationChecked();
+}
+
+void RunSession::setTimeText(std::string_view text)
+{
+    if (batching_)
+        hold(heldTime_, text);
+    else
+        view_.showTime(text);
+}
+
+void RunSession::setCountText(std::string_view text)
+{
+    if (batching_)
+        hold(heldCount_, text);
+    else
+        view_.showCount(text);
+}
+
+void RunSession::setIrrigationControlsVisible(bool visible)
+{
+    view_.showIrrigationControls(visible);
+}
+
+void RunSession::setTimerEnabled(bool enabled)
+{
+    view_.setTimerRunning(enabled);
+}
+
+void RunSession::hold(HeldOutput &output, std::string_view text)
+{
+    output.held = true;
+    output.text.assign(text);
+}
+
+void RunSession::showHeldOutputs()
+{
+    if (heldTime_.held)
+        view_.showTime(heldTime_.text);
+    if (heldCount_.held)
+        view_.showCount(heldCount_.text);
+    heldTime_.held = false;
+    heldCount_.held = false;
+}
+
+void RunSession::show(std::optional<std::string> message)
+{
+    if (!message)
+        return;
+    // While the report is up, the front end may keep delivering timer events;
+    // they run no tick until the user has closed it.
+    reports_.opened();
+    struct Closed {
+        ReportPolicy &reports;
+        ~Closed() { reports.closed(); }
+    } closed{reports_};
+    view_.showReport(*message);
+}
+
+std::optional<std::string> RunSession::run(void (Simulation::*handler)())
+{
+    try {
+        (simulation_.*handler)();
+        return std::nullopt;
+    } catch (const std::exception &failure) {
+        std::string message = failure.what();
+        // The boxes show where the run stands before the report does.
+        showHeldOutputs();
+        show(reports_.failed(message));
+        return message;
+    }
+}
+
+std::optional<std::string> RunSession::formCreate()
+{
+    return run(&Simulation::FormCreate);
+}
+
+std::optional<std::string> RunSession::ligar()
+{
+    return run(&Simulation::Button1Click);
+}
+
+std::optional<std::string> RunSession::desligar()
+{
+    return run(&Simulation::Button2Click);
+}
+
+std::optional<std::string> RunSession::novaSimulacao()
+{
+    std::optional<std::string> failure = run(&Simulation::Button3Click);
+    if (!failure)
+        recorder_.newRun();
+    return failure;
+}
+
+bool RunSession::tickOnce()
+{
+    recorder_.beforeTick();
+    std::optional<std::string> failure;
+    try {
+        simulation_.Timer1Timer();
+    } catch (const std::exception &error) {
+        failure = error.what();
+    }
+    if (failure) {
+        showHeldOutputs();
+        show(reports_.failed(*failure));
+    } else {
+        reports_.succeeded();
+        recorder_.afterTick();
+    }
+    view_.tickDone(!failure, failure ? *failure : std::string());
+    return !failure;
+}
+
+TickBatch::Outcome RunSession::timerEvent(const CpuClock &clock, std::chrono::microseconds budget)
+{
+    if (reports_.showing())
+        return {};
+    batching_ = true;
+    TickBatch::Outcome outcome;
+    if (clock && budget != std::chrono::microseconds::max()) {
+        const std::chrono::microseconds deadline = clock() + budget;
+        outcome = batch_.run([this] { return tickOnce(); }, [&] { return clock() >= deadline; });
+    } else {
+        outcome = batch_.run([this] { return tickOnce(); });
+    }
+    batching_ = false;
+    showHeldOutputs();
+    noteBatch(outcome);
+    lastBatch_ = outcome;
+    return outcome;
+}
+
+void RunSession::resetReachedSpeed()
+{
+    reachedSpeed_ = batch_.ticksPerEvent();
+    secondEvents_ = 0;
+    secondTicks_ = 0;
+    secondShort_ = false;
+}
+
+void RunSession::noteBatch(const TickBatch::Outcome &outcome)
+{
+    ++secondEvents_;
+    secondTicks_ += outcome.ticksRun;
+    secondShort_ = secondShort_ || outcome.outOfTime;
+    if (secondEvents_ < kSpeedWindowEvents)
+        return;
+    // The ticks per event when batches ran out of time, otherwise the speed
+    // asked for (a failing tick ends its batch by design, not for lack of time).
+    reachedSpeed_ = batch_.ticksPerEvent();
+    if (secondShort_)
+        reachedSpeed_ = std::min(reachedSpeed_, (secondTicks_ + secondEvents_ / 2) / secondEvents_);
+    secondEvents_ = 0;
+    secondTicks_ = 0;
+    secondShort_ = false;
+}
+
+}  // namespace vadorim

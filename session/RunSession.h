@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The run as a user drives it, for any front end: the eight input texts and
+// the mode, the three buttons, the timer's events with their batch of ticks
+// ("Velocidade"), the time and count texts (held while a batch runs, so one
+// event lays out one text), the failure reports with their typing hold, and
+// the head over time recorded tick by tick. The front end forwards what the
+// user does and shows what the session tells its view; it keeps no state of
+// the run of its own. Plain C++: no widget, no timer, no thread.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "FormControls.h"
+#include "Hydrograph.h"
+#include "ReportPolicy.h"
+#include "RunRecorder.h"
+#include "Simulation.h"
+#include "TChart.h"
+#include "TickBatch.h"
+
+namespace vadorim {
+
+// What the session shows through its front end.
+class SessionView {
+public:
+    virtual ~SessionView() = default;
+    virtual void showTime(std::string_view text) = 0;   // Edit2, elapsed days
+    virtual void showCount(std::string_view text) = 0;  // Edit1, irrigation count
+    // Edit3, Edit1, Label6 and Label1: shown in irrigation, hidden by the rain.
+    virtual void showIrrigationControls(bool visible) = 0;
+    // The mode went back to irrigation (window created).
+    virtual void showIrrigationChecked() = 0;
+    virtual void setTimerRunning(bool running) = 0;
+    // Shows a failure's message and returns once the user has dismissed it.
+    virtual void showReport(const std::string &message) = 0;
+    // After every tick that ran: whether it went through and, if not, its message.
+    virtual void tickDone(bool /*succeeded*/, const std::string & /*failure*/) {}
+};
+
+class RunSession : private FormControls {
+public:
+    using Input = FormControls::Input;
+    using Time = ReportPolicy::Time;
+    // Reads the processor time the front end's thread has used, for the
+    // batch's budget: time the thread spent waiting for the processor does not
+    // count, so a busy machine does not cut batches short.
+    using CpuClock = std::function<std::chrono::microseconds()>;
+
+    RunSession(SessionView &view, std::string decimalSeparator);
+    RunSession(const RunSession &) = delete;
+    RunSession &operator=(const RunSession &) = delete;
+
+    // The inputs as texts, in the user's own notation.
+    void setInputText(Input input, std::string text) { inputTexts_[std::size_t(input)] = std::move(text); }
+    const std::string &inputText(Input input) const override { return inputTexts_[std::size_t(input)]; }
+    const std::array<std::string, kInputCount> &inputTexts() const { return inputTexts_; }
+    // The message the input's text fails with when read as the tick reads it
+    // (with the decimal separator in use); none when it reads.
+    std::optional<std::string> readFailure(Input input) const;
+    // The mode: "Irrigação" or "Chuva". Neither is chosen until the window is created.
+    void chooseRain(bool rain) { setModeChecked(!rain, rain); }
+    // The two mode buttons as they stand (a front end passing its own pair
+    // mid-switch may have both or neither checked for a moment).
+    void setModeChecked(bool irrigation, bool rain)
+    {
+        irrigation_ = irrigation;
+        rain_ = rain;
+    }
+    bool irrigationChecked() const override { return irrigation_; }
+    bool rainChecked() const override { return rain_; }
+
+    // The window's creation and its three buttons. Each returns the message it
+    // failed with, after reporting it.
+    std::optional<std::string> formCreate();
+    std::optional<std::string> ligar();
+    std::optional<std::string> desligar();
+    std::optional<std::string> novaSimulacao();
+
+    // One timer event: the batch of ticks "Velocidade" asks for, then the held
+    // texts shown. No tick runs while a report is on screen. With a clock, the
+    // batch also stops once it has used `budget` of processor time; the next
+    // event carries on where it stopped.
+    TickBatch::Outcome timerEvent(const CpuClock &clock = {},
+                                  std::chrono::microseconds budget = std::chrono::microseconds::max());
+    TickBatch &batch() { return batch_; }
+    const TickBatch &batch() const { return batch_; }
+    // The ticks per event reached over the last hundred events (a second at
+    // 10 ms): the speed asked for unless batches ran out of time.
+    int reachedSpeed() const { return reachedSpeed_; }
+    // Forgets the speed reached, when the speed asked for changes.
+    void resetReachedSpeed();
+    // What the last timer event's batch did.
+    const TickBatch::Outcome &lastBatch() const { return lastBatch_; }
+
+    // The failure reports and their typing hold.
+    ReportPolicy &reports() { return reports_; }
+    const ReportPolicy &reports() const { return reports_; }
+    // A keystroke in an input box; the pause, Enter or the focus leaving the
+    // inputs release a report held meanwhile.
+    void typed(Time now) { reports_.typed(now); }
+    void timePassed(Time now) { show(reports_.timePassed(now)); }
+    void endTyping() { show(reports_.endTyping()); }
+
+    Simulation &simulation() { return simulation_; }
+    const Simulation &simulation() const { return simulation_; }
+    const TChart &chart() const { return chart_; }
+    TChart &chart() { return chart_; }
+    const Hydrograph &hydrograph() const { return hydrograph_; }
+    Hydrograph &hydrograph() { return hydrograph_; }
+    const std::string &decimalSeparator() const { return simulation_.decimalSeparator(); }
+    void setDecimalSeparator(std::string separator) { simulation_.setDecimalSeparator(std::move(separator)); }
+
+private:
+    // The controls as the model sees them.
+    void checkIrrigation() override;
+    void setTimeText(std::string_view text) override;
+    void setCountText(std::string_view text) override;
+    void setIrrigationControlsVisible(bool visible) override;
+    void setTimerEnabled(bool enabled) override;
+
+    std::optional<std::string> run(void (Simulation::*handler)());
+    bool tickOnce();
+    void show(std::optional<std::string> message);
+    void showHeldOutputs();
+    void noteBatch(const TickBatch::Outcome &outcome);
+
+    // A text given while a batch runs: only the last one is shown, once the
+    // batch is over or a report comes.
+    struct HeldOutput {
+        bool held = false;
+        std::string text;
+    };
+    static void hold(HeldOutput &output, std::string_view text);
+
+    SessionView &view_;
+    std::array<std::string, kInputCount> inputTexts_;
+    bool irrigation_ = false;
+    bool rain_ = false;
+    TChart chart_;
+    Simulation simulation_;
+    Hydrograph hydrograph_;
+    RunRecorder recorder_;
+    TickBatch batch_;
+    ReportPolicy reports_;
+    bool batching_ = false;
+    HeldOutput heldTime_;
+    HeldOutput heldCount_;
+    // Ticks run over the events of the current second, for reachedSpeed().
+    int secondEvents_ = 0;
+    int secondTicks_ = 0;
+    bool secondShort_ = false;
+    TickBatch::Outcome lastBatch_;
+    int reachedSpeed_ = TickBatch::kSpeeds[0];
+};
+
+}  // namespace vadorim

@@ -1,0 +1,248 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The run as a user drives it, with no widget: sequences of events (buttons,
+// timer events, texts typed, pauses, Enter) against what the session shows its
+// front end, in order: the time and count texts, the irrigation controls, the
+// timer, the reports.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "RunSession.h"
+
+namespace vadorim::testing {
+namespace {
+
+using namespace std::chrono_literals;
+using Input = FormControls::Input;
+
+// A front end that writes down what it is told to show.
+class LogView : public SessionView {
+public:
+    std::vector<std::string> log;
+    // Run while a report is on screen, as a modal box's own event loop would.
+    std::function<void()> duringReport;
+
+    void showTime(std::string_view text) override { log.push_back("time " + std::string(text)); }
+    void showCount(std::string_view text) override { log.push_back("count " + std::string(text)); }
+    void showIrrigationControls(bool visible) override { log.push_back(visible ? "irrigation shown" : "irrigation hidden"); }
+    void showIrrigationChecked() override { log.push_back("irrigation checked"); }
+    void setTimerRunning(bool running) override { log.push_back(running ? "timer on" : "timer off"); }
+    void showReport(const std::string &message) override
+    {
+        log.push_back("report " + message);
+        if (duringReport)
+            duringReport();
+    }
+};
+
+// A window just created, the default texts typed, "Ligar" pressed.
+struct Rig {
+    Rig()
+    {
+        const char *defaults[] = {"38", "0,5", "50", "5", "7", "2", "1,2", "3"};
+        for (int k = 0; k < FormControls::kInputCount; ++k)
+            session.setInputText(static_cast<Input>(k), defaults[k]);
+        session.formCreate();
+        session.ligar();
+        view.log.clear();
+    }
+    LogView view;
+    RunSession session{view, ","};
+};
+
+struct Case {
+    const char *name;
+    std::function<void(Rig &)> events;
+    std::vector<std::string> shown;
+};
+
+TEST(SessionTest, EventSequencesShowAndReportWhatTheUserSees)
+{
+    const Case cases[] = {
+        {"one event at 1x: the first tick's time and its recharge",
+         [](Rig &r) { r.session.timerEvent(); },
+         {"irrigation shown", "time 0", "count 1"}},
+        {"one event at 10x: only the last tick's texts, once the batch is over",
+         [](Rig &r) {
+             r.session.batch().setTicksPerEvent(10);
+             r.session.timerEvent();
+         },
+         {"irrigation shown", "time 0,09", "count 1"}},
+        {"a recurring failure is reported once; after a good tick it is news again",
+         [](Rig &r) {
+             r.session.timerEvent();
+             r.view.log.clear();
+             r.session.setInputText(Input::L, "abc");
+             for (int k = 0; k < 5; ++k)
+                 r.session.timerEvent();
+             r.session.setInputText(Input::L, "38");
+             r.session.timerEvent();
+             r.session.setInputText(Input::L, "abc");
+             r.session.timerEvent();
+         },
+         {"report 'abc' is not a valid floating point value", "time 0,01",
+          "report 'abc' is not a valid floating point value"}},
+        {"a failure in a batch shows where the run stands, then the report",
+         [](Rig &r) {
+             r.session.batch().setTicksPerEvent(5);
+             r.session.timerEvent();
+             r.view.log.clear();
+             r.session.setInputText(Input::mi, "0");
+             r.session.timerEvent();
+         },
+         {"report Floating point division by zero"}},
+        {"rain hides the interval and the count",
+         [](Rig &r) {
+             r.session.chooseRain(true);
+             r.session.timerEvent();
+         },
+         {"irrigation shown", "irrigation hidden", "time 0", "count 1"}},
+        {"while typing, a failure waits for the pause of 1.5 s after the last key",
+         [](Rig &r) {
+             r.session.typed(0ms);
+             r.session.setInputText(Input::L, "abc");
+             r.session.timerEvent();
+             r.session.timePassed(1000ms);
+             r.view.log.push_back("-- 1.0 s");
+             // Another box: the keys go on, the report keeps waiting.
+             r.session.typed(1200ms);
+             r.session.timerEvent();
+             r.session.timePassed(2600ms);
+             r.view.log.push_back("-- 2.6 s");
+             r.session.timePassed(2700ms);
+         },
+         {"-- 1.0 s", "-- 2.6 s", "report 'abc' is not a valid floating point value"}},
+        {"Enter or the focus leaving the inputs lets a waiting report out at once",
+         [](Rig &r) {
+             r.session.typed(0ms);
+             r.session.setInputText(Input::L, "abc");
+             r.session.timerEvent();
+             r.view.log.push_back("-- Enter");
+             r.session.endTyping();
+             r.session.timerEvent();
+         },
+         {"-- Enter", "report 'abc' is not a valid floating point value"}},
+        {"a failure mended while typing is never reported",
+         [](Rig &r) {
+             r.session.typed(0ms);
+             r.session.setInputText(Input::L, "abc");
+             r.session.timerEvent();
+             r.session.setInputText(Input::L, "38");
+             r.session.timerEvent();
+             r.session.timePassed(5000ms);
+         },
+         {"irrigation shown", "time 0", "count 1"}},
+        {"the pause ending with nothing waiting shows nothing",
+         [](Rig &r) {
+             r.session.typed(0ms);
+             r.session.timePassed(1500ms);
+             r.session.endTyping();
+         },
+         {}},
+        {"no tick runs while a report is on screen",
+         [](Rig &r) {
+             r.session.setInputText(Input::L, "abc");
+             r.view.duringReport = [&r] {
+                 r.session.setInputText(Input::L, "38");
+                 for (int k = 0; k < 3; ++k)
+                     r.session.timerEvent();
+             };
+             r.session.timerEvent();
+             r.view.duringReport = nullptr;
+             r.session.timerEvent();
+         },
+         {"report 'abc' is not a valid floating point value", "irrigation shown", "time 0", "count 1"}},
+        {"Desligar stops the timer; Nova simulacao starts again from day 0",
+         [](Rig &r) {
+             r.session.batch().setTicksPerEvent(20);
+             r.session.timerEvent();
+             r.session.desligar();
+             r.session.novaSimulacao();
+             r.session.batch().setTicksPerEvent(1);
+             r.session.timerEvent();
+         },
+         {"irrigation shown", "time 0,19", "count 1", "timer off", "irrigation shown", "time 0", "count 1"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        c.events(rig);
+        EXPECT_EQ(rig.view.log, c.shown);
+    }
+}
+
+TEST(SessionTest, TheHeadOverTimeFollowsTheTicksThatWentThrough)
+{
+    Rig rig;
+    rig.session.batch().setTicksPerEvent(100);
+    for (int k = 0; k < 4; ++k)
+        rig.session.timerEvent();
+    EXPECT_EQ(rig.session.hydrograph().heads().pointCount(), 400u);
+    // The check-day snapshot of day 3 is marked once.
+    EXPECT_EQ(rig.session.hydrograph().checkDays().pointCount(), 1u);
+    rig.session.setInputText(Input::K, "x");
+    rig.session.timerEvent();
+    EXPECT_EQ(rig.session.hydrograph().heads().pointCount(), 400u);
+    rig.session.setInputText(Input::K, "0,5");
+    rig.session.novaSimulacao();
+    rig.session.timerEvent();
+    EXPECT_EQ(rig.session.hydrograph().heads().pointCount(), 100u);
+}
+
+// A processor clock that moves on by a fixed step each time it is read.
+struct SteppingClock {
+    std::chrono::microseconds now{0};
+    std::chrono::microseconds step;
+    std::chrono::microseconds operator()() { return now += step; }
+};
+
+TEST(SessionTest, ABatchStopsAtItsBudgetAndTheNextEventCarriesOn)
+{
+    struct Budget {
+        std::chrono::microseconds perTick;
+        int ticksPerEvent;  // at 100x with 8 ms of budget
+        int reached;        // the speed shown after a second of events
+    };
+    const Budget budgets[] = {{10us, 100, 100}, {100us, 80, 80}, {1000us, 8, 8}, {20000us, 1, 1}};
+    for (const Budget &b : budgets) {
+        SCOPED_TRACE(b.perTick.count());
+        Rig rig;
+        rig.session.batch().setTicksPerEvent(100);
+        SteppingClock clock{0us, b.perTick};
+        std::int64_t ticks = 0;
+        for (int event = 0; event < 100; ++event) {
+            const TickBatch::Outcome outcome = rig.session.timerEvent(std::ref(clock), 8000us);
+            ASSERT_EQ(outcome.ticksRun, b.ticksPerEvent);
+            EXPECT_EQ(outcome.outOfTime, b.ticksPerEvent < 100);
+            ticks += outcome.ticksRun;
+        }
+        EXPECT_EQ(rig.session.simulation().runTicks(), ticks);
+        EXPECT_EQ(rig.session.reachedSpeed(), b.reached);
+    }
+}
+
+TEST(SessionTest, SpreadOverMoreEventsTheRunIsTheSame)
+{
+    // The same ticks in the same order, whether a batch runs them whole or its
+    // budget spreads them over more events.
+    Rig whole;
+    Rig spread;
+    whole.session.batch().setTicksPerEvent(100);
+    spread.session.batch().setTicksPerEvent(100);
+    SteppingClock clock{0us, 700us};
+    for (int k = 0; k < 100; ++k)
+        spread.session.timerEvent(std::ref(clock), 8000us);
+    // Twelve ticks an event instead of a hundred.
+    ASSERT_EQ(spread.session.simulation().runTicks(), 1200);
+    for (int k = 0; k < 12; ++k)
+        whole.session.timerEvent();
+    EXPECT_EQ(spread.session.simulation().state().t, whole.session.simulation().state().t);
+    EXPECT_EQ(spread.session.simulation().state().ht, whole.session.simulation().state().ht);
+    EXPECT_EQ(spread.session.simulation().state().h0, whole.session.simulation().state().h0);
+}
+
+}  // namespace
+}  // namespace vadorim::testing
