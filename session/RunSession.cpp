@@ -22,6 +22,32 @@ RunSession::RunSession(SessionView &view, std::string decimalSeparator)
     loadChart1(chart_);
 }
 
+void RunSession::setInputText(Input input, std::string text)
+{
+    std::string &kept = inputTexts_[std::size_t(input)];
+    if (kept == text)
+        return;
+    kept = std::move(text);
+    inputsChanged();
+}
+
+void RunSession::setModeChecked(bool irrigation, bool rain)
+{
+    if (irrigation == irrigation_ && rain == rain_)
+        return;
+    irrigation_ = irrigation;
+    rain_ = rain;
+    inputsChanged();
+}
+
+void RunSession::setDecimalSeparator(std::string separator)
+{
+    if (separator == simulation_.decimalSeparator())
+        return;
+    simulation_.setDecimalSeparator(std::move(separator));
+    inputsChanged();
+}
+
 std::optional<std::string> RunSession::readFailure(Input input) const
 {
     try {
@@ -94,6 +120,19 @@ void RunSession::show(std::optional<std::string> message)
     view_.showReport(*message);
 }
 
+void RunSession::showReleased(std::optional<std::string> message)
+{
+    if (!message)
+        return;
+    // The user typed on after the failing tick: its message may quote a text
+    // no longer in its box. The next tick reports the texts as they stand.
+    if (waitingRevision_ != inputsRevision_) {
+        reports_.succeeded();
+        return;
+    }
+    show(std::move(message));
+}
+
 std::optional<std::string> RunSession::run(void (Simulation::*handler)())
 {
     try {
@@ -143,6 +182,8 @@ bool RunSession::tickOnce()
     if (failure) {
         showHeldOutputs();
         show(reports_.failed(*failure));
+        if (reports_.waiting())
+            waitingRevision_ = inputsRevision_;
     } else {
         reports_.succeeded();
         recorder_.afterTick();

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -56,7 +57,7 @@ public:
     RunSession &operator=(const RunSession &) = delete;
 
     // The inputs as texts, in the user's own notation.
-    void setInputText(Input input, std::string text) { inputTexts_[std::size_t(input)] = std::move(text); }
+    void setInputText(Input input, std::string text);
     const std::string &inputText(Input input) const override { return inputTexts_[std::size_t(input)]; }
     const std::array<std::string, kInputCount> &inputTexts() const { return inputTexts_; }
     // The message the input's text fails with when read as the tick reads it
@@ -66,11 +67,7 @@ public:
     void chooseRain(bool rain) { setModeChecked(!rain, rain); }
     // The two mode buttons as they stand (a front end passing its own pair
     // mid-switch may have both or neither checked for a moment).
-    void setModeChecked(bool irrigation, bool rain)
-    {
-        irrigation_ = irrigation;
-        rain_ = rain;
-    }
+    void setModeChecked(bool irrigation, bool rain);
     bool irrigationChecked() const override { return irrigation_; }
     bool rainChecked() const override { return rain_; }
 
@@ -103,8 +100,8 @@ public:
     // A keystroke in an input box; the pause, Enter or the focus leaving the
     // inputs release a report held meanwhile.
     void typed(Time now) { reports_.typed(now); }
-    void timePassed(Time now) { show(reports_.timePassed(now)); }
-    void endTyping() { show(reports_.endTyping()); }
+    void timePassed(Time now) { showReleased(reports_.timePassed(now)); }
+    void endTyping() { showReleased(reports_.endTyping()); }
 
     Simulation &simulation() { return simulation_; }
     const Simulation &simulation() const { return simulation_; }
@@ -113,7 +110,7 @@ public:
     const Hydrograph &hydrograph() const { return hydrograph_; }
     Hydrograph &hydrograph() { return hydrograph_; }
     const std::string &decimalSeparator() const { return simulation_.decimalSeparator(); }
-    void setDecimalSeparator(std::string separator) { simulation_.setDecimalSeparator(std::move(separator)); }
+    void setDecimalSeparator(std::string separator);
 
 private:
     // The controls as the model sees them.
@@ -126,6 +123,10 @@ private:
     std::optional<std::string> run(void (Simulation::*handler)());
     bool tickOnce();
     void show(std::optional<std::string> message);
+    // A report let out at the end of the typing: shown only if the texts and
+    // the mode are still those its tick failed with.
+    void showReleased(std::optional<std::string> message);
+    void inputsChanged() { ++inputsRevision_; }
     void showHeldOutputs();
     void noteBatch(const TickBatch::Outcome &outcome);
 
@@ -141,6 +142,10 @@ private:
     std::array<std::string, kInputCount> inputTexts_;
     bool irrigation_ = false;
     bool rain_ = false;
+    // Counts changes of the texts, the mode and the separator, so a report
+    // held while the user typed can tell whether its message is still true.
+    std::uint64_t inputsRevision_ = 0;
+    std::uint64_t waitingRevision_ = 0;
     TChart chart_;
     Simulation simulation_;
     Hydrograph hydrograph_;

@@ -125,6 +125,19 @@ TEST(SessionTest, EventSequencesShowAndReportWhatTheUserSees)
              r.session.timerEvent();
          },
          {"-- Enter", "report 'abc' is not a valid floating point value"}},
+        {"a report let out after more typing is the failure of the texts as they stand",
+         [](Rig &r) {
+             r.session.typed(0ms);
+             r.session.setInputText(Input::L, "ab");
+             r.session.timerEvent();
+             r.session.typed(5ms);
+             r.session.setInputText(Input::L, "abc");
+             r.session.endTyping();
+             r.view.log.push_back("-- next event");
+             r.session.timerEvent();
+             r.session.timerEvent();
+         },
+         {"-- next event", "report 'abc' is not a valid floating point value"}},
         {"a failure mended while typing is never reported",
          [](Rig &r) {
              r.session.typed(0ms);
