@@ -11,8 +11,13 @@ namespace vadorim {
 
 namespace {
 
-// How many timer events the speed reached is averaged over: a second's worth.
-constexpr int kSpeedWindowEvents = 100;
+// The timer's period: "Velocidade" counts ticks per period.
+constexpr ReportPolicy::Time kTimerPeriod{10};
+// How long the speed reached is averaged over.
+constexpr ReportPolicy::Time kSpeedWindow{1000};
+// A gap between events this long means the timer was off (or a report was
+// up): the measurement starts again rather than counting the pause.
+constexpr ReportPolicy::Time kStall{250};
 
 }  // namespace
 
@@ -192,7 +197,8 @@ bool RunSession::tickOnce()
     return !failure;
 }
 
-TickBatch::Outcome RunSession::timerEvent(const CpuClock &clock, std::chrono::microseconds budget)
+TickBatch::Outcome RunSession::timerEvent(const CpuClock &clock, std::chrono::microseconds budget,
+                                          std::optional<Time> now)
 {
     if (reports_.showing())
         return {};
@@ -206,7 +212,7 @@ TickBatch::Outcome RunSession::timerEvent(const CpuClock &clock, std::chrono::mi
     }
     batching_ = false;
     showHeldOutputs();
-    noteBatch(outcome);
+    noteBatch(outcome, now);
     lastBatch_ = outcome;
     return outcome;
 }
@@ -214,26 +220,35 @@ TickBatch::Outcome RunSession::timerEvent(const CpuClock &clock, std::chrono::mi
 void RunSession::resetReachedSpeed()
 {
     reachedSpeed_ = batch_.ticksPerEvent();
-    secondEvents_ = 0;
-    secondTicks_ = 0;
-    secondShort_ = false;
+    restartSpeedWindow(std::nullopt);
 }
 
-void RunSession::noteBatch(const TickBatch::Outcome &outcome)
+void RunSession::restartSpeedWindow(std::optional<Time> start)
 {
-    ++secondEvents_;
-    secondTicks_ += outcome.ticksRun;
-    secondShort_ = secondShort_ || outcome.outOfTime;
-    if (secondEvents_ < kSpeedWindowEvents)
+    windowStart_ = start;
+    if (start)
+        lastEvent_ = *start;
+    windowTicks_ = 0;
+}
+
+void RunSession::noteBatch(const TickBatch::Outcome &outcome, std::optional<Time> now)
+{
+    if (!now)
         return;
-    // The ticks per event when batches ran out of time, otherwise the speed
-    // asked for (a failing tick ends its batch by design, not for lack of time).
-    reachedSpeed_ = batch_.ticksPerEvent();
-    if (secondShort_)
-        reachedSpeed_ = std::min(reachedSpeed_, (secondTicks_ + secondEvents_ / 2) / secondEvents_);
-    secondEvents_ = 0;
-    secondTicks_ = 0;
-    secondShort_ = false;
+    // A failing tick ends its batch by design, not for lack of time: the
+    // second it falls in is not a measure of speed.
+    if (!windowStart_ || outcome.failed || *now - lastEvent_ >= kStall) {
+        restartSpeedWindow(now);
+        return;
+    }
+    windowTicks_ += outcome.ticksRun;
+    lastEvent_ = *now;
+    const Time elapsed = *now - *windowStart_;
+    if (elapsed < kSpeedWindow)
+        return;
+    const std::int64_t perPeriod = (windowTicks_ * kTimerPeriod.count() + elapsed.count() / 2) / elapsed.count();
+    reachedSpeed_ = int(std::min<std::int64_t>(batch_.ticksPerEvent(), perPeriod));
+    restartSpeedWindow(now);
 }
 
 }  // namespace vadorim

@@ -81,14 +81,20 @@ public:
     // One timer event: the batch of ticks "Velocidade" asks for, then the held
     // texts shown. No tick runs while a report is on screen. With a clock, the
     // batch also stops once it has used `budget` of processor time; the next
-    // event carries on where it stopped.
+    // event carries on where it stopped. `now`, a steady clock's reading when
+    // the event came, measures the speed reached.
     TickBatch::Outcome timerEvent(const CpuClock &clock = {},
-                                  std::chrono::microseconds budget = std::chrono::microseconds::max());
+                                  std::chrono::microseconds budget = std::chrono::microseconds::max(),
+                                  std::optional<Time> now = std::nullopt);
     TickBatch &batch() { return batch_; }
     const TickBatch &batch() const { return batch_; }
-    // The ticks per event reached over the last hundred events (a second at
-    // 10 ms): the speed asked for unless batches ran out of time.
+    // The ticks per 10 ms period the events of the last second ran, whether
+    // their batches ran out of time or the events came late: the speed asked
+    // for until a second of events with their times has been measured.
     int reachedSpeed() const { return reachedSpeed_; }
+    // True when the speed reached falls clearly short of the speed asked for
+    // (by more than a tenth), so a front end shows both.
+    bool fallsShort() const { return reachedSpeed_ * 10 < batch_.ticksPerEvent() * 9; }
     // Forgets the speed reached, when the speed asked for changes.
     void resetReachedSpeed();
     // What the last timer event's batch did.
@@ -128,7 +134,8 @@ private:
     void showReleased(std::optional<std::string> message);
     void inputsChanged() { ++inputsRevision_; }
     void showHeldOutputs();
-    void noteBatch(const TickBatch::Outcome &outcome);
+    void noteBatch(const TickBatch::Outcome &outcome, std::optional<Time> now);
+    void restartSpeedWindow(std::optional<Time> start);
 
     // A text given while a batch runs: only the last one is shown, once the
     // batch is over or a report comes.
@@ -155,10 +162,11 @@ private:
     bool batching_ = false;
     HeldOutput heldTime_;
     HeldOutput heldCount_;
-    // Ticks run over the events of the current second, for reachedSpeed().
-    int secondEvents_ = 0;
-    int secondTicks_ = 0;
-    bool secondShort_ = false;
+    // The events of the current second, for reachedSpeed(): when the first
+    // came, when the last came, and the ticks the others ran.
+    std::optional<Time> windowStart_;
+    Time lastEvent_{0};
+    std::int64_t windowTicks_ = 0;
     TickBatch::Outcome lastBatch_;
     int reachedSpeed_ = TickBatch::kSpeeds[0];
 };

@@ -353,7 +353,7 @@ void TForm1::Timer1Timer()
     // The charts repaint once, after the batch: their repaints are queued. A
     // batch stops once it has used most of the timer's period, so the window
     // keeps answering the user however long a tick takes.
-    session_.timerEvent(&threadCpuTime, kBatchBudget);
+    session_.timerEvent(&threadCpuTime, kBatchBudget, steadyNow());
     showReachedSpeed();
 }
 

@@ -148,7 +148,8 @@ private:
     std::array<QString, kInputCount> inputHelp_;
     std::array<QString, kInputCount> readFailures_;
     SeparatorSource separatorSource_;
-    int speedShown_ = 0;  // the speed reached the speed box shows, 0 when none
+    int speedShown_ = 0;     // the speed reached the speed box shows, 0 when none
+    int speedBoxWidth_ = 0;  // the speed box's width as laid out
     vadorim::AnalysisRunner *analysis_ = nullptr;
     // The analysis on show, kept so its label can be worded again.
     std::optional<vadorim::AnalysisReport> shownAnalysis_;

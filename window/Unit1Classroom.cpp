@@ -3,6 +3,7 @@
 // "Equilíbrio dinâmico" panel kept up to date by the analysis off the window's
 // thread, "Velocidade", and the strip under the chart where the two stand.
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QCoreApplication>
 
 #include "AnalysisRunner.h"
@@ -90,9 +91,8 @@ QString TForm1::speedText(int speed)
 
 void TForm1::showReachedSpeed()
 {
-    // "100× (37×)" while the batches fall short of the speed asked for.
-    const int asked = session_.batch().ticksPerEvent();
-    const int reached = session_.reachedSpeed() < asked ? session_.reachedSpeed() : 0;
+    // "100× (37×)" while the run falls short of the speed asked for.
+    const int reached = session_.fallsShort() ? std::max(session_.reachedSpeed(), 0) : 0;
     if (reached == speedShown_)
         return;
     const int index = ui->SpeedBox->currentIndex();
@@ -104,6 +104,14 @@ void TForm1::showReachedSpeed()
         ui->SpeedBox->setItemText(k, text);
     }
     speedShown_ = reached;
+    // The box widens by what the longer text needs, and is back to its laid-out
+    // width once the speed is reached again.
+    if (speedBoxWidth_ == 0)
+        speedBoxWidth_ = ui->SpeedBox->width();
+    const QFontMetrics metrics = ui->SpeedBox->fontMetrics();
+    const int extra = metrics.horizontalAdvance(ui->SpeedBox->currentText()) -
+                      metrics.horizontalAdvance(speedText(ui->SpeedBox->currentData().toInt()));
+    ui->SpeedBox->resize(speedBoxWidth_ + std::max(0, extra), ui->SpeedBox->height());
 }
 
 void TForm1::placeStrip(QSize size)

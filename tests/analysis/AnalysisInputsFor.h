@@ -3,6 +3,8 @@
 // boxes retyped, and the same inputs run tick by tick through the window's model.
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "Analysis.h"
+#include "CycleRun.h"
 #include "DefaultInputs.h"
 #include "SimulationFixture.h"
 
@@ -51,18 +54,40 @@ inline std::vector<ShownCycle> shownCycles(const AnalysisInputs &inputs, std::in
     std::vector<ShownCycle> cycles;
     for (std::int64_t tick = 0; tick < ticks; ++tick) {
         const std::int32_t countBefore = rig.state().IrrigationCount;
-        const unsigned intervalBefore = rig.series(kIntervalSeries).revision();
-        const unsigned checkDayBefore = rig.series(kCheckDaySeries).revision();
-        rig.simulation.Timer1Timer();
+        const TickEvents events = rig.simulation.Timer1Timer();
         const std::int32_t begun = rig.state().IrrigationCount - countBefore;
         for (std::int32_t k = 0; k < begun; ++k)
             cycles.push_back({rig.state().h0, std::nullopt, std::nullopt});
-        if (rig.series(kIntervalSeries).revision() != intervalBefore && cycles.size() >= 2)
+        if (events.drewIntervalSnapshot && cycles.size() >= 2)
             cycles[cycles.size() - 2].hBefore = rig.state().ht;
-        if (rig.series(kCheckDaySeries).revision() != checkDayBefore)
+        if (events.drewCheckDaySnapshot)
             cycles.back().hCheckDay = rig.state().ht;
     }
     return cycles;
+}
+
+inline std::uint64_t bits(double value)
+{
+    return std::bit_cast<std::uint64_t>(value);
+}
+
+// The cycles `run` found are, bit for bit, the ones a run of the window
+// showed over as many ticks (shownCycles).
+inline void expectCyclesAsShown(const std::vector<ShownCycle> &shown, const CycleRunResult &run)
+{
+    ASSERT_EQ(shown.size(), run.cycles.size());
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        SCOPED_TRACE("cycle " + std::to_string(k + 1));
+        ASSERT_EQ(bits(run.cycles[k].h0), bits(shown[k].h0));
+        ASSERT_EQ(run.cycles[k].hCheckDay.has_value(), shown[k].hCheckDay.has_value());
+        if (shown[k].hCheckDay) {
+            ASSERT_EQ(bits(*run.cycles[k].hCheckDay), bits(*shown[k].hCheckDay));
+        }
+        ASSERT_EQ(run.cycles[k].hBefore.has_value(), shown[k].hBefore.has_value());
+        if (shown[k].hBefore) {
+            ASSERT_EQ(bits(*run.cycles[k].hBefore), bits(*shown[k].hBefore));
+        }
+    }
 }
 
 }  // namespace vadorim::testing

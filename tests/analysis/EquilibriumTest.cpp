@@ -17,11 +17,6 @@ namespace {
 
 using Input = FormControls::Input;
 
-std::uint64_t bits(double value)
-{
-    return std::bit_cast<std::uint64_t>(value);
-}
-
 TEST(Equilibrium, DefaultInputsGiveTheWorkedFigures)
 {
     const CycleRunResult run = runCycles(freshRunState(inputsFor(), true), false, {}, {}, {});
@@ -93,19 +88,9 @@ TEST(Equilibrium, HeadsEqualAPlainTickByTickRunBitForBit)
         SCOPED_TRACE(c.name);
         const CycleRunResult run = runCycles(freshRunState(c.inputs, true), c.inputs.rain, {}, {}, {});
         const std::vector<ShownCycle> shown = shownCycles(c.inputs, run.ticks);
-        ASSERT_EQ(shown.size(), run.cycles.size());
-        for (std::size_t k = 0; k < shown.size(); ++k) {
-            SCOPED_TRACE("cycle " + std::to_string(k + 1));
-            ASSERT_EQ(bits(run.cycles[k].h0), bits(shown[k].h0));
-            ASSERT_EQ(run.cycles[k].hCheckDay.has_value(), shown[k].hCheckDay.has_value());
-            if (shown[k].hCheckDay) {
-                ASSERT_EQ(bits(*run.cycles[k].hCheckDay), bits(*shown[k].hCheckDay));
-            }
-            ASSERT_EQ(run.cycles[k].hBefore.has_value(), shown[k].hBefore.has_value());
-            if (shown[k].hBefore) {
-                ASSERT_EQ(bits(*run.cycles[k].hBefore), bits(*shown[k].hBefore));
-            }
-        }
+        expectCyclesAsShown(shown, run);
+        if (::testing::Test::HasFatalFailure())
+            return;
 
         const Equilibrium settled = findEquilibrium(c.inputs);
         const ShownCycle &at = shown[*run.settled];

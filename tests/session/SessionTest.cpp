@@ -212,29 +212,63 @@ struct SteppingClock {
     std::chrono::microseconds operator()() { return now += step; }
 };
 
-TEST(SessionTest, ABatchStopsAtItsBudgetAndTheNextEventCarriesOn)
+TEST(SessionTest, ABatchStopsAtItsBudgetAndTheSpeedReachedIsMeasured)
 {
     struct Budget {
-        std::chrono::microseconds perTick;
-        int ticksPerEvent;  // at 100x with 8 ms of budget
-        int reached;        // the speed shown after a second of events
+        std::chrono::microseconds perTick;  // processor time each tick takes
+        int eventPeriodMs;                  // how often the events come
+        int ticksPerEvent;                  // at 100x with 8 ms of budget
+        int reached;                        // ticks per 10 ms after two seconds of events
+        bool short_;
     };
-    const Budget budgets[] = {{10us, 100, 100}, {100us, 80, 80}, {1000us, 8, 8}, {20000us, 1, 1}};
+    const Budget budgets[] = {
+        {10us, 10, 100, 100, false},   // keeps up
+        {100us, 10, 80, 80, true},     // each batch cut at 8 ms
+        {1000us, 10, 8, 8, true},
+        {20000us, 10, 1, 1, true},     // one tick, however long: the run never stops
+        {10us, 20, 100, 50, true},     // full batches, but the events come late
+        {10us, 11, 100, 91, false},    // within a tenth of the speed asked for
+    };
     for (const Budget &b : budgets) {
-        SCOPED_TRACE(b.perTick.count());
+        SCOPED_TRACE(::testing::Message() << b.perTick.count() << " us a tick, an event every " << b.eventPeriodMs
+                                          << " ms");
         Rig rig;
         rig.session.batch().setTicksPerEvent(100);
         SteppingClock clock{0us, b.perTick};
         std::int64_t ticks = 0;
-        for (int event = 0; event < 100; ++event) {
-            const TickBatch::Outcome outcome = rig.session.timerEvent(std::ref(clock), 8000us);
+        for (int event = 0; event < 2000 / b.eventPeriodMs; ++event) {
+            const TickBatch::Outcome outcome =
+                rig.session.timerEvent(std::ref(clock), 8000us, std::chrono::milliseconds(event * b.eventPeriodMs));
             ASSERT_EQ(outcome.ticksRun, b.ticksPerEvent);
             EXPECT_EQ(outcome.outOfTime, b.ticksPerEvent < 100);
             ticks += outcome.ticksRun;
         }
         EXPECT_EQ(rig.session.simulation().runTicks(), ticks);
         EXPECT_EQ(rig.session.reachedSpeed(), b.reached);
+        EXPECT_EQ(rig.session.fallsShort(), b.short_);
     }
+}
+
+TEST(SessionTest, APauseOrAFailureIsNotCountedAsSlowness)
+{
+    Rig rig;
+    rig.session.batch().setTicksPerEvent(50);
+    int ms = 0;
+    const auto second = [&] {
+        for (int k = 0; k < 101; ++k, ms += 10)
+            rig.session.timerEvent({}, std::chrono::microseconds::max(), std::chrono::milliseconds(ms));
+    };
+    second();
+    EXPECT_EQ(rig.session.reachedSpeed(), 50);
+    // "Desligar" for five seconds, then on again.
+    ms += 5000;
+    second();
+    EXPECT_EQ(rig.session.reachedSpeed(), 50);
+    EXPECT_FALSE(rig.session.fallsShort());
+    // Failing ticks end their batches: no measure of speed.
+    rig.session.setInputText(Input::K, "x");
+    second();
+    EXPECT_EQ(rig.session.reachedSpeed(), 50);
 }
 
 TEST(SessionTest, SpreadOverMoreEventsTheRunIsTheSame)
