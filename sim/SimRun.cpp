@@ -4,62 +4,61 @@
 
 #include "SimRun.h"
 
-#include "Chart1Layout.h"
-#include "ChartError.h"
-#include "ModelError.h"
+#include "DefaultInputs.h"
 #include "SimOptions.h"
 #include "TickCsv.h"
 
 namespace vadorim {
 
 SimRun::SimRun(const SimOptions &options, const std::string &decimalSeparator)
-    : options_(options), controls_(decimalSeparator), simulation_(chart_, controls_, decimalSeparator)
+    : options_(options), session_(shown_, decimalSeparator)
 {
-    loadChart1(chart_);
-    simulation_.FormCreate();
+    // The window opens with its default texts and irrigation checked.
+    for (int k = 0; k < FormControls::kInputCount; ++k) {
+        const auto input = static_cast<FormControls::Input>(k);
+        session_.setInputText(input, defaultInputText(input, decimalSeparator));
+    }
+    session_.formCreate();
     // The user types and picks the mode in the opened window, then presses "Ligar".
     for (std::size_t k = 0; k < options.inputs.size(); ++k) {
         if (options.inputs[k])
-            controls_.setInputText(static_cast<FormControls::Input>(k), *options.inputs[k]);
+            session_.setInputText(static_cast<FormControls::Input>(k), *options.inputs[k]);
     }
     if (options.rain)
-        controls_.checkRain();
-    simulation_.Button1Click();
+        session_.chooseRain(true);
+    session_.ligar();
 }
 
 void SimRun::apply(const ScheduledAction &action)
 {
     using Kind = ScheduledAction::Kind;
     switch (action.kind) {
-    case Kind::Ligar: simulation_.Button1Click(); break;
-    case Kind::Nova: simulation_.Button3Click(); break;
-    case Kind::Chuva: controls_.checkRain(); break;
-    case Kind::Irrigacao: controls_.checkIrrigation(); break;
-    case Kind::SetInput: controls_.setInputText(action.input, action.text); break;
+    case Kind::Ligar: session_.ligar(); break;
+    case Kind::Nova: session_.novaSimulacao(); break;
+    case Kind::Chuva: session_.chooseRain(true); break;
+    case Kind::Irrigacao: session_.chooseRain(false); break;
+    case Kind::SetInput: session_.setInputText(action.input, action.text); break;
     }
 }
 
 std::optional<TickFailure> SimRun::run(CsvOutput &rows)
 {
     auto nextAction = options_.actions.begin();
+    const Simulation &simulation = session_.simulation();
 
     writeTickHeader(rows);
     for (std::int64_t tick = 1; tick <= options_.ticks; ++tick) {
         for (; nextAction != options_.actions.end() && nextAction->tick == tick; ++nextAction)
             apply(*nextAction);
 
-        TickEvents events;
-        try {
-            events = simulation_.Timer1Timer();
-        } catch (const ModelError &failure) {
-            return TickFailure{tick, failure.what()};
-        } catch (const ChartError &failure) {
-            return TickFailure{tick, failure.what()};
-        }
+        // One timer event at "Velocidade" 1x: one tick.
+        if (session_.timerEvent().failed)
+            return TickFailure{tick, shown_.failure};
 
         if (tick % options_.every == 0 || tick == options_.ticks) {
+            const TickEvents &events = simulation.lastTickEvents();
             const TickSnapshots snapshots{events.drewIntervalSnapshot, events.drewCheckDaySnapshot};
-            writeTickRow(rows, tick, controls_, simulation_, snapshots);
+            writeTickRow(rows, tick, {shown_.time, shown_.count, shown_.irrigationControls}, simulation, snapshots);
         }
     }
     return std::nullopt;

@@ -4,7 +4,6 @@
 #include "TickCsv.h"
 
 #include "CsvOutput.h"
-#include "HeadlessControls.h"
 #include "Simulation.h"
 
 namespace vadorim {
@@ -17,13 +16,13 @@ void writeTickHeader(CsvOutput &out)
     out.endRecord();
 }
 
-void writeTickRow(CsvOutput &out, std::int64_t tick, const HeadlessControls &controls, const Simulation &simulation,
+void writeTickRow(CsvOutput &out, std::int64_t tick, const ShownOutputs &shown, const Simulation &simulation,
                   TickSnapshots snapshots)
 {
     const TModelState &state = simulation.state();
     out.integer(tick);
-    out.shownNumber(controls.timeText(), simulation.decimalSeparator());
-    out.text(controls.countText());
+    out.shownNumber(shown.timeText, simulation.decimalSeparator());
+    out.text(shown.countText);
     out.number(state.t);
     out.number(state.h0);
     out.number(state.ht);
@@ -31,7 +30,7 @@ void writeTickRow(CsvOutput &out, std::int64_t tick, const HeadlessControls &con
     out.number(state.Deq);
     out.integer(state.StepCount);
     out.integer(state.NPending);
-    out.integer(controls.irrigationControlsVisible() ? 1 : 0);
+    out.integer(shown.irrigationControlsVisible ? 1 : 0);
     out.integer(snapshots.intervalDrawn ? 1 : 0);
     out.integer(snapshots.checkDayDrawn ? 1 : 0);
     // The day the tick computed its head at, counted across irrigations.

@@ -5,12 +5,20 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace vadorim {
 
 class CsvOutput;
-class HeadlessControls;
 class Simulation;
+
+// What the window shows after the tick: the time and count boxes, and whether
+// the irrigation controls are visible.
+struct ShownOutputs {
+    std::string_view timeText;
+    std::string_view countText;
+    bool irrigationControlsVisible = true;
+};
 
 // What the run noticed around one tick besides the state.
 struct TickSnapshots {
@@ -19,8 +27,8 @@ struct TickSnapshots {
 };
 
 void writeTickHeader(CsvOutput &out);
-// `simulation` has just run tick `tick` through `controls`.
-void writeTickRow(CsvOutput &out, std::int64_t tick, const HeadlessControls &controls, const Simulation &simulation,
+// `simulation` has just run tick `tick`, and the window shows `shown`.
+void writeTickRow(CsvOutput &out, std::int64_t tick, const ShownOutputs &shown, const Simulation &simulation,
                   TickSnapshots snapshots);
 
 }  // namespace vadorim
