@@ -31,6 +31,7 @@ Cenário:
                            (.vadorim.json, como a janela o grava); as opções
                            de entrada e --mode dadas depois dele valem sobre o
                            arquivo, e antes dele são recusadas. Um só cenário.
+                           Com - no lugar do arquivo, lê a entrada padrão.
 
 Execução:
   --mode irrigacao|chuva   botão marcado ao ligar (padrão: irrigacao)

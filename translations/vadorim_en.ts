@@ -692,6 +692,7 @@ Cenário:
                            (.vadorim.json, como a janela o grava); as opções
                            de entrada e --mode dadas depois dele valem sobre o
                            arquivo, e antes dele são recusadas. Um só cenário.
+                           Com - no lugar do arquivo, lê a entrada padrão.
 
 Execução:
   --mode irrigacao|chuva   botão marcado ao ligar (padrão: irrigacao)
@@ -786,6 +787,7 @@ Scenario:
                            (.vadorim.json, as the window saves it); input
                            options and --mode given after it override the
                            file, and before it they are refused. One scenario.
+                           With - in place of the file, reads standard input.
 
 Run:
   --mode irrigacao|chuva   button checked at start: irrigation or rain
