@@ -100,8 +100,8 @@ public:
     // What the last timer event's batch did.
     const TickBatch::Outcome &lastBatch() const { return lastBatch_; }
 
-    // The failure reports and their typing hold.
-    ReportPolicy &reports() { return reports_; }
+    // The failure reports and their typing hold, as they stand; they change
+    // only through the session's events.
     const ReportPolicy &reports() const { return reports_; }
     // A keystroke in an input box; the pause, Enter or the focus leaving the
     // inputs release a report held meanwhile.
