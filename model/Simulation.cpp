@@ -2,6 +2,8 @@
 #include "Simulation.h"
 
 #include "Chart1Layout.h"
+#include "ChartError.h"
+#include "ModelError.h"
 #include "Constants.h"
 #include "NumberText.h"
 #include "ProfileCurves.h"
@@ -107,9 +109,28 @@ TickEvents Simulation::Timer1Timer()
 
     // Inputs. Every assignment lands in the state at once, so a failure further
     // down leaves the inputs read so far in place.
-    readInputs(controls_, decimalSeparator_, s, &inputMemo_);
-    updateReactionFactor(s);
-    setAxisRanges(chart_, s);
+    failedInput_.reset();
+    try {
+        readInputs(controls_, decimalSeparator_, s, &inputMemo_);
+    } catch (const InputError &failure) {
+        failedInput_ = failure.input();
+        throw;
+    }
+    try {
+        updateReactionFactor(s);
+    } catch (const ModelError &failure) {
+        // Only a division with nothing to divide by points at one input.
+        const std::string_view message = failure.what();
+        if (message == kZeroDivideMessage || message == kInvalidOperationMessage)
+            failedInput_ = inputBehindReactionFactor(s);
+        throw;
+    }
+    try {
+        setAxisRanges(chart_, s);
+    } catch (const ChartError &) {
+        failedInput_ = inputBehindAxisRanges(s);
+        throw;
+    }
 
     // The time shown is the time at the start of this tick.
     controls_.setTimeText(formatFloat(s.t, decimalSeparator_).view());

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,11 @@ public:
     TickEvents Timer1Timer();
     // What the last tick that went through did.
     const TickEvents &lastTickEvents() const { return lastTickEvents_; }
+    // The input whose value made the last tick fail, when one value alone is
+    // to blame (a text that does not read, a zero porosity, a negative
+    // spacing...); none after a tick that went through, or when no single
+    // input can be named.
+    const std::optional<FormControls::Input> &failedInput() const { return failedInput_; }
 
 private:
     struct TickHooks;
@@ -68,6 +74,7 @@ private:
     TModelState state_;
     std::int64_t runTicks_ = 0;
     TickEvents lastTickEvents_;
+    std::optional<FormControls::Input> failedInput_;
     InputMemo inputMemo_;
 };
 

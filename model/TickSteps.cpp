@@ -112,6 +112,27 @@ void readInputsAfterSpacing(const FormControls &controls, std::string_view decim
         readInput(controls, decimalSeparator, info.input, s.*info.field);
 }
 
+std::optional<Input> inputBehindAxisRanges(const TModelState &s)
+{
+    if (s.P < -s.D) {
+        if (s.P >= 0 && s.D < 0)
+            return Input::D;
+        return Input::P;
+    }
+    if (s.L < 0)
+        return Input::L;
+    return std::nullopt;
+}
+
+std::optional<Input> inputBehindReactionFactor(const TModelState &s)
+{
+    if (s.mi == 0)
+        return Input::mi;
+    if (s.L == 0)
+        return Input::L;
+    return std::nullopt;
+}
+
 void setAxisRanges(TChart &chart, const TModelState &s)
 {
     setCrossSectionRanges(chart.LeftAxis, chart.BottomAxis, s);

@@ -96,6 +96,12 @@ void setCrossSectionRanges(Axis &left, Axis &bottom, const TModelState &s)
 // The same on the chart's own axes.
 void setAxisRanges(TChart &chart, const TModelState &s);
 
+// The input to blame when setting the ranges from `s` failed: a negative
+// spacing turns the bottom axis around; a surface below the impermeable layer
+// turns the left one, blamed on whichever of P and D is negative (P when both
+// are, or neither).
+std::optional<FormControls::Input> inputBehindAxisRanges(const TModelState &s);
+
 // Glover–Dumm reaction factor from the mean head of the previous tick:
 // Deq = (h0 + ht)/2 + D [m], alpha = pi^2 K Deq / (mi/100 L^2) [1/day].
 inline void updateReactionFactor(TModelState &s)
@@ -103,6 +109,12 @@ inline void updateReactionFactor(TModelState &s)
     s.Deq = storeDouble((static_cast<long double>(s.h0) + s.ht) / kHalf + s.D);
     s.alpha = storeDouble(checkedQuotient(kPiSquared * s.K * s.Deq, s.mi / kPercent * s.L * s.L));
 }
+
+// The input to blame when the reaction factor found nothing to divide by: a
+// zero porosity, else a zero spacing; none when neither is zero (the product
+// underflowed). Overflows come from several inputs together and are not
+// asked about.
+std::optional<FormControls::Input> inputBehindReactionFactor(const TModelState &s);
 
 // Mid-spacing head after t days of fall: e^(-alpha t) 1.16 h0 [m]. The caller
 // stores it in ht once it knows the head can be drawn.

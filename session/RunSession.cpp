@@ -34,6 +34,18 @@ void RunSession::setInputText(Input input, std::string text)
         return;
     kept = std::move(text);
     inputsChanged();
+    // A box whose value failed the run is no longer to blame once retyped.
+    if (failingInput_ == input)
+        setFailingInput(std::nullopt, {});
+}
+
+void RunSession::setFailingInput(std::optional<Input> input, const std::string &message)
+{
+    if (input == failingInput_ && (!input || message == failingMessage_))
+        return;
+    failingInput_ = input;
+    failingMessage_ = input ? message : std::string();
+    view_.showFailingInput(failingInput_, failingMessage_);
 }
 
 void RunSession::setModeChecked(bool irrigation, bool rain)
@@ -186,10 +198,12 @@ bool RunSession::tickOnce()
     }
     if (failure) {
         showHeldOutputs();
+        setFailingInput(simulation_.failedInput(), *failure);
         show(reports_.failed(*failure));
         if (reports_.waiting())
             waitingRevision_ = inputsRevision_;
     } else {
+        setFailingInput(std::nullopt, {});
         reports_.succeeded();
         recorder_.afterTick();
     }

@@ -41,6 +41,10 @@ public:
     virtual void showReport(const std::string &message) = 0;
     // After every tick that ran: whether it went through and, if not, its message.
     virtual void tickDone(bool /*succeeded*/, const std::string & /*failure*/) {}
+    // The input box to frame because its value made the run fail, with the
+    // failure's message; none once a tick goes through or that box's text
+    // changes. Told only when it changes.
+    virtual void showFailingInput(std::optional<FormControls::Input> /*input*/, const std::string & /*message*/) {}
 };
 
 class RunSession : private FormControls {
@@ -133,6 +137,7 @@ private:
     // the mode are still those its tick failed with.
     void showReleased(std::optional<std::string> message);
     void inputsChanged() { ++inputsRevision_; }
+    void setFailingInput(std::optional<Input> input, const std::string &message);
     void showHeldOutputs();
     void noteBatch(const TickBatch::Outcome &outcome, std::optional<Time> now);
     void restartSpeedWindow(std::optional<Time> start);
@@ -153,6 +158,8 @@ private:
     // held while the user typed can tell whether its message is still true.
     std::uint64_t inputsRevision_ = 0;
     std::uint64_t waitingRevision_ = 0;
+    std::optional<Input> failingInput_;
+    std::string failingMessage_;
     TChart chart_;
     Simulation simulation_;
     Hydrograph hydrograph_;

@@ -277,9 +277,12 @@ void TForm1::retranslate()
 
 void TForm1::showWhetherInputReads(Input input)
 {
-    // The box is read exactly as the tick will read it.
+    // The box is read exactly as the tick will read it; a text that reads may
+    // still hold the value the run failed on.
     const std::optional<std::string> error = session_.readFailure(input);
-    const QString failure = error ? FailureReports::reportText(*error) : QString();
+    QString failure = error ? FailureReports::reportText(*error) : QString();
+    if (failure.isEmpty() && failingInput_ && failingInput_->first == input)
+        failure = FailureReports::reportText(failingInput_->second);
     QString &shown = readFailures_[std::size_t(input)];
     QLineEdit *box = inputBox(input);
     const bool framed = !box->styleSheet().isEmpty();
@@ -287,8 +290,22 @@ void TForm1::showWhetherInputReads(Input input)
         return;
     if (framed == failure.isEmpty())
         box->setStyleSheet(failure.isEmpty() ? QString() : QString::fromLatin1(kFailingFrame));
-    box->setToolTip(failure.isEmpty() ? inputHelp_[std::size_t(input)] : failure);
+    // The message first, the box's own help under it.
+    const QString &help = inputHelp_[std::size_t(input)];
+    box->setToolTip(failure.isEmpty() ? help : failure + QLatin1Char('\n') + help);
     shown = failure;
+}
+
+void TForm1::showFailingInput(std::optional<Input> input, const std::string &message)
+{
+    const std::optional<Input> before = failingInput_ ? std::optional(failingInput_->first) : std::nullopt;
+    failingInput_.reset();
+    if (input)
+        failingInput_.emplace(*input, message);
+    if (before)
+        showWhetherInputReads(*before);
+    if (input)
+        showWhetherInputReads(*input);
 }
 
 void TForm1::typedInto(QLineEdit *box)

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "AnalysisReport.h"
 #include "FailureReports.h"
@@ -97,6 +98,7 @@ private:
     void setTimerRunning(bool running) override;
     void showReport(const std::string &message) override;
     void tickDone(bool succeeded, const std::string &failure) override;
+    void showFailingInput(std::optional<Input> input, const std::string &message) override;
 
     // The steps of building the window.
     void setUpLayout();
@@ -147,6 +149,8 @@ private:
     FailureReports reports_;
     std::array<QString, kInputCount> inputHelp_;
     std::array<QString, kInputCount> readFailures_;
+    // The box whose value made the run fail, with the failure's message.
+    std::optional<std::pair<Input, std::string>> failingInput_;
     SeparatorSource separatorSource_;
     int speedShown_ = 0;     // the speed reached the speed box shows, 0 when none
     int speedBoxWidth_ = 0;  // the speed box's width as laid out

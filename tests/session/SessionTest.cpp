@@ -30,6 +30,10 @@ public:
     void showIrrigationControls(bool visible) override { log.push_back(visible ? "irrigation shown" : "irrigation hidden"); }
     void showIrrigationChecked() override { log.push_back("irrigation checked"); }
     void setTimerRunning(bool running) override { log.push_back(running ? "timer on" : "timer off"); }
+    void showFailingInput(std::optional<Input> input, const std::string &message) override
+    {
+        log.push_back(input ? "frame " + std::string(inputName(*input)) + ": " + message : "no frame");
+    }
     void showReport(const std::string &message) override
     {
         log.push_back("report " + message);
@@ -83,8 +87,27 @@ TEST(SessionTest, EventSequencesShowAndReportWhatTheUserSees)
              r.session.setInputText(Input::L, "abc");
              r.session.timerEvent();
          },
-         {"report 'abc' is not a valid floating point value", "time 0,01",
+         {"frame L: 'abc' is not a valid floating point value", "report 'abc' is not a valid floating point value",
+          "no frame", "time 0,01", "frame L: 'abc' is not a valid floating point value",
           "report 'abc' is not a valid floating point value"}},
+        {"the box whose value failed the run is framed until retyped",
+         [](Rig &r) {
+             r.session.setInputText(Input::mi, "0");
+             r.session.timerEvent();
+             r.session.timerEvent();
+             r.session.setInputText(Input::mi, "5");
+             r.session.setInputText(Input::mi, "0");
+             r.session.timerEvent();
+             r.session.setInputText(Input::K, "0,7");  // another box: the frame stays
+             r.session.setInputText(Input::mi, "5");
+             r.session.setInputText(Input::L, "-1");
+             r.session.timerEvent();
+             r.session.setInputText(Input::L, "38");
+             r.session.timerEvent();
+         },
+         {"frame mi: Floating point division by zero", "report Floating point division by zero", "no frame",
+          "frame mi: Floating point division by zero", "no frame", "frame L: Axis Maximum Value must be >= Minimum",
+          "report Axis Maximum Value must be >= Minimum", "no frame", "irrigation shown", "time 0", "count 1"}},
         {"a failure in a batch shows where the run stands, then the report",
          [](Rig &r) {
              r.session.batch().setTicksPerEvent(5);
@@ -93,7 +116,7 @@ TEST(SessionTest, EventSequencesShowAndReportWhatTheUserSees)
              r.session.setInputText(Input::mi, "0");
              r.session.timerEvent();
          },
-         {"report Floating point division by zero"}},
+         {"frame mi: Floating point division by zero", "report Floating point division by zero"}},
         {"rain hides the interval and the count",
          [](Rig &r) {
              r.session.chooseRain(true);
@@ -114,7 +137,8 @@ TEST(SessionTest, EventSequencesShowAndReportWhatTheUserSees)
              r.view.log.push_back("-- 2.6 s");
              r.session.timePassed(2700ms);
          },
-         {"-- 1.0 s", "-- 2.6 s", "report 'abc' is not a valid floating point value"}},
+         {"frame L: 'abc' is not a valid floating point value", "-- 1.0 s", "-- 2.6 s",
+          "report 'abc' is not a valid floating point value"}},
         {"Enter or the focus leaving the inputs lets a waiting report out at once",
          [](Rig &r) {
              r.session.typed(0ms);
@@ -124,7 +148,8 @@ TEST(SessionTest, EventSequencesShowAndReportWhatTheUserSees)
              r.session.endTyping();
              r.session.timerEvent();
          },
-         {"-- Enter", "report 'abc' is not a valid floating point value"}},
+         {"frame L: 'abc' is not a valid floating point value", "-- Enter",
+          "report 'abc' is not a valid floating point value"}},
         {"a report let out after more typing is the failure of the texts as they stand",
          [](Rig &r) {
              r.session.typed(0ms);
@@ -137,7 +162,8 @@ TEST(SessionTest, EventSequencesShowAndReportWhatTheUserSees)
              r.session.timerEvent();
              r.session.timerEvent();
          },
-         {"-- next event", "report 'abc' is not a valid floating point value"}},
+         {"frame L: 'ab' is not a valid floating point value", "no frame", "-- next event",
+          "frame L: 'abc' is not a valid floating point value", "report 'abc' is not a valid floating point value"}},
         {"a failure mended while typing is never reported",
          [](Rig &r) {
              r.session.typed(0ms);
@@ -147,7 +173,7 @@ TEST(SessionTest, EventSequencesShowAndReportWhatTheUserSees)
              r.session.timerEvent();
              r.session.timePassed(5000ms);
          },
-         {"irrigation shown", "time 0", "count 1"}},
+         {"frame L: 'abc' is not a valid floating point value", "no frame", "irrigation shown", "time 0", "count 1"}},
         {"the pause ending with nothing waiting shows nothing",
          [](Rig &r) {
              r.session.typed(0ms);
@@ -167,7 +193,8 @@ TEST(SessionTest, EventSequencesShowAndReportWhatTheUserSees)
              r.view.duringReport = nullptr;
              r.session.timerEvent();
          },
-         {"report 'abc' is not a valid floating point value", "irrigation shown", "time 0", "count 1"}},
+         {"frame L: 'abc' is not a valid floating point value", "report 'abc' is not a valid floating point value",
+          "no frame", "irrigation shown", "time 0", "count 1"}},
         {"Desligar stops the timer; Nova simulacao starts again from day 0",
          [](Rig &r) {
              r.session.batch().setTicksPerEvent(20);

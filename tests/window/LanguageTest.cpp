@@ -289,9 +289,12 @@ TEST_F(LanguageTest, FailuresAreWordedInTheLanguageInUseAndNotReportedAgainForIt
     // A box that does not read: the platform's message, English in both.
     edit("Edit8")->setText(QStringLiteral("abc"));
     const QString unreadable = QStringLiteral("'abc' is not a valid floating point value.");
-    EXPECT_EQ(edit("Edit8")->toolTip(), unreadable);
+    // The message, with the box's own help under it in the language in use.
+    EXPECT_EQ(edit("Edit8")->toolTip(), unreadable + QStringLiteral(
+                                            "\nProfundidade da camada impermeável abaixo dos drenos (m). Típico: 0,5 a 10 m"));
     pick(Language::English);
-    EXPECT_EQ(edit("Edit8")->toolTip(), unreadable);
+    EXPECT_EQ(edit("Edit8")->toolTip(),
+              unreadable + QStringLiteral("\nDepth of the impermeable layer below the drains (m). Typical: 0.5 to 10 m"));
     EXPECT_FALSE(edit("Edit8")->styleSheet().isEmpty());
     edit("Edit8")->setText(QStringLiteral("1"));
     EXPECT_EQ(edit("Edit8")->toolTip(), QStringLiteral("Depth of the impermeable layer below the drains (m). Typical: 0.5 to 10 m"));

@@ -57,7 +57,8 @@ TEST_F(TypingTest, ARedFrameMarksABoxWhoseTextDoesNotReadUntilItReadsAgain)
         box->setText(number(c.text));
         if (c.failure) {
             EXPECT_TRUE(framedRed(box));
-            EXPECT_EQ(box->toolTip(), QString::fromUtf8(c.failure));
+            // The message first, the box's own help under it.
+            EXPECT_EQ(box->toolTip(), QString::fromUtf8(c.failure) + QLatin1Char('\n') + explanations[c.box]);
         } else {
             EXPECT_FALSE(framedRed(box));
             EXPECT_EQ(box->toolTip(), explanations[c.box]);
@@ -65,6 +66,47 @@ TEST_F(TypingTest, ARedFrameMarksABoxWhoseTextDoesNotReadUntilItReadsAgain)
     }
     // Nothing was reported: the timer is off and no tick ran.
     EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(TypingTest, AValueTheRunFailsOnFramesItsBoxUntilRetyped)
+{
+    struct Case {
+        const char *box;
+        const char *text;
+        const char *report;
+    };
+    const Case cases[] = {
+        {"Edit7", "0", "Floating point division by zero."},        // mi: nothing to divide by
+        {"Edit4", "-5", "Axis Maximum Value must be >= Minimum."},  // L: the bottom axis turned around
+        {"Edit9", "-3", "Axis Maximum Value must be >= Minimum."},  // P: the drains above the surface
+    };
+    form.Button1Click();
+    tick(2);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.box);
+        reports.clear();
+        QLineEdit *box = edit(c.box);
+        const QString help = box->toolTip();
+        const QString good = box->text();
+        box->setText(number(c.text));
+        EXPECT_FALSE(framedRed(box));  // the text reads
+        tick();
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].text, QString::fromUtf8(c.report));  // the box's text is the run's own
+        EXPECT_TRUE(framedRed(box));
+        EXPECT_EQ(box->toolTip(), QString::fromUtf8(c.report) + QLatin1Char('\n') + help);
+        // No other box is framed.
+        for (const char *other : {"Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10"}) {
+            if (std::string_view(other) != c.box) {
+                EXPECT_FALSE(framedRed(edit(other))) << other;
+            }
+        }
+        box->setText(good);
+        EXPECT_FALSE(framedRed(box));
+        EXPECT_EQ(box->toolTip(), help);
+        tick();
+        EXPECT_EQ(reports.size(), 1u);
+    }
 }
 
 TEST_F(TypingTest, MinusFiveTypedIntoARunningRunKeepsBothKeysAndIsReportedAfterThePause)
@@ -86,7 +128,10 @@ TEST_F(TypingTest, MinusFiveTypedIntoARunningRunKeepsBothKeysAndIsReportedAfterT
     sinceLastKey.start();
     tick(3);
     EXPECT_EQ(depth->text(), QStringLiteral("-5"));
-    EXPECT_FALSE(framedRed(depth));  // "-5" reads; the chart's axis refuses it
+    // "-5" reads, but the chart's axis refuses it: the box stays framed, now
+    // for the run's failure rather than for its text.
+    EXPECT_TRUE(framedRed(depth));
+    EXPECT_TRUE(depth->toolTip().startsWith(QStringLiteral("Axis Maximum Value must be >= Minimum.\n")));
     EXPECT_EQ(form.simulation().state().t, timeBefore);
     EXPECT_TRUE(reports.empty());
 
