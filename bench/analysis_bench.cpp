@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis at the default inputs: the settled heads (target: 2 ms) and the
-// largest spacing (target: 20 ms), each from a fresh start as a front end asks.
+// largest spacing (target: 20 ms), each from a fresh start as a front end asks;
+// the design curve, 100 spacings from 5 to 100 m (target: 150 ms).
 // And what `vadorim-sim --analise` asks on long intervals, where a fall drains
 // to 0 long before the next recharge: TR = 30000 (target: 1 s, L_maximo
 // 1620.50), TR = 1e6 (target: 2 s, its answer or the interval named at the
 // cap), and a rain whose check-day comes at N = 499999.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "Analysis.h"
 #include "DefaultInputs.h"
+#include "DesignCurve.h"
 
 namespace {
 
@@ -47,6 +50,23 @@ void BM_LargestSpacing(benchmark::State &state)
     }
 }
 BENCHMARK(BM_LargestSpacing)->Unit(benchmark::kMillisecond);
+
+// What the window's design curve and `vadorim-sim --curva 5:100:100` ask.
+// Reports how many spacings meet the criterion.
+void BM_DesignCurve(benchmark::State &state)
+{
+    const vadorim::AnalysisInputs inputs = defaultInputs();
+    const vadorim::DesignCurveRange range{5, 100, 100};
+    std::int64_t meeting = 0;
+    for (auto _ : state) {
+        const vadorim::DesignCurve curve = vadorim::findDesignCurve(inputs, range);
+        meeting = std::count_if(curve.points.begin(), curve.points.end(),
+                                [](const vadorim::DesignCurvePoint &point) { return point.meets.value_or(false); });
+        benchmark::DoNotOptimize(curve.points.data());
+    }
+    state.counters["meeting"] = static_cast<double>(meeting);
+}
+BENCHMARK(BM_DesignCurve)->Unit(benchmark::kMillisecond);
 
 // Both questions in the order `--analise` asks them: the settled heads, then,
 // when there are any, the largest spacing. Reports the spacing found

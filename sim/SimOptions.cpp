@@ -38,7 +38,7 @@ std::string quoted(std::string_view text)
 bool takesValue(std::string_view name)
 {
     for (std::string_view known : {"--mode", "--ticks", "--every", "--at", "--decimal-separator", "--chart-out",
-                                   "--formato", "--cenario", "--lang"}) {
+                                   "--formato", "--cenario", "--lang", "--curva"}) {
         if (name == known)
             return true;
     }
@@ -117,6 +117,20 @@ void loadScenario(SimOptions &options, std::string_view path, std::string_view e
         options.inputs[k] = std::move(scenario.inputs[k]);
     options.rain = scenario.rain;
     options.scenario = std::string(path);
+}
+
+// L0:L1:n; the spacings are read later, with the decimal separator in use.
+CurveOption parseCurve(std::string_view text)
+{
+    const auto firstColon = text.find(':');
+    const auto lastColon = text.rfind(':');
+    if (std::count(text.begin(), text.end(), ':') != 2)
+        refuse(QT_TRANSLATE_NOOP("vadorim-sim", "--curva: %1 não tem a forma L0:L1:n"), {quoted(text)});
+    CurveOption curve;
+    curve.first = text.substr(0, firstColon);
+    curve.last = text.substr(firstColon + 1, lastColon - firstColon - 1);
+    curve.count = parseCount("--curva", text.substr(lastColon + 1), 2);
+    return curve;
 }
 
 }  // namespace
@@ -223,11 +237,18 @@ SimOptions parseOptions(std::span<const char *const> args)
             options.format = *dialect;
         } else if (name == "--lang") {
             options.language = languageNamed(value);
+        } else if (name == "--curva") {
+            options.curve = parseCurve(value);
         }
     }
 
-    // The analysis runs no ticks of the user's choosing and draws no chart, so
-    // such an option would silently do nothing.
+    // The analysis and the curve run no ticks of the user's choosing and draw
+    // no chart, so such an option would silently do nothing; and the curve
+    // writes rows of its own, which the analysis's cannot share.
+    if (options.curve && options.analysis)
+        refuse(QT_TRANSLATE_NOOP("vadorim-sim", "--curva não se combina com %1"), {"--analise"});
+    if (options.curve && !runOnly.empty())
+        refuse(QT_TRANSLATE_NOOP("vadorim-sim", "--curva não se combina com %1"), {std::string(runOnly)});
     if (options.analysis && !runOnly.empty())
         refuse(QT_TRANSLATE_NOOP("vadorim-sim", "--analise não se combina com %1"), {std::string(runOnly)});
 

@@ -45,6 +45,14 @@ struct ScheduledAction {
     std::string text;                                    // SetInput only
 };
 
+// --curva L0:L1:n as typed: the spacings stay texts until the decimal
+// separator in use is known.
+struct CurveOption {
+    std::string first;
+    std::string last;
+    std::int64_t count = 0;
+};
+
 struct SimOptions {
     // Texts typed into the eight boxes, in FormControls::Input order; unset
     // means the box keeps the text it opens with.
@@ -63,6 +71,9 @@ struct SimOptions {
     // --analise: the settled heads, the verdict and the largest spacing
     // instead of a tick-by-tick run.
     bool analysis = false;
+    // --curva: the design curve, the settled check-day head at each spacing,
+    // instead of a tick-by-tick run.
+    std::optional<CurveOption> curve;
     // --lang pt|en: the language of the help and of the messages; the rows stay as they are.
     std::optional<Language> language;
 };

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vadorim-sim: reads the options, runs the simulation and writes its CSV rows
 // to standard output and, when asked, the chart to a file; or, with --analise,
-// the analysis of the inputs. Exit status: 0 done, 1 a tick or the analysis
-// failed or the output could not be written, 2 a bad option or a --cenario
-// file that could not be read (only a bad option is followed by the hint to
-// --help).
+// the analysis of the inputs; or, with --curva, their design curve. Exit
+// status: 0 done, 1 a tick, the analysis or a point of the curve failed or the
+// output could not be written, 2 a bad option or a --cenario file that could
+// not be read (only a bad option is followed by the hint to --help).
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -19,6 +19,7 @@
 #include "Wording.h"
 #include "ChartCsv.h"
 #include "CsvOutput.h"
+#include "CurveRows.h"
 #include "SimOptions.h"
 #include "SimRun.h"
 #include "UsageText.h"
@@ -41,6 +42,14 @@ std::string standardOutput()
     return said(QT_TRANSLATE_NOOP("vadorim-sim", "a saída padrão"));
 }
 
+// A bad option: its message, then the hint to --help.
+int refused(const vadorim::OptionError &error)
+{
+    std::fprintf(stderr, "vadorim-sim: %s\n%s\n", error.what(),
+                 said(QT_TRANSLATE_NOOP("vadorim-sim", "Use vadorim-sim --help para ver as opções.")).c_str());
+    return kBadOption;
+}
+
 struct FileCloser {
     void operator()(std::FILE *file) const { std::fclose(file); }
 };
@@ -59,9 +68,7 @@ int runProgram(int argc, char **argv)
         std::fprintf(stderr, "vadorim-sim: %s\n", error.what());
         return kBadOption;
     } catch (const OptionError &error) {
-        std::fprintf(stderr, "vadorim-sim: %s\n%s\n", error.what(),
-                     said(QT_TRANSLATE_NOOP("vadorim-sim", "Use vadorim-sim --help para ver as opções.")).c_str());
-        return kBadOption;
+        return refused(error);
     }
     if (options.version) {
         std::fputs("vadorim " VADORIM_RELEASE "\n", stdout);
@@ -77,6 +84,18 @@ int runProgram(int argc, char **argv)
         const std::string separator = options.decimalSeparator ? *options.decimalSeparator : userDecimalSeparator();
         CsvOutput rows(stdout, standardOutput(), options.format);
         return writeAnalysisReport(rows, stderr, options, separator) ? kSuccess : kRunFailed;
+    }
+
+    if (options.curve) {
+        const std::string separator = options.decimalSeparator ? *options.decimalSeparator : userDecimalSeparator();
+        DesignCurveRange range;
+        try {
+            range = curveRange(*options.curve, separator);
+        } catch (const OptionError &error) {
+            return refused(error);
+        }
+        CsvOutput rows(stdout, standardOutput(), options.format);
+        return writeCurveRows(rows, stderr, options, range, separator) ? kSuccess : kRunFailed;
     }
 
     // Opened before the run, so a path that cannot be written is refused at once.

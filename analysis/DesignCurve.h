@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The design curve: the settled check-day head hN* against the drain spacing,
+// with the other seven inputs fixed, and whether each spacing meets the
+// criterion. Each point is the equilibrium the analysis finds with that
+// spacing typed into L, bit for bit. Plain C++, nothing prints.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "Analysis.h"
+
+namespace vadorim {
+
+// The spacings of a curve: `count` evenly spaced from `first` to `last`, m.
+struct DesignCurveRange {
+    double first = 0;
+    double last = 0;
+    std::int64_t count = 0;
+
+    bool operator==(const DesignCurveRange &) const = default;
+};
+
+// The most points a curve has.
+inline constexpr std::int64_t kMaxCurvePoints = 1000;
+
+struct DesignCurvePoint {
+    double spacing = 0;  // m
+    // The settled check-day head at this spacing (rain: the check-day head of
+    // the one fall), m. Empty when the check-day never comes or on failure.
+    std::optional<double> hCheckDay;
+    // hCheckDay <= the root-zone line; empty as hCheckDay is.
+    std::optional<bool> meets;
+    // Why this spacing has no answer: what findEquilibrium throws with it typed into L.
+    std::optional<AnalysisError> failure;
+};
+
+struct DesignCurve {
+    bool rain = false;
+    double rootZone = 0;  // P / 3, m, as the chart draws it
+    std::vector<DesignCurvePoint> points;  // in the range's order
+};
+
+// Throws AnalysisError (Kind::Input, naming L) unless 0 < first < last, both
+// finite, and 2 <= count <= kMaxCurvePoints.
+void checkCurveRange(const DesignCurveRange &range);
+
+// first + k (last - first) / (count - 1) for k = 0 .. count - 1, the last one
+// exactly `last`. The range must pass checkCurveRange.
+std::vector<double> curveSpacings(const DesignCurveRange &range);
+
+// The curve over `range`, its spacings computed one after the other. Throws
+// AnalysisError for a bad range or when the inputs other than L fail as the
+// spacing finder reads them (every spacing would fail alike), and
+// AnalysisCancelled; a failure at one spacing only stays with its point.
+DesignCurve findDesignCurve(const AnalysisInputs &inputs, const DesignCurveRange &range,
+                            const CancelCheck &cancel = {});
+// The same with other caps than the defaults.
+DesignCurve findDesignCurveWithin(const AnalysisInputs &inputs, const DesignCurveRange &range,
+                                  const AnalysisLimits &limits, const CancelCheck &cancel = {});
+
+// The range's messages, as data.
+Message curveSpacingsOutOfOrder();
+Message curvePointCountOutOfRange();
+
+}  // namespace vadorim

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Asks the analysis for the design curve and writes it as rows L,h_dia_N,atende,
+// with what has no row of its own said on the notes stream.
+
+#include "CurveRows.h"
+
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+#include "AnalysisMessages.h"
+#include "CsvOutput.h"
+#include "DefaultInputs.h"
+#include "ModelError.h"
+#include "SimOptions.h"
+#include "TickSteps.h"
+#include "Wording.h"
+
+namespace vadorim {
+
+namespace {
+
+void note(std::FILE *notes, const std::string &text)
+{
+    std::fprintf(notes, "vadorim-sim: %s\n", text.c_str());
+}
+
+// A spacing of the curve as its row writes it, 17 significant digits, with
+// the decimal separator the user typed the range with.
+std::string spacingText(double spacing, const std::string &decimalSeparator)
+{
+    char digits[32];
+    const auto result = std::to_chars(digits, digits + sizeof digits, spacing, std::chars_format::general, 17);
+    std::string text(digits, result.ptr);
+    if (const auto point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, decimalSeparator);
+    return text;
+}
+
+double readSpacing(const std::string &text, const std::string &decimalSeparator)
+{
+    try {
+        return readInputText(text, decimalSeparator);
+    } catch (const ModelError &) {
+        throw OptionError(fillMessage(
+            translate("vadorim-sim", QT_TRANSLATE_NOOP("vadorim-sim", "--curva: %1 não é um espaçamento válido"))
+                .toStdString(),
+            {"'" + text + "'"}));
+    }
+}
+
+}  // namespace
+
+DesignCurveRange curveRange(const CurveOption &option, const std::string &decimalSeparator)
+{
+    DesignCurveRange range;
+    range.first = readSpacing(option.first, decimalSeparator);
+    range.last = readSpacing(option.last, decimalSeparator);
+    range.count = option.count;
+    try {
+        checkCurveRange(range);
+    } catch (const AnalysisError &failure) {
+        throw OptionError("--curva: " + worded(failure.message()).toStdString());
+    }
+    return range;
+}
+
+bool writeCurveRows(CsvOutput &out, std::FILE *notes, const SimOptions &options, const DesignCurveRange &range,
+                    const std::string &decimalSeparator)
+{
+    AnalysisInputs inputs;
+    inputs.rain = options.rain;
+    inputs.decimalSeparator = decimalSeparator;
+    for (std::size_t k = 0; k < inputs.texts.size(); ++k) {
+        const auto input = static_cast<FormControls::Input>(k);
+        inputs.texts[k] = options.inputs[k] ? *options.inputs[k] : defaultInputText(input, decimalSeparator);
+    }
+
+    DesignCurve curve;
+    try {
+        curve = findDesignCurve(inputs, range);
+    } catch (const AnalysisError &failure) {
+        note(notes, worded(failure.message()).toStdString());
+        return false;
+    }
+
+    out.plain("L");
+    out.plain("h_dia_N");
+    out.plain("atende");
+    out.endRecord();
+    for (const DesignCurvePoint &point : curve.points) {
+        out.number(point.spacing);
+        if (point.hCheckDay)
+            out.number(*point.hCheckDay);
+        else
+            out.plain("");
+        out.plain(point.meets ? (*point.meets ? "sim" : "nao") : "");
+        out.endRecord();
+    }
+    out.flush();
+
+    bool everyAnswer = true;
+    for (const DesignCurvePoint &point : curve.points) {
+        if (point.failure) {
+            note(notes, "L = " + spacingText(point.spacing, decimalSeparator) + " m: " +
+                            worded(point.failure->message()).toStdString());
+            everyAnswer = false;
+        }
+    }
+    // The check-day comes or not whatever the spacing: said once.
+    const bool checkDayNeverCame = std::any_of(curve.points.begin(), curve.points.end(), [](const auto &point) {
+        return !point.failure && !point.hCheckDay;
+    });
+    if (checkDayNeverCame && !inputs.rain) {
+        note(notes, worded(checkDayNeverComes(inputs.texts[static_cast<std::size_t>(FormControls::Input::N)],
+                                              inputs.texts[static_cast<std::size_t>(FormControls::Input::TR)]))
+                        .toStdString());
+    }
+    return everyAnswer;
+}
+
+}  // namespace vadorim
