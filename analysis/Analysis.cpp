@@ -26,6 +26,13 @@ double rootZoneOf(const TModelState &s)
     return storeDouble(s.P / kRootZoneDivisor);
 }
 
+// Whether any of the settled heads stands at or above the soil surface.
+bool reachesSurface(const Equilibrium &found)
+{
+    const auto reaches = [&found](std::optional<double> head) { return head && *head >= found.soilSurface; };
+    return reaches(found.h0) || reaches(found.hBefore) || reaches(found.hCheckDay);
+}
+
 // A spacing of `centimetres` written in metres with two decimals, as a user
 // would type it.
 std::string spacingText(std::int64_t centimetres, std::string_view decimalSeparator)
@@ -94,6 +101,8 @@ Equilibrium findEquilibriumWithin(const AnalysisInputs &inputs, const AnalysisLi
     result.rootZone = rootZoneOf(fresh);
     if (result.hCheckDay)
         result.meets = *result.hCheckDay <= result.rootZone;
+    result.soilSurface = fresh.P;
+    result.waterlogged = reachesSurface(result);
     if (!inputs.rain) {
         result.hBefore = settled.hBefore;
         for (std::size_t k = 0; k < run.cycles.size(); ++k) {

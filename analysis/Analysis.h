@@ -96,6 +96,11 @@ struct Equilibrium {
     std::optional<double> hCheckDay;
     // The root-zone line, P / 3, as the chart draws it.
     double rootZone = 0;
+    // The soil surface: the drains' depth P as the tick read it, m above the drains.
+    double soilSurface = 0;
+    // The water table reaches the soil surface: some head above (h0, hBefore
+    // or hCheckDay) is at or above soilSurface. The field is waterlogged.
+    bool waterlogged = false;
     // hCheckDay <= rootZone; empty when the check-day never comes.
     std::optional<bool> meets;
     // Irrigation only: the first cycle whose h0 lies within 1 mm of h0*.

@@ -57,6 +57,15 @@ void Hydrograph::setRootZone(std::optional<double> head)
     changed(false);
 }
 
+void Hydrograph::setSoilSurface(std::optional<double> head)
+{
+    if (head == soilSurface_)
+        return;
+    soilSurface_ = head;
+    ++levelsRevision_;
+    changed(false);
+}
+
 void Hydrograph::setEquilibrium(std::optional<Level> level)
 {
     if (level == equilibrium_)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The head-over-time chart as data: the mid-spacing head after every tick of
-// the run, the head at each check-day snapshot, the root-zone level, and the
-// settled check-day head once the analysis knows it, with axes that grow in
-// steps. Nothing here draws; like TChart it tells one listener when it goes
+// the run, the head at each check-day snapshot, the root-zone level, the soil
+// surface, and the settled check-day head once the analysis knows it, with
+// axes that grow in steps. Nothing here draws; like TChart it tells one listener when it goes
 // from drawn to changed, so a view repaints once for the changes of a batch.
 #pragma once
 
@@ -38,12 +38,17 @@ public:
 
     // The root-zone level, P / 3, as the model draws it; none before a tick.
     void setRootZone(std::optional<double> head);
+    // The soil surface, P, as the model holds it; none before a tick. Unlike the
+    // other levels it does not stretch the head axis: it shows once the heads
+    // come near it, and a run far below it keeps its scale.
+    void setSoilSurface(std::optional<double> head);
     // The settled check-day head; none while it is unknown.
     void setEquilibrium(std::optional<Level> level);
 
     const HeadHistory &heads() const { return heads_; }
     const HeadHistory &checkDays() const { return checkDays_; }
     const std::optional<double> &rootZone() const { return rootZone_; }
+    const std::optional<double> &soilSurface() const { return soilSurface_; }
     const std::optional<Level> &equilibrium() const { return equilibrium_; }
     const SteppedAxis &days() const { return days_; }
     const SteppedAxis &headRange() const { return headRange_; }
@@ -66,6 +71,7 @@ private:
     HeadHistory heads_;
     HeadHistory checkDays_;
     std::optional<double> rootZone_;
+    std::optional<double> soilSurface_;
     std::optional<Level> equilibrium_;
     SteppedAxis days_;
     SteppedAxis headRange_;

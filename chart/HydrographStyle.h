@@ -25,6 +25,10 @@ inline constexpr std::string_view kRootZoneName = QT_TRANSLATE_NOOP("Hydrograph"
 inline constexpr std::string_view kCheckDayName = QT_TRANSLATE_NOOP("Hydrograph", "h no dia N");
 // The equilibrium line's title and label: this, then the check-day as typed.
 inline constexpr std::string_view kEquilibriumPrefix = QT_TRANSLATE_NOOP("Hydrograph", "equilíbrio no dia ");
+// In rain mode the line is the check-day head of the one fall, not an
+// equilibrium: this, with the check-day as typed in place of %1.
+inline constexpr std::string_view kRainCheckDayLabel = QT_TRANSLATE_NOOP("Hydrograph", "h no dia %1 após a chuva");
+inline constexpr std::string_view kSoilSurfaceName = QT_TRANSLATE_NOOP("Hydrograph", "superfície (P)");
 
 // Axes start at 0 .. these and double as the run needs.
 inline constexpr double kInitialDays = 8;      // days
@@ -39,5 +43,8 @@ inline constexpr int kCheckDayMarkerSize = 6;  // pixels across
 inline constexpr ChartRgb kEquilibriumColour = chart1::kPalette[2];
 inline constexpr int kEquilibriumWidth = 2;  // pixels
 // The root-zone level is drawn with the RAÍZES series' own pen.
+// The soil surface at P: a solid earth-brown line, the ground the water table
+// must stay below.
+inline constexpr ChartPen kSoilSurfacePen = {{140, 90, 40}, 2, ChartPenStyle::Solid, ChartPenCap::Flat};
 
 }  // namespace hydrograph

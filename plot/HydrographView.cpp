@@ -145,6 +145,9 @@ void HydrographView::addLevels()
     rootZone_ = newGraph(*this, toQPen(chart1::seriesStyle(kRootZoneSeries).line));
     rootZone_->setLayer(QStringLiteral("levels"));
 
+    soilSurface_ = newGraph(*this, toQPen(hydrograph::kSoilSurfacePen));
+    soilSurface_->setLayer(QStringLiteral("levels"));
+
     QPen dashed(toQColor(hydrograph::kEquilibriumColour), hydrograph::kEquilibriumWidth, Qt::DashLine);
     equilibrium_ = newGraph(*this, dashed);
     equilibrium_->setLayer(QStringLiteral("levels"));
@@ -191,6 +194,7 @@ void HydrographView::showTitles()
     heads_.graph->setName(text(hydrograph::kHeadName));
     checkDays_.graph->setName(text(hydrograph::kCheckDayName));
     rootZone_->setName(text(hydrograph::kRootZoneName));
+    soilSurface_->setName(text(hydrograph::kSoilSurfaceName));
     if (!equilibriumLabel_->visible())
         equilibrium_->setName(text(hydrograph::kEquilibriumPrefix));
 }
@@ -323,8 +327,15 @@ void HydrographView::showLevels()
     // The levels' legend entries come after the curves', in the same order
     // whichever level became known first.
     rootZone_->removeFromLegend();
+    soilSurface_->removeFromLegend();
     equilibrium_->removeFromLegend();
     showLevel(rootZone_, data_->rootZone());
+    // The surface has a legend entry only while the head axis reaches it, so
+    // a run well below it keeps its legend as it was.
+    const auto &surface = data_->soilSurface();
+    showLevel(soilSurface_, surface);
+    if (surface && *surface > data_->headRange().upper())
+        soilSurface_->removeFromLegend();
     const auto &equilibrium = data_->equilibrium();
     showLevel(equilibrium_, equilibrium ? std::optional<double>(equilibrium->head) : std::nullopt);
     equilibriumLabel_->setVisible(equilibrium.has_value());

@@ -33,6 +33,7 @@ public:
     QCPGraph *headGraph() const { return heads_.graph; }
     QCPGraph *checkDayGraph() const { return checkDays_.graph; }
     QCPGraph *rootZoneGraph() const { return rootZone_; }
+    QCPGraph *soilSurfaceGraph() const { return soilSurface_; }
     QCPGraph *equilibriumGraph() const { return equilibrium_; }
     QCPItemText *equilibriumLabel() const { return equilibriumLabel_; }
     // How many points were handed over in all, since the view was made.
@@ -94,6 +95,7 @@ private:
     HistoryLink heads_;
     HistoryLink checkDays_;
     QCPGraph *rootZone_ = nullptr;
+    QCPGraph *soilSurface_ = nullptr;
     QCPGraph *equilibrium_ = nullptr;
     QCPItemText *equilibriumLabel_ = nullptr;
     QCPTextElement *title_ = nullptr;

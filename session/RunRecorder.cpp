@@ -35,8 +35,12 @@ void RunRecorder::afterTick()
     if (simulation_.lastTickEvents().drewCheckDaySnapshot)
         hydrograph_.addCheckDay(day, head);
 
-    if (const std::optional<double> level = rootZoneLevel(state.P, state.StepCount))
+    // The soil surface lies at the drains' depth, and is drawn from the same
+    // tick as the root zone below it.
+    if (const std::optional<double> level = rootZoneLevel(state.P, state.StepCount)) {
         hydrograph_.setRootZone(*level);
+        hydrograph_.setSoilSurface(state.P);
+    }
 }
 
 void RunRecorder::newRun()

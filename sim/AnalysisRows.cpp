@@ -52,7 +52,15 @@ bool writeAnalysisReport(CsvOutput &out, std::FILE *notes, const SimOptions &opt
         limitFailure = failure.message();
     }
 
-    writeAnalysisTable(out, settled, limit);
+    // Even 100000 m meeting the criterion bounds nothing: no spacing is the
+    // largest, so its row is left empty and the note below says why.
+    std::optional<SpacingLimit> shownLimit = limit;
+    if (shownLimit && shownLimit->outcome == SpacingLimit::Outcome::LargestMeets)
+        shownLimit->spacing.reset();
+    writeAnalysisTable(out, settled, shownLimit);
+    out.plain("encharca");
+    out.plain(settled.waterlogged ? "sim" : "nao");
+    out.endRecord();
     out.flush();
 
     if (!settled.hCheckDay && !inputs.rain) {

@@ -50,6 +50,10 @@ Execução:
   --analise                em vez de rodar tique a tique, analisa as entradas
                            (veja "Análise" abaixo); não se combina com --ticks,
                            --every, --at nem --chart-out
+  --curva L0:L1:n          em vez de rodar tique a tique, escreve a curva de
+                           projeto (veja "Curva de projeto" abaixo); não se
+                           combina com --ticks, --every, --at, --chart-out nem
+                           --analise
   --formato csv|planilha   formato da saída e do --chart-out (padrão: csv).
                            csv: vírgula entre os campos e ponto nos números;
                            planilha: ponto e vírgula entre os campos, vírgula
@@ -87,22 +91,34 @@ Análise (--analise):
     L_maximo           maior espaçamento que atende com as outras sete
                        entradas fixas, procurado entre 0,25 e 100000 m e
                        arredondado para baixo ao centímetro
+    encharca           sim se h0_equilibrio >= P (o lençol atinge a
+                       superfície), senão nao
   Cargas com 17 algarismos significativos e ponto decimal (vírgula no formato
   planilha); L_maximo com duas
   casas. Uma linha que não se aplica (chuva, dia N que nunca chega) fica
-  vazia; quando o dia N nunca chega ou a busca de L não acha limite, o
-  motivo sai na saída de erro.
+  vazia, como L_maximo quando até 100000 m atende; quando o dia N nunca
+  chega ou a busca de L não acha limite, o motivo sai na saída de erro.
+
+Curva de projeto (--curva L0:L1:n):
+  Para n espaçamentos distribuídos por igual de L0 a L1 (em m, com o separador
+  decimal das entradas; 0 < L0 < L1, 2 <= n <= 1000), com as outras sete
+  entradas fixas, acha o equilíbrio como --analise e escreve em CSV
+  L,h_dia_N,atende: o espaçamento, a carga no dia N no equilíbrio (chuva: na
+  única queda) e sim se h_dia_N <= raizes, senão nao, com os números como na
+  análise. Um espaçamento sem resposta fica com h_dia_N e atende vazios, e a
+  mensagem sai na saída de erro como "L = ESPAÇAMENTO m: MENSAGEM".
 
 Se um tique falhar, a execução para ali: a mensagem sai na saída de erro como
 "tick K: MENSAGEM" e o gráfico ainda é gravado, se pedido. Na análise, uma
 entrada que falha faz a mensagem sair na saída de erro, sem linhas.
 
-Status de saída: 0 sucesso; 1 um tique ou a análise falhou, ou a saída não
-pôde ser gravada; 2 opção inválida.
+Status de saída: 0 sucesso; 1 um tique, a análise ou um ponto da curva
+falhou, ou a saída não pôde ser gravada; 2 opção inválida.
 
 Exemplos:
   vadorim-sim --decimal-separator , --ticks 702 --every 100 --at 400:K=0,7
   vadorim-sim --decimal-separator , --analise --L 30
+  vadorim-sim --decimal-separator , --curva 5:100:20
 )");
 }
 

@@ -107,12 +107,16 @@
         <translation>Largest spacing that meets it: %1 m</translation>
     </message>
     <message>
-        <source>Maior espaçamento que atende: %1 m ou mais</source>
-        <translation>Largest spacing that meets it: %1 m or more</translation>
-    </message>
-    <message>
         <source>Nenhum espaçamento atende, nem %1 m</source>
         <translation>No spacing meets it, not even %1 m</translation>
+    </message>
+    <message>
+        <source>encharcamento: o lençol atinge a superfície</source>
+        <translation>waterlogging: the water table reaches the surface</translation>
+    </message>
+    <message>
+        <source>Maior espaçamento que atende: ≥ %1 km</source>
+        <translation>Largest spacing that meets it: ≥ %1 km</translation>
     </message>
 </context>
 <context>
@@ -144,6 +148,14 @@
     <message>
         <source>equilíbrio no dia </source>
         <translation>equilibrium on day </translation>
+    </message>
+    <message>
+        <source>h no dia %1 após a chuva</source>
+        <translation>h on day %1 after the rain</translation>
+    </message>
+    <message>
+        <source>superfície (P)</source>
+        <translation>surface (P)</translation>
     </message>
 </context>
 <context>
@@ -307,6 +319,14 @@
     <message>
         <source>a chave %1 aparece duas vezes no mesmo objeto</source>
         <translation>the key %1 appears twice in the same object</translation>
+    </message>
+    <message>
+        <source>Os espaçamentos da curva devem ser números finitos com 0 &lt; L0 &lt; L1</source>
+        <translation>The curve&apos;s spacings must be finite numbers with 0 &lt; L0 &lt; L1</translation>
+    </message>
+    <message>
+        <source>A curva deve ter de 2 a %1 pontos</source>
+        <translation>The curve must have 2 to %1 points</translation>
     </message>
 </context>
 <context>
@@ -711,6 +731,10 @@ Execução:
   --analise                em vez de rodar tique a tique, analisa as entradas
                            (veja &quot;Análise&quot; abaixo); não se combina com --ticks,
                            --every, --at nem --chart-out
+  --curva L0:L1:n          em vez de rodar tique a tique, escreve a curva de
+                           projeto (veja &quot;Curva de projeto&quot; abaixo); não se
+                           combina com --ticks, --every, --at, --chart-out nem
+                           --analise
   --formato csv|planilha   formato da saída e do --chart-out (padrão: csv).
                            csv: vírgula entre os campos e ponto nos números;
                            planilha: ponto e vírgula entre os campos, vírgula
@@ -748,22 +772,34 @@ Análise (--analise):
     L_maximo           maior espaçamento que atende com as outras sete
                        entradas fixas, procurado entre 0,25 e 100000 m e
                        arredondado para baixo ao centímetro
+    encharca           sim se h0_equilibrio >= P (o lençol atinge a
+                       superfície), senão nao
   Cargas com 17 algarismos significativos e ponto decimal (vírgula no formato
   planilha); L_maximo com duas
   casas. Uma linha que não se aplica (chuva, dia N que nunca chega) fica
-  vazia; quando o dia N nunca chega ou a busca de L não acha limite, o
-  motivo sai na saída de erro.
+  vazia, como L_maximo quando até 100000 m atende; quando o dia N nunca
+  chega ou a busca de L não acha limite, o motivo sai na saída de erro.
+
+Curva de projeto (--curva L0:L1:n):
+  Para n espaçamentos distribuídos por igual de L0 a L1 (em m, com o separador
+  decimal das entradas; 0 &lt; L0 &lt; L1, 2 &lt;= n &lt;= 1000), com as outras sete
+  entradas fixas, acha o equilíbrio como --analise e escreve em CSV
+  L,h_dia_N,atende: o espaçamento, a carga no dia N no equilíbrio (chuva: na
+  única queda) e sim se h_dia_N &lt;= raizes, senão nao, com os números como na
+  análise. Um espaçamento sem resposta fica com h_dia_N e atende vazios, e a
+  mensagem sai na saída de erro como &quot;L = ESPAÇAMENTO m: MENSAGEM&quot;.
 
 Se um tique falhar, a execução para ali: a mensagem sai na saída de erro como
 &quot;tick K: MENSAGEM&quot; e o gráfico ainda é gravado, se pedido. Na análise, uma
 entrada que falha faz a mensagem sair na saída de erro, sem linhas.
 
-Status de saída: 0 sucesso; 1 um tique ou a análise falhou, ou a saída não
-pôde ser gravada; 2 opção inválida.
+Status de saída: 0 sucesso; 1 um tique, a análise ou um ponto da curva
+falhou, ou a saída não pôde ser gravada; 2 opção inválida.
 
 Exemplos:
   vadorim-sim --decimal-separator , --ticks 702 --every 100 --at 400:K=0,7
   vadorim-sim --decimal-separator , --analise --L 30
+  vadorim-sim --decimal-separator , --curva 5:100:20
 </source>
         <translation>Usage: vadorim-sim [options]
 
@@ -807,6 +843,9 @@ Run:
   --analise                instead of running tick by tick, analyses the inputs
                            (see &quot;Analysis&quot; below); cannot be combined with
                            --ticks, --every, --at or --chart-out
+  --curva L0:L1:n          instead of running tick by tick, writes the design
+                           curve (see &quot;Design curve&quot; below); cannot be combined
+                           with --ticks, --every, --at, --chart-out or --analise
   --formato csv|planilha   format of the output and of --chart-out (default:
                            csv). csv: comma between fields and point in numbers;
                            planilha (spreadsheet): semicolon between fields,
@@ -846,22 +885,47 @@ Analysis (--analise):
     L_maximo           largest spacing that meets the criterion with the other
                        seven inputs fixed, searched between 0.25 and 100000 m
                        and rounded down to the centimetre
+    encharca           sim (yes) if h0_equilibrio &gt;= P (the water table reaches
+                       the surface), otherwise nao (no)
   Heads with 17 significant digits and a decimal point (a comma in the
   planilha format); L_maximo with two decimals. A line that does not apply
-  (rain, a day N that never comes) is left empty; when day N never comes or
-  the search for L finds no limit, the reason goes to standard error.
+  (rain, a day N that never comes) is left empty, as is L_maximo when even
+  100000 m meets it; when day N never comes or the search for L finds no
+  limit, the reason goes to standard error.
+
+Design curve (--curva L0:L1:n):
+  For n spacings spread evenly from L0 to L1 (in m, with the decimal separator
+  of the inputs; 0 &lt; L0 &lt; L1, 2 &lt;= n &lt;= 1000), with the other seven inputs
+  fixed, finds the equilibrium as --analise does and writes CSV
+  L,h_dia_N,atende: the spacing, the head on day N at equilibrium (rain: in the
+  one fall) and sim (yes) if h_dia_N &lt;= raizes, otherwise nao (no), with the
+  numbers as in the analysis. A spacing with no answer has h_dia_N and atende
+  empty, and its message goes to standard error as &quot;L = SPACING m: MESSAGE&quot;.
 
 If a tick fails, the run stops there: the message goes to standard error as
 &quot;tick K: MESSAGE&quot; and the chart is still saved, if asked for. In the analysis,
 a failing input sends its message to standard error, with no lines.
 
-Exit status: 0 success; 1 a tick or the analysis failed, or the output could
-not be written; 2 invalid option.
+Exit status: 0 success; 1 a tick, the analysis or a point of the curve
+failed, or the output could not be written; 2 invalid option.
 
 Examples:
   vadorim-sim --decimal-separator , --ticks 702 --every 100 --at 400:K=0,7
   vadorim-sim --decimal-separator , --analise --L 30
+  vadorim-sim --decimal-separator , --curva 5:100:20
 </translation>
+    </message>
+    <message>
+        <source>--curva: %1 não tem a forma L0:L1:n</source>
+        <translation>--curva: %1 is not of the form L0:L1:n</translation>
+    </message>
+    <message>
+        <source>--curva: %1 não é um espaçamento válido</source>
+        <translation>--curva: %1 is not a valid spacing</translation>
+    </message>
+    <message>
+        <source>--curva não se combina com %1</source>
+        <translation>--curva cannot be combined with %1</translation>
     </message>
 </context>
 <context>

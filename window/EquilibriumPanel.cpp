@@ -56,6 +56,7 @@ EquilibriumPanel::EquilibriumPanel(QWidget *parent)
     : QGroupBox(parent), ui(std::make_unique<Ui::EquilibriumPanel>())
 {
     ui->setupUi(this);
+    setActiveColour(ui->waterlogging, kFailsRed);
     QFont bold = ui->verdict->font();
     bold.setBold(true);
     ui->verdict->setFont(bold);
@@ -84,6 +85,8 @@ void EquilibriumPanel::clearFigures()
     ui->spacingText->setText(tr("Maior espaçamento que atende: %1").arg(kNone));
     spacingText_.clear();
     ui->useSpacing->setEnabled(false);
+    // Shown only for a report whose water table reaches the soil surface.
+    ui->waterlogging->setVisible(false);
     ui->note->clear();
 }
 
@@ -142,6 +145,9 @@ void EquilibriumPanel::showEquilibrium(const vadorim::AnalysisReport &report, QS
     if (found.cyclesTo1mm)
         ui->cyclesValue->setText(QString::number(*found.cyclesTo1mm));
 
+    // The label's words come from the layout, so they follow the language.
+    ui->waterlogging->setVisible(found.waterlogged);
+
     if (found.meets)
         showVerdict(*found.meets ? tr("Atende") : tr("Não atende"), *found.meets ? kMeetsGreen : kFailsRed);
     else
@@ -168,14 +174,15 @@ void EquilibriumPanel::showSpacing(const vadorim::AnalysisReport &report, QStrin
     }
     const SpacingLimit &limit = *report.spacing;
     const std::string &separator = report.inputs.decimalSeparator;
-    if (limit.spacing && (limit.outcome == SpacingLimit::Outcome::Found ||
-                          limit.outcome == SpacingLimit::Outcome::LargestMeets)) {
+    if (limit.spacing && limit.outcome == SpacingLimit::Outcome::Found) {
         spacingText_ = figure(*limit.spacing, kSpacingDecimals, separator);
-        const QString shown = limit.outcome == SpacingLimit::Outcome::Found
-                                  ? tr("Maior espaçamento que atende: %1 m")
-                                  : tr("Maior espaçamento que atende: %1 m ou mais");
-        ui->spacingText->setText(shown.arg(spacingText_));
+        ui->spacingText->setText(tr("Maior espaçamento que atende: %1 m").arg(spacingText_));
         ui->useSpacing->setEnabled(true);
+    } else if (limit.outcome == SpacingLimit::Outcome::LargestMeets) {
+        // Every spacing the search tries meets it: there is no largest one to
+        // type into L, so "Usar" stays greyed.
+        ui->spacingText->setText(
+            tr("Maior espaçamento que atende: ≥ %1 km").arg(figure(vadorim::kLargestSpacing / 1000, 0, separator)));
     } else if (limit.outcome == SpacingLimit::Outcome::SmallestFails) {
         ui->spacingText->setText(tr("Nenhum espaçamento atende, nem %1 m").arg(figure(0.25, 2, separator)));
     }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "Equilíbrio dinâmico" panel: what the analysis engine answered for the
 // inputs as they stand (the settled heads against the root-zone line, the
-// verdict in words, the irrigations it takes, and the largest spacing that
-// meets the criterion with a button that types it into L), or why there is no
-// answer. It shows figures; it computes none. Its words follow the language in
+// verdict in words, a red note when the water table reaches the soil surface,
+// the irrigations it takes, and the largest spacing that meets the criterion
+// with a button that types it into L), or why there is no answer. It shows figures; it computes none. Its words follow the language in
 // use, the report on show worded again when it changes.
 #pragma once
 

@@ -40,8 +40,12 @@ void TForm1::setUpClassroom()
         }
     });
     connect(analysis_, &vadorim::AnalysisRunner::reportReady, this, &TForm1::showAnalysis);
-    connect(ui->EquilibriumBox, &EquilibriumPanel::spacingChosen, this,
-            [this](const QString &spacing) { ui->Edit4->setText(spacing); });
+    // "Usar" types the spacing into L and starts a new run with it, as
+    // "Nova simulação" does; the timer stays as it was.
+    connect(ui->EquilibriumBox, &EquilibriumPanel::spacingChosen, this, [this](const QString &spacing) {
+        ui->Edit4->setText(spacing);
+        Button3Click();
+    });
     for (int k = 0; k < kInputCount; ++k)
         connect(inputBox(static_cast<Input>(k)), &QLineEdit::textChanged, this, &TForm1::inputsChanged);
     connect(ui->RadioButton2, &QRadioButton::toggled, this, &TForm1::inputsChanged);
@@ -75,10 +79,16 @@ void TForm1::showEquilibriumLevel()
 {
     const auto &found = shownAnalysis_ ? shownAnalysis_->equilibrium : std::nullopt;
     if (found && found->hCheckDay) {
-        // The level's label is worded here, in the language in use: "equilíbrio no dia 3".
+        // The level's label is worded here, in the language in use: "equilíbrio
+        // no dia 3", or after the one rain, which settles to nothing, "h no dia 3
+        // após a chuva".
         const QString checkDay = QString::fromStdString(shownAnalysis_->inputs.texts[std::size_t(Input::N)]).trimmed();
-        const QString prefix = QCoreApplication::translate(hydrograph::kContext, hydrograph::kEquilibriumPrefix.data());
-        session_.hydrograph().setEquilibrium(Hydrograph::Level{*found->hCheckDay, (prefix + checkDay).toStdString()});
+        const auto translated = [](std::string_view text) {
+            return QCoreApplication::translate(hydrograph::kContext, text.data());
+        };
+        const QString label = found->rain ? translated(hydrograph::kRainCheckDayLabel).arg(checkDay)
+                                          : translated(hydrograph::kEquilibriumPrefix) + checkDay;
+        session_.hydrograph().setEquilibrium(Hydrograph::Level{*found->hCheckDay, label.toStdString()});
     } else {
         session_.hydrograph().setEquilibrium(std::nullopt);
     }

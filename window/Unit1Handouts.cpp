@@ -41,9 +41,16 @@ void TForm1::setUpHandouts()
         vadorim::writeRunData(out, session_.hydrograph().heads(), current ? report->equilibrium : std::nullopt,
                               current ? report->spacing : std::nullopt);
     };
-    handouts_ = new vadorim::HandoutActions(
-        this, vadorim::handoutHooksFor(boxes, ui->RadioButton1, ui->RadioButton2, charts,
-                                       [this] { return session_.decimalSeparator(); }, writeData));
+    vadorim::HandoutHooks hooks = vadorim::handoutHooksFor(
+        boxes, ui->RadioButton1, ui->RadioButton2, charts, [this] { return session_.decimalSeparator(); }, writeData);
+    // A scenario or an example loaded starts a new run from a flat water table,
+    // as "Nova simulação" does, rather than carrying the old run on with other
+    // inputs; the timer stays as it was.
+    hooks.setScenario = [this, typeIn = std::move(hooks.setScenario)](const vadorim::Scenario &scenario) {
+        typeIn(scenario);
+        Button3Click();
+    };
+    handouts_ = new vadorim::HandoutActions(this, std::move(hooks));
 
     handoutButton_ = new MenuButton(this);
     handoutButton_->setObjectName(QStringLiteral("HandoutButton"));

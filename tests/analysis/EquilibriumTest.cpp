@@ -141,6 +141,33 @@ TEST(Equilibrium, CheckDayAtOrAfterTheIntervalNeverComes)
     EXPECT_EQ(checkDayNeverComesMessage("7", "7"), "O dia N (7) nunca chega: a irrigação vem antes (TR = 7)");
 }
 
+// The field is waterlogged when a settled head stands at or above the soil
+// surface, P as typed; a head just below it is not. The rain's first head is
+// exactly 0,2 m, so a surface of 0,2 m is reached and one of 0,21 m is not.
+TEST(Equilibrium, WaterloggedWhenAHeadReachesTheSoilSurface)
+{
+    const struct {
+        const char *name;
+        AnalysisInputs inputs;
+        double surface;
+        bool waterlogged;
+    } cases[] = {
+        {"defaults", inputsFor(), 1.0, false},
+        {"clay settles above the surface", inputsFor({{Input::K, "0,1"}, {Input::mi, "3"}}), 1.0, true},
+        {"rain head at the surface", inputsFor({{Input::P, "0,2"}}, true), 0.2, true},
+        {"rain head just below it", inputsFor({{Input::P, "0,21"}}, true), 0.21, false},
+        {"irrigation head below a deep surface", inputsFor({{Input::P, "0,5"}}), 0.5, false},
+        {"irrigation head above a shallow one", inputsFor({{Input::P, "0,45"}}), 0.45, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Equilibrium found = findEquilibrium(c.inputs);
+        EXPECT_EQ(found.soilSurface, c.surface);
+        EXPECT_EQ(found.waterlogged, c.waterlogged) << "h0 " << found.h0;
+        EXPECT_EQ(found.waterlogged, found.h0 >= found.soilSurface) << "the settled h0 is the highest head shown";
+    }
+}
+
 // The analysis fails where the window's first tick fails, with its message.
 TEST(Equilibrium, FailsWithTheMessageOfTheFirstTick)
 {

@@ -67,6 +67,25 @@ TEST_F(HydrographTest, LevelsStayInViewAndSurviveANewRun)
     EXPECT_EQ(chart.heads().pointCount(), 1u);
 }
 
+// The soil surface is drawn where the heads are, but a run far below it keeps
+// its scale: the surface alone never stretches the head axis.
+TEST_F(HydrographTest, SoilSurfaceDoesNotStretchTheHeadAxis)
+{
+    const unsigned levels = chart.levelsRevision();
+    chart.setSoilSurface(1.0);
+    EXPECT_NE(chart.levelsRevision(), levels);
+    EXPECT_TRUE(chart.changed());
+    ASSERT_TRUE(chart.soilSurface());
+    EXPECT_EQ(*chart.soilSurface(), 1.0);
+    EXPECT_EQ(chart.headRange().upper(), hydrograph::kInitialHead);
+    chart.startRun();
+    EXPECT_EQ(chart.headRange().upper(), hydrograph::kInitialHead);
+    EXPECT_EQ(*chart.soilSurface(), 1.0) << "a level survives a new run";
+    chart.clearChanged();
+    chart.setSoilSurface(1.0);
+    EXPECT_FALSE(chart.changed());
+}
+
 TEST_F(HydrographTest, OneNoticeUntilTheViewHasDrawn)
 {
     for (int k = 0; k < 100; ++k)

@@ -113,6 +113,20 @@ TEST_F(RunRecorderTest, RootZoneLevelIsTheOneTheTickDrew)
     EXPECT_DOUBLE_EQ(*hydrograph.rootZone(), 0.5);
 }
 
+// The soil surface is the P the tick read, set with the root zone on the same tick.
+TEST_F(RunRecorderTest, SoilSurfaceIsThePTheTickRead)
+{
+    controls.setInputText(Input::P, "1,5");
+    EXPECT_FALSE(hydrograph.soilSurface());
+    run(1);
+    ASSERT_TRUE(hydrograph.soilSurface());
+    EXPECT_EQ(*hydrograph.soilSurface(), simulation.state().P);
+    EXPECT_EQ(*hydrograph.soilSurface(), 1.5);
+    controls.setInputText(Input::P, "0,9");
+    run(1);
+    EXPECT_EQ(*hydrograph.soilSurface(), 0.9);
+}
+
 TEST_F(RunRecorderTest, AFailingTickAddsNothing)
 {
     run(10);

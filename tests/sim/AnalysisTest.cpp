@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// vadorim-sim --analise: its seven rows for the default inputs, rain and a
-// check-day that never comes, the same heads as a tick-by-tick run prints,
+// vadorim-sim --analise: its eight rows for the default inputs, rain, a
+// waterlogged clay and a check-day that never comes, the same heads as a tick-by-tick run prints,
 // failing inputs and options that do not go with it.
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ std::vector<CsvRecord> analysisRows(const SimResult &result)
     return rows;
 }
 
-TEST(Analysis, WritesTheSevenRowsInOrder)
+TEST(Analysis, WritesTheEightRowsInOrder)
 {
     struct Case {
         const char *name;
@@ -44,7 +44,8 @@ TEST(Analysis, WritesTheSevenRowsInOrder)
           {"raizes", "0.33333333333333331"},
           {"atende", "nao"},
           {"ciclos_ate_1mm", "10"},
-          {"L_maximo", "33.49"}},
+          {"L_maximo", "33.49"},
+          {"encharca", "nao"}},
          ""},
         {"rain",
          {"--mode", "chuva"},
@@ -54,7 +55,30 @@ TEST(Analysis, WritesTheSevenRowsInOrder)
           {"raizes", "0.33333333333333331"},
           {"atende", "sim"},
           {"ciclos_ate_1mm", ""},
-          {"L_maximo", "100000.00"}},
+          {"L_maximo", ""},
+          {"encharca", "nao"}},
+         "vadorim-sim: Mesmo o espaçamento de 100000 m atende ao critério\n"},
+        {"clay, settled above the surface",
+         {"--K", "0,1", "--mi", "3"},
+         {{"h0_equilibrio", "1.5796679376585594"},
+          {"h_antes_irrigacao", "1.2463346049499999"},
+          {"h_dia_N", "1.5374824761053436"},
+          {"raizes", "0.33333333333333331"},
+          {"atende", "nao"},
+          {"ciclos_ate_1mm", "18"},
+          {"L_maximo", "15.82"},
+          {"encharca", "sim"}},
+         ""},
+        {"irrigation meeting at every spacing",
+         {"--K", "100000000"},
+         {{"h0_equilibrio", "0.20000000000000001"},
+          {"h_antes_irrigacao", "0"},
+          {"h_dia_N", "0"},
+          {"raizes", "0.33333333333333331"},
+          {"atende", "sim"},
+          {"ciclos_ate_1mm", "1"},
+          {"L_maximo", ""},
+          {"encharca", "nao"}},
          "vadorim-sim: Mesmo o espaçamento de 100000 m atende ao critério\n"},
         {"check-day after the interval",
          {"--N", "8"},
@@ -64,7 +88,8 @@ TEST(Analysis, WritesTheSevenRowsInOrder)
           {"raizes", "0.33333333333333331"},
           {"atende", ""},
           {"ciclos_ate_1mm", "10"},
-          {"L_maximo", ""}},
+          {"L_maximo", ""},
+          {"encharca", "nao"}},
          "vadorim-sim: O dia N (8) nunca chega: a irrigação vem antes (TR = 7)\n"},
     };
     for (const Case &c : cases) {
@@ -95,7 +120,8 @@ TEST(Analysis, SpreadsheetFormatUsesTheDecimalCommaEverywhere)
               "raizes;0,33333333333333331\n"
               "atende;nao\n"
               "ciclos_ate_1mm;10\n"
-              "L_maximo;33,49\n");
+              "L_maximo;33,49\n"
+              "encharca;nao\n");
 }
 
 // Typing the largest spacing meets the criterion; one centimetre more does not.
@@ -106,7 +132,7 @@ TEST(Analysis, TheLargestSpacingTypedInMeetsItAndOneCentimetreMoreDoesNot)
         const SimResult result = runSim(withSeparator({"--L", spacing}));
         ASSERT_EQ(result.status, 0) << result.err;
         const std::vector<CsvRecord> rows = analysisRows(result);
-        ASSERT_EQ(rows.size(), 7u);
+        ASSERT_EQ(rows.size(), 8u);
         EXPECT_EQ(rows[4], (CsvRecord{"atende", verdict}));
         EXPECT_EQ(rows[6], (CsvRecord{"L_maximo", "33.49"})) << "the finder does not read L";
     }
@@ -120,7 +146,7 @@ TEST(Analysis, HeadsAreThoseOfATickByTickRun)
         const SimResult analysis = runSim(withSeparator(inputs));
         ASSERT_EQ(analysis.status, 0) << analysis.err;
         const std::vector<CsvRecord> rows = analysisRows(analysis);
-        ASSERT_EQ(rows.size(), 7u);
+        ASSERT_EQ(rows.size(), 8u);
         const std::string &h0 = rows[0][1];
         const std::string &hBefore = rows[1][1];
         const std::string &hCheckDay = rows[2][1];

@@ -4,12 +4,14 @@
 // "Equilíbrio dinâmico" panel with the engine's answer for the defaults,
 // "Usar" typing the largest spacing into L until the panel says "Atende";
 // "Velocidade" running ten ticks per timer event, a failure in the middle of a
-// batch reported once; quick edits never showing an answer to stale texts.
+// batch reported once; quick edits never showing an answer to stale texts;
+// waterlogging said and the soil surface drawn; rain meeting at every spacing.
 #include <QComboBox>
 #include <QLabel>
 
 #include "AnalysisRunner.h"
 #include "EquilibriumPanel.h"
+#include "HandoutActions.h"
 #include "HydrographView.h"
 #include "WindowFixture.h"
 
@@ -241,6 +243,92 @@ TEST_F(ClassroomTest, RainModeIsExplainedInThePanel)
     EXPECT_EQ(panelText("h0Caption"), QStringLiteral("h após a chuva"));
     EXPECT_EQ(panelText("hBeforeValue"), QStringLiteral("—"));
     EXPECT_TRUE(panelText("note").startsWith(QStringLiteral("Chuva")));
+}
+
+// Loads an example from the "Exemplos" menu, as a lecturer does.
+void loadExample(TForm1 &form, const char *name)
+{
+    for (QAction *entry : form.handoutActions().examplesMenu()->actions()) {
+        if (entry->text() == QString::fromUtf8(name)) {
+            entry->trigger();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no example " << name;
+}
+
+// The defaults settle well below the soil surface: no note, and the surface
+// line, drawn at P, stays off the head axis and out of the legend. Clay settles
+// above it: the panel says so in red, and once the run's heads climb past it
+// the line is in view with its legend entry.
+TEST_F(ClassroomTest, WaterloggingIsSaidForClayAndNotForTheDefaults)
+{
+    auto *view = control<HydrographView>("HeadChart");
+    auto *note = panel()->findChild<QLabel *>(QStringLiteral("waterlogging"));
+    ASSERT_NE(note, nullptr);
+    ASSERT_TRUE(answered());
+    EXPECT_FALSE(note->isVisibleTo(panel()));
+    ligarWithoutTimer();
+    tick(800);
+    settle();
+    ASSERT_TRUE(form.hydrographData().soilSurface());
+    EXPECT_EQ(*form.hydrographData().soilSurface(), form.simulation().state().P);
+    EXPECT_LT(form.hydrographData().headRange().upper(), *form.hydrographData().soilSurface());
+    EXPECT_FALSE(view->legend->hasItemWithPlottable(view->soilSurfaceGraph()));
+
+    loadExample(form, "Solo argiloso");
+    ASSERT_TRUE(answered());
+    ASSERT_TRUE(form.analysis().report()->equilibrium);
+    EXPECT_TRUE(form.analysis().report()->equilibrium->waterlogged);
+    EXPECT_TRUE(note->isVisibleTo(panel()));
+    EXPECT_EQ(note->text(), QStringLiteral("encharcamento: o lençol atinge a superfície"));
+    EXPECT_EQ(note->palette().color(QPalette::Active, QPalette::WindowText), QColor(192, 0, 0));
+    // Whole within the panel at the window's size.
+    settle();
+    EXPECT_TRUE(panel()->contentsRect().contains(note->geometry())) << note->geometry().bottom();
+    EXPECT_GE(note->height(), note->heightForWidth(note->width())) << "the note is cut";
+
+    form.Button3Click();
+    ligarWithoutTimer();
+    for (int k = 0; k < 20000 && form.hydrographData().headRange().upper() < 1.0; ++k)
+        tick();
+    settle();
+    EXPECT_GE(form.hydrographData().headRange().upper(), *form.hydrographData().soilSurface());
+    EXPECT_TRUE(view->soilSurfaceGraph()->visible());
+    EXPECT_TRUE(view->legend->hasItemWithPlottable(view->soilSurfaceGraph()));
+    EXPECT_EQ(view->soilSurfaceGraph()->name(), QStringLiteral("superfície (P)"));
+
+    // Back to the defaults, the note goes again.
+    loadExample(form, "Padrão");
+    ASSERT_TRUE(answered());
+    EXPECT_FALSE(note->isVisibleTo(panel()));
+}
+
+// Rain meets at every spacing: the answer says so in full, "Usar" has nothing
+// to type, and the line over the run is the rain's check-day head, not an
+// equilibrium.
+TEST_F(ClassroomTest, RainMeetingAtEverySpacingIsSaidInFull)
+{
+    clickRadio("RadioButton2");
+    ASSERT_TRUE(answered());
+    ASSERT_TRUE(form.analysis().report()->spacing);
+    ASSERT_EQ(form.analysis().report()->spacing->outcome, SpacingLimit::Outcome::LargestMeets);
+    EXPECT_EQ(panelText("spacingText"), QStringLiteral("Maior espaçamento que atende: ≥ 100 km"));
+    settle();
+    auto *answer = panel()->findChild<QLabel *>(QStringLiteral("spacingText"));
+    EXPECT_GE(answer->width(), answer->sizeHint().width()) << "the answer is cut";
+    EXPECT_FALSE(use()->isEnabled());
+    EXPECT_TRUE(panel()->spacingText().isEmpty());
+
+    ASSERT_TRUE(form.hydrographData().equilibrium());
+    EXPECT_EQ(form.hydrographData().equilibrium()->label, "h no dia 3 após a chuva");
+    ligarWithoutTimer();
+    tick(10);
+    settle();
+    auto *view = control<HydrographView>("HeadChart");
+    EXPECT_TRUE(view->legend->hasItemWithPlottable(view->equilibriumGraph()));
+    EXPECT_FALSE(view->equilibriumGraph()->name().contains(QStringLiteral("equilíbrio")));
+    EXPECT_FALSE(view->equilibriumLabel()->text().contains(QStringLiteral("equilíbrio")));
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // The "Equilíbrio dinâmico" panel: the engine's figures in the user's decimal
 // notation, the verdict in green or red words, the largest spacing and the
 // text "Usar" types, rain mode and a check-day that never comes explained, a
-// failing input's message in the panel, and the stale answer greyed.
+// failing input's message in the panel, waterlogging said in red, and the
+// stale answer greyed.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -121,8 +122,7 @@ TEST_F(EquilibriumPanelTest, SpacingOutcomes)
     };
     const Case cases[] = {
         {"found", {Outcome::Found, 33.49}, "Maior espaçamento que atende: 33,49 m", true, "33,49"},
-        {"every spacing", {Outcome::LargestMeets, 100000.0}, "Maior espaçamento que atende: 100000,00 m ou mais",
-         true, "100000,00"},
+        {"every spacing", {Outcome::LargestMeets, 100000.0}, "Maior espaçamento que atende: ≥ 100 km", false, ""},
         {"none", {Outcome::SmallestFails, std::nullopt}, "Nenhum espaçamento atende, nem 0,25 m", false, ""},
         {"no check-day", {Outcome::CheckDayNeverComes, std::nullopt}, "Maior espaçamento que atende: —", false, ""},
     };
@@ -135,6 +135,38 @@ TEST_F(EquilibriumPanelTest, SpacingOutcomes)
         EXPECT_EQ(use()->isEnabled(), c.usable);
         EXPECT_EQ(panel.spacingText(), QString::fromUtf8(c.typed));
     }
+}
+
+// The note shows for a waterlogged report only, in red, whatever else the
+// panel says, and goes with the next report that is not.
+TEST_F(EquilibriumPanelTest, WaterloggingIsSaidInRed)
+{
+    auto *note = label("waterlogging");
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->isVisibleTo(&panel)) << "nothing to say before a report";
+    struct Case {
+        const char *name;
+        bool rain;
+        bool waterlogged;
+    };
+    for (const Case &c : {Case{"irrigation, below", false, false}, Case{"irrigation, at the surface", false, true},
+                          Case{"rain, at the surface", true, true}, Case{"rain, below", true, false}}) {
+        SCOPED_TRACE(c.name);
+        AnalysisReport report = irrigationReport(",", false);
+        report.inputs.rain = c.rain;
+        report.equilibrium->rain = c.rain;
+        report.equilibrium->soilSurface = 1.0;
+        report.equilibrium->waterlogged = c.waterlogged;
+        panel.showReport(report);
+        EXPECT_EQ(note->isVisibleTo(&panel), c.waterlogged);
+        EXPECT_EQ(note->text(), QStringLiteral("encharcamento: o lençol atinge a superfície"));
+        EXPECT_EQ(colourOf("waterlogging"), QColor(192, 0, 0));
+    }
+    // A failing input has no heads, so nothing is waterlogged.
+    AnalysisReport failed;
+    failed.equilibriumFailure = AnalysisError(AnalysisError::Kind::Input, "'abc' is not a valid floating point value");
+    panel.showReport(failed);
+    EXPECT_FALSE(note->isVisibleTo(&panel));
 }
 
 TEST_F(EquilibriumPanelTest, RainShowsWhatAppliesAndSaysWhy)

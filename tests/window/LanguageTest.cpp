@@ -241,7 +241,8 @@ TEST_F(LanguageTest, SwitchingChangesTheWordsAndNothingElse)
         {"HeadChart.title", "Lençol no meio do espaçamento", "Mid-spacing water table"},
         {"HeadChart.xAxis", "dias desde o início", "days since the start"},
         {"HeadChart.legend2", "RAÍZES (P/3)", "ROOTS (P/3)"},
-        {"HeadChart.equilibriumLabel", "equilíbrio no dia 3", "equilibrium on day 3"},
+        // In rain the line is the one fall's check-day head, not an equilibrium.
+        {"HeadChart.equilibriumLabel", "h no dia 3 após a chuva", "h on day 3 after the rain"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.word);
