@@ -26,8 +26,7 @@ void note(std::FILE *notes, const Message &message)
 
 }  // namespace
 
-bool writeAnalysisReport(CsvOutput &out, std::FILE *notes, const SimOptions &options,
-                         const std::string &decimalSeparator)
+AnalysisInputs analysisInputsOf(const SimOptions &options, const std::string &decimalSeparator)
 {
     AnalysisInputs inputs;
     inputs.rain = options.rain;
@@ -36,6 +35,13 @@ bool writeAnalysisReport(CsvOutput &out, std::FILE *notes, const SimOptions &opt
         const auto input = static_cast<FormControls::Input>(k);
         inputs.texts[k] = options.inputs[k] ? *options.inputs[k] : defaultInputText(input, decimalSeparator);
     }
+    return inputs;
+}
+
+bool writeAnalysisReport(CsvOutput &out, std::FILE *notes, const SimOptions &options,
+                         const std::string &decimalSeparator)
+{
+    const AnalysisInputs inputs = analysisInputsOf(options, decimalSeparator);
 
     Equilibrium settled;
     try {

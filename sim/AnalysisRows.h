@@ -6,10 +6,16 @@
 #include <cstdio>
 #include <string>
 
+#include "Analysis.h"
+
 namespace vadorim {
 
 class CsvOutput;
 struct SimOptions;
+
+// What the analysis is asked: the inputs given on the command line, the others
+// at the texts the window opens with, read with `decimalSeparator`.
+AnalysisInputs analysisInputsOf(const SimOptions &options, const std::string &decimalSeparator);
 
 // Writes the analysis table's seven rows and a last one, encharca (sim when the
 // settled water table reaches the soil surface, else nao), or nothing when an

@@ -4,13 +4,14 @@
 
 #include "CurveRows.h"
 
+#include "AnalysisRows.h"
+
 #include <algorithm>
 #include <charconv>
 #include <vector>
 
 #include "AnalysisMessages.h"
 #include "CsvOutput.h"
-#include "DefaultInputs.h"
 #include "ModelError.h"
 #include "SimOptions.h"
 #include "TickSteps.h"
@@ -68,13 +69,7 @@ DesignCurveRange curveRange(const CurveOption &option, const std::string &decima
 bool writeCurveRows(CsvOutput &out, std::FILE *notes, const SimOptions &options, const DesignCurveRange &range,
                     const std::string &decimalSeparator)
 {
-    AnalysisInputs inputs;
-    inputs.rain = options.rain;
-    inputs.decimalSeparator = decimalSeparator;
-    for (std::size_t k = 0; k < inputs.texts.size(); ++k) {
-        const auto input = static_cast<FormControls::Input>(k);
-        inputs.texts[k] = options.inputs[k] ? *options.inputs[k] : defaultInputText(input, decimalSeparator);
-    }
+    const AnalysisInputs inputs = analysisInputsOf(options, decimalSeparator);
 
     DesignCurve curve;
     try {
