@@ -227,7 +227,6 @@ TickBatch::Outcome RunSession::timerEvent(const CpuClock &clock, std::chrono::mi
     batching_ = false;
     showHeldOutputs();
     noteBatch(outcome, now);
-    lastBatch_ = outcome;
     return outcome;
 }
 

@@ -101,8 +101,6 @@ public:
     bool fallsShort() const { return reachedSpeed_ * 10 < batch_.ticksPerEvent() * 9; }
     // Forgets the speed reached, when the speed asked for changes.
     void resetReachedSpeed();
-    // What the last timer event's batch did.
-    const TickBatch::Outcome &lastBatch() const { return lastBatch_; }
 
     // The failure reports and their typing hold, as they stand; they change
     // only through the session's events.
@@ -174,7 +172,6 @@ private:
     std::optional<Time> windowStart_;
     Time lastEvent_{0};
     std::int64_t windowTicks_ = 0;
-    TickBatch::Outcome lastBatch_;
     int reachedSpeed_ = TickBatch::kSpeeds[0];
 };
 

@@ -23,9 +23,6 @@
 namespace {
 
 constexpr int kTimerIntervalMs = 10;
-// A timer event's batch of ticks stops once it has used this much of the
-// 10 ms period, leaving the rest to the window's other events.
-constexpr std::chrono::microseconds kBatchBudget{8000};
 // The frame of an input box whose text does not read.
 const char *const kFailingFrame = "QLineEdit { border: 1px solid rgb(220, 0, 0); }";
 // The smallest client area: it fits a 1366 x 768 screen with a panel and a
@@ -370,7 +367,8 @@ void TForm1::Timer1Timer()
     // The charts repaint once, after the batch: their repaints are queued. A
     // batch stops once it has used most of the timer's period, so the window
     // keeps answering the user however long a tick takes.
-    session_.timerEvent(&threadCpuTime, kBatchBudget, steadyNow());
+    session_.timerEvent(batchBudget_ ? &threadCpuTime : vadorim::RunSession::CpuClock(),
+                        batchBudget_.value_or(std::chrono::microseconds::max()), steadyNow());
     showReachedSpeed();
 }
 

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -64,6 +65,13 @@ public:
 
     // The client size the layout is drawn for.
     static constexpr QSize kDefaultClientSize{1234, 786};
+
+    // A timer event's batch of ticks stops once it has used this much of the
+    // window thread's processor time, leaving the rest of the 10 ms period to
+    // the window's other events. None: every batch runs whole (tests that
+    // deliver the timer's events by hand and count their ticks).
+    static constexpr std::chrono::microseconds kDefaultBatchBudget{8000};
+    void setBatchBudget(std::optional<std::chrono::microseconds> budget) { batchBudget_ = budget; }
 
     // Places the window on its screen the first time it is shown.
     void setVisible(bool visible) override;
@@ -152,6 +160,7 @@ private:
     // The box whose value made the run fail, with the failure's message.
     std::optional<std::pair<Input, std::string>> failingInput_;
     SeparatorSource separatorSource_;
+    std::optional<std::chrono::microseconds> batchBudget_ = kDefaultBatchBudget;
     int speedShown_ = 0;     // the speed reached the speed box shows, 0 when none
     int speedBoxWidth_ = 0;  // the speed box's width as laid out
     vadorim::AnalysisRunner *analysis_ = nullptr;

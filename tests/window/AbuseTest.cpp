@@ -197,12 +197,11 @@ protected:
         const std::size_t before = outcomes.size();
         form.Timer1Timer();
         ourTick = false;
-        // A timer event runs from one tick up to the speed's, fewer only when
-        // one fails or the batch has used its share of the timer's period.
+        // A timer event runs from one tick up to the speed's, fewer only when one fails.
         const std::size_t ran = outcomes.size() - before;
         EXPECT_GE(ran, 1u);
         EXPECT_LE(ran, std::size_t(speed()->currentData().toInt()));
-        if (ran >= 1 && ran < std::size_t(speed()->currentData().toInt()) && !form.session().lastBatch().outOfTime) {
+        if (ran >= 1 && ran < std::size_t(speed()->currentData().toInt())) {
             EXPECT_FALSE(outcomes.back().succeeded) << "a batch cut short by a tick that went through";
         }
         return true;

@@ -35,6 +35,10 @@ protected:
     {
         form.failureReports().setPresenter(
             [this](const QString &title, const QString &text) { reports.push_back({title, text}); });
+        // The tests deliver the timer's events and count the ticks each runs;
+        // a loaded or sanitized build must not cut a batch short. The batch's
+        // budget has tests of its own, with a clock they control (session tests).
+        form.setBatchBudget(std::nullopt);
         form.show();
         form.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
