@@ -448,7 +448,8 @@ void TForm1::place()
     const QRect client = geometry();
     const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
                            frame.bottom() - client.bottom());
-    setGeometry(placeWindow(size(), minimumSize(), margins, where->availableGeometry()));
+    setGeometry(placeWindow(size(), minimumSize(), margins,
+                            deviceFitted(where->availableGeometry(), where->devicePixelRatio())));
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)

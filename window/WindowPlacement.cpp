@@ -2,6 +2,7 @@
 #include "WindowPlacement.h"
 
 #include <algorithm>
+#include <cmath>
 
 QRect placeWindow(QSize wanted, QSize minimum, QMargins frame, QRect available)
 {
@@ -16,4 +17,26 @@ QRect placeWindow(QSize wanted, QSize minimum, QMargins frame, QRect available)
     outer.moveLeft(std::max(available.left(), std::min(outer.left(), available.right() - outer.width() + 1)));
     outer.moveTop(std::max(available.top(), std::min(outer.top(), available.bottom() - outer.height() + 1)));
     return outer.marginsRemoved(frame);
+}
+
+namespace {
+
+// The largest logical length whose device length surely fits, when `logical`
+// is the screen's device length divided by `ratio` and rounded to nearest.
+int fittedLength(int logical, qreal ratio)
+{
+    // The fewest device pixels that round to `logical`.
+    const qreal device = std::ceil((logical - 0.5) * ratio - 1e-9);
+    return std::max(0, int(std::floor(device / ratio + 1e-9)));
+}
+
+}  // namespace
+
+QRect deviceFitted(QRect available, qreal devicePixelRatio)
+{
+    if (!(devicePixelRatio > 0) || devicePixelRatio == std::floor(devicePixelRatio))
+        return available;
+    return QRect(available.topLeft(),
+                 QSize(fittedLength(available.width(), devicePixelRatio),
+                       fittedLength(available.height(), devicePixelRatio)));
 }

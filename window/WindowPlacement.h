@@ -12,3 +12,11 @@
 // `minimum`, with a frame of `frame` around its client area, on a screen whose
 // available area is `available`.
 QRect placeWindow(QSize wanted, QSize minimum, QMargins frame, QRect available);
+
+// The part of a screen's available area, given in logical pixels at a display
+// scale of `devicePixelRatio`, that is sure to be covered by the screen's
+// device pixels. The logical size of a scaled screen is rounded (1600 device
+// pixels at 1.5 are reported as 1067), and a window that large would stick
+// out by a device pixel; the size here is rounded down instead. At a whole
+// scale nothing is lost.
+QRect deviceFitted(QRect available, qreal devicePixelRatio);

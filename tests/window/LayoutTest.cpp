@@ -281,6 +281,35 @@ TEST(WindowPlacementTest, OpensCentredWhereItFitsAndClampedWhereItDoesNot)
     }
 }
 
+TEST(WindowPlacementTest, AScaledScreenIsNeverExceededByADevicePixel)
+{
+    struct Case {
+        QSize device;  // the screen, in device pixels
+        qreal ratio;
+    };
+    const Case cases[] = {
+        {{1600, 1000}, 1.5}, {{1366, 768}, 1.25}, {{1920, 1080}, 1.75},
+        {{2560, 1440}, 1.5}, {{1599, 999}, 1.5},  {{1920, 1080}, 2.0},
+        {{1366, 768}, 1.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.device.width() << "x" << c.device.height() << " at " << c.ratio);
+        // What the platform reports: the device size over the scale, rounded.
+        const QRect reported(QPoint(0, 0), QSize(qRound(c.device.width() / c.ratio), qRound(c.device.height() / c.ratio)));
+        const QRect fitted = deviceFitted(reported, c.ratio);
+        EXPECT_EQ(fitted.topLeft(), reported.topLeft());
+        // The window's device size, as it is rounded on screen, stays inside.
+        EXPECT_LE(qRound(fitted.width() * c.ratio), c.device.width());
+        EXPECT_LE(qRound(fitted.height() * c.ratio), c.device.height());
+        // And no more than a logical pixel is given up.
+        EXPECT_GE(fitted.width(), reported.width() - 1);
+        EXPECT_GE(fitted.height(), reported.height() - 1);
+        if (c.ratio == std::floor(c.ratio)) {
+            EXPECT_EQ(fitted, reported);
+        }
+    }
+}
+
 TEST_F(LayoutTest, TimerIsAPreciseTenMillisecondTimerOffAtStart)
 {
     EXPECT_EQ(timer()->interval(), 10);
