@@ -345,6 +345,19 @@ void HydrographView::showLevels()
         equilibriumLabel_->setText(label);
         equilibriumLabel_->position->setCoords(0.995, equilibrium->head);
     }
+    // The legend is one row: on a chart too narrow for the surface's entry
+    // (a high display scale), the line goes without it rather than cutting
+    // every entry short.
+    if (legend->hasItemWithPlottable(soilSurface_) && legend->minimumOuterSizeHint().width() > width())
+        soilSurface_->removeFromLegend();
     drawnLevels_ = data_->levelsRevision();
     levelsDrawn_ = true;
+}
+
+void HydrographView::resizeEvent(QResizeEvent *event)
+{
+    SelfPaintingPlot::resizeEvent(event);
+    // Whether the surface's legend entry fits depends on the width.
+    levelsDrawn_ = false;
+    scheduleRefresh();
 }

@@ -212,6 +212,28 @@ TEST_F(HydrographViewTest, LevelsAcrossTheChartWithLegendAndLabel)
     EXPECT_EQ(view.legend->itemCount(), 3);
 }
 
+TEST_F(HydrographViewTest, TheSurfaceLeavesTheLegendRatherThanCutItShortOnANarrowChart)
+{
+    data->setRootZone(1.0 / 3);
+    data->setSoilSurface(0.5);
+    data->setEquilibrium(Hydrograph::Level{0.42419, "equilíbrio no dia 3"});
+    addTicks(1, 1000);  // heads up to 0.3 m: the axis reaches the surface
+    view.show();  // a hidden widget is told of its size only once shown
+    settle();
+    ASSERT_LE(*data->soilSurface(), data->headRange().upper());
+    struct Case {
+        int width;
+        int entries;
+    };
+    for (const Case &c : {Case{650, 5}, Case{460, 4}, Case{650, 5}}) {
+        SCOPED_TRACE(c.width);
+        view.resize(c.width, 230);
+        settle();
+        EXPECT_EQ(view.legend->itemCount(), c.entries);
+        EXPECT_LE(view.legend->minimumOuterSizeHint().width(), c.width);
+    }
+}
+
 TEST_F(HydrographViewTest, ANewRunEmptiesTheChart)
 {
     addTicks(1, 3000);
