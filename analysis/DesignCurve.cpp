@@ -6,6 +6,7 @@
 #include "DesignCurve.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -121,6 +122,16 @@ DesignCurve findDesignCurveWithin(const AnalysisInputs &inputs, const DesignCurv
         curve.points.push_back(pointAt(fresh, spacing, curve.rootZone, inputs, limits, cancel));
     }
     return curve;
+}
+
+std::string spacingAsTyped(double spacing, std::string_view decimalSeparator)
+{
+    char digits[32];
+    const auto result = std::to_chars(digits, digits + sizeof digits, spacing, std::chars_format::general, 17);
+    std::string text(digits, result.ptr);
+    if (const auto point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, decimalSeparator);
+    return text;
 }
 
 }  // namespace vadorim

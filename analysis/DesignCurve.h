@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "Analysis.h"
@@ -59,6 +61,11 @@ DesignCurve findDesignCurve(const AnalysisInputs &inputs, const DesignCurveRange
 // The same with other caps than the defaults.
 DesignCurve findDesignCurveWithin(const AnalysisInputs &inputs, const DesignCurveRange &range,
                                   const AnalysisLimits &limits, const CancelCheck &cancel = {});
+
+// A spacing as a user would type it into L to see that point again: 17
+// significant digits, which read back to the same double, with the decimal
+// separator given.
+std::string spacingAsTyped(double spacing, std::string_view decimalSeparator);
 
 // The range's messages, as data.
 Message curveSpacingsOutOfOrder();

@@ -102,14 +102,14 @@ void readInputs(const FormControls &controls, std::string_view decimalSeparator,
     double L = s.L;
     readInput(controls, decimalSeparator, Input::L, L, memo);
     storeSpacing(s, L, memo);
-    for (const InputInfo &info : kInputsAfterL)
-        readInput(controls, decimalSeparator, info.input, s.*info.field, memo);
+    readInputsAfterSpacing(controls, decimalSeparator, s, memo);
 }
 
-void readInputsAfterSpacing(const FormControls &controls, std::string_view decimalSeparator, TModelState &s)
+void readInputsAfterSpacing(const FormControls &controls, std::string_view decimalSeparator, TModelState &s,
+                            InputMemo *memo)
 {
     for (const InputInfo &info : kInputsAfterL)
-        readInput(controls, decimalSeparator, info.input, s.*info.field);
+        readInput(controls, decimalSeparator, info.input, s.*info.field, memo);
 }
 
 std::optional<Input> inputBehindAxisRanges(const TModelState &s)

@@ -69,7 +69,8 @@ private:
 void readInputs(const FormControls &controls, std::string_view decimalSeparator, TModelState &s,
                 InputMemo *memo = nullptr);
 // The same for the seven inputs after L, for a caller that chooses L itself.
-void readInputsAfterSpacing(const FormControls &controls, std::string_view decimalSeparator, TModelState &s);
+void readInputsAfterSpacing(const FormControls &controls, std::string_view decimalSeparator, TModelState &s,
+                            InputMemo *memo = nullptr);
 
 // The cross-section from the impermeable layer up to the soil surface and
 // across the spacing, set end by end on the left and bottom axes. Throws

@@ -7,7 +7,6 @@
 #include "AnalysisRows.h"
 
 #include <algorithm>
-#include <charconv>
 #include <vector>
 
 #include "AnalysisMessages.h"
@@ -24,18 +23,6 @@ namespace {
 void note(std::FILE *notes, const std::string &text)
 {
     std::fprintf(notes, "vadorim-sim: %s\n", text.c_str());
-}
-
-// A spacing of the curve as its row writes it, 17 significant digits, with
-// the decimal separator the user typed the range with.
-std::string spacingText(double spacing, const std::string &decimalSeparator)
-{
-    char digits[32];
-    const auto result = std::to_chars(digits, digits + sizeof digits, spacing, std::chars_format::general, 17);
-    std::string text(digits, result.ptr);
-    if (const auto point = text.find('.'); point != std::string::npos)
-        text.replace(point, 1, decimalSeparator);
-    return text;
 }
 
 double readSpacing(const std::string &text, const std::string &decimalSeparator)
@@ -97,7 +84,7 @@ bool writeCurveRows(CsvOutput &out, std::FILE *notes, const SimOptions &options,
     bool everyAnswer = true;
     for (const DesignCurvePoint &point : curve.points) {
         if (point.failure) {
-            note(notes, "L = " + spacingText(point.spacing, decimalSeparator) + " m: " +
+            note(notes, "L = " + spacingAsTyped(point.spacing, decimalSeparator) + " m: " +
                             worded(point.failure->message()).toStdString());
             everyAnswer = false;
         }

@@ -4,7 +4,6 @@
 // point and one that fails the whole curve; the ranges refused; cancelling.
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -17,18 +16,6 @@ namespace vadorim::testing {
 namespace {
 
 using Input = FormControls::Input;
-
-// A spacing written as vadorim-sim writes it, 17 significant digits, with the
-// inputs' separator: the text a user would type into L to see that point.
-std::string typed(double spacing, const std::string &separator)
-{
-    char digits[32];
-    const auto result = std::to_chars(digits, digits + sizeof digits, spacing, std::chars_format::general, 17);
-    std::string text(digits, result.ptr);
-    if (const auto point = text.find('.'); point != std::string::npos)
-        text.replace(point, 1, separator);
-    return text;
-}
 
 AnalysisInputs withSpacing(AnalysisInputs inputs, const std::string &spacing)
 {
@@ -57,7 +44,7 @@ TEST(DesignCurve, EachPointIsTheEquilibriumWithItsSpacingTypedIntoL)
         EXPECT_EQ(curve.rain, c.inputs.rain);
         ASSERT_EQ(curve.points.size(), static_cast<std::size_t>(c.range.count));
         for (const DesignCurvePoint &point : curve.points) {
-            const std::string text = typed(point.spacing, c.inputs.decimalSeparator);
+            const std::string text = spacingAsTyped(point.spacing, c.inputs.decimalSeparator);
             SCOPED_TRACE("L = " + text);
             ASSERT_EQ(readInputText(text, c.inputs.decimalSeparator), point.spacing) << "the text reads back";
             const Equilibrium settled = findEquilibrium(withSpacing(c.inputs, text));
@@ -160,7 +147,7 @@ TEST(DesignCurve, AFailingSpacingKeepsTheMessageFindEquilibriumGivesIt)
         ASSERT_EQ(curve.points.size(), c.fails.size());
         for (std::size_t k = 0; k < c.fails.size(); ++k) {
             const DesignCurvePoint &point = curve.points[k];
-            const std::string text = typed(point.spacing, c.inputs.decimalSeparator);
+            const std::string text = spacingAsTyped(point.spacing, c.inputs.decimalSeparator);
             SCOPED_TRACE("L = " + text);
             ASSERT_EQ(point.failure.has_value(), c.fails[k]);
             if (!c.fails[k]) {
