@@ -43,7 +43,32 @@ void Hydrograph::startRun()
         headRange_.cover(*rootZone_);
     if (equilibrium_)
         headRange_.cover(equilibrium_->head);
+    coverReference();
     changed(true);
+}
+
+void Hydrograph::setReference(std::shared_ptr<const Reference> reference)
+{
+    if (reference == reference_)
+        return;
+    reference_ = std::move(reference);
+    coverReference();
+    ++levelsRevision_;
+    changed(true);
+}
+
+void Hydrograph::coverReference()
+{
+    if (!reference_)
+        return;
+    const HeadHistory &heads = reference_->heads;
+    if (!heads.empty()) {
+        days_.cover(heads.lastX());
+        headRange_.cover(heads.lowestY());
+        headRange_.cover(heads.highestY());
+    }
+    if (reference_->equilibrium)
+        headRange_.cover(reference_->equilibrium->head);
 }
 
 void Hydrograph::setRootZone(std::optional<double> head)

@@ -2,11 +2,13 @@
 // The head-over-time chart as data: the mid-spacing head after every tick of
 // the run, the head at each check-day snapshot, the root-zone level, the soil
 // surface, and the settled check-day head once the analysis knows it, with
-// axes that grow in steps. Nothing here draws; like TChart it tells one listener when it goes
+// axes that grow in steps. A run kept for comparison (its heads and its
+// settled check-day head) may stand beside the run, drawn faded. Nothing here draws; like TChart it tells one listener when it goes
 // from drawn to changed, so a view repaints once for the changes of a batch.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -22,6 +24,13 @@ public:
         friend bool operator==(const Level &, const Level &) = default;
     };
 
+    // A run kept to compare the current one with: its heads as its history
+    // held them, and its settled check-day head as it was on show.
+    struct Reference {
+        HeadHistory heads;
+        std::optional<Level> equilibrium;
+    };
+
     explicit Hydrograph(std::size_t maxBuckets = HeadHistory::kDefaultMaxBuckets);
     Hydrograph(const Hydrograph &) = delete;
     Hydrograph &operator=(const Hydrograph &) = delete;
@@ -33,7 +42,8 @@ public:
     // The head of the tick that took the check-day snapshot.
     void addCheckDay(double day, double head);
     // A new run: the heads and markers go, the axes start again. The levels
-    // stay: they belong to the inputs, not to the run.
+    // and the reference stay: they belong to the inputs and to the comparison,
+    // not to the run.
     void startRun();
 
     // The root-zone level, P / 3, as the model draws it; none before a tick.
@@ -45,6 +55,11 @@ public:
     // The settled check-day head; none while it is unknown.
     void setEquilibrium(std::optional<Level> level);
 
+    // The run to compare with; none clears it. Both axes cover it whole, so
+    // the two runs are seen side by side from the start.
+    void setReference(std::shared_ptr<const Reference> reference);
+    const std::shared_ptr<const Reference> &reference() const { return reference_; }
+
     const HeadHistory &heads() const { return heads_; }
     const HeadHistory &checkDays() const { return checkDays_; }
     const std::optional<double> &rootZone() const { return rootZone_; }
@@ -53,7 +68,7 @@ public:
     const SteppedAxis &days() const { return days_; }
     const SteppedAxis &headRange() const { return headRange_; }
 
-    // Bumped when the levels or the axes change, so a view can tell what it
+    // Bumped when the levels, the reference or the axes change, so a view can tell what it
     // has not drawn yet (the histories carry their own counts).
     unsigned levelsRevision() const { return levelsRevision_; }
     unsigned axesRevision() const { return axesRevision_; }
@@ -65,6 +80,7 @@ public:
 
 private:
     void coverHead(double head);
+    void coverReference();
     void changed(bool axesToo);
 
     ChangeTracker tracker_;
@@ -73,6 +89,7 @@ private:
     std::optional<double> rootZone_;
     std::optional<double> soilSurface_;
     std::optional<Level> equilibrium_;
+    std::shared_ptr<const Reference> reference_;
     SteppedAxis days_;
     SteppedAxis headRange_;
     unsigned levelsRevision_ = 0;

@@ -181,10 +181,70 @@ std::optional<std::string> RunSession::desligar()
 
 std::optional<std::string> RunSession::novaSimulacao()
 {
+    // The run that ends is kept before the button clears its curves; it
+    // becomes the reference only if the new run does start.
+    std::optional<RunReference> ending = comparing_ ? referenceOfRun() : std::nullopt;
     std::optional<std::string> failure = run(&Simulation::Button3Click);
-    if (!failure)
+    if (!failure) {
         recorder_.newRun();
+        if (ending)
+            setReference(std::move(ending));
+    }
     return failure;
+}
+
+bool RunSession::keepReference()
+{
+    std::optional<RunReference> kept = referenceOfRun();
+    if (!kept)
+        return false;
+    comparing_ = true;
+    setReference(std::move(kept));
+    return true;
+}
+
+void RunSession::clearReference()
+{
+    comparing_ = false;
+    setReference(std::nullopt);
+}
+
+std::optional<RunReference> RunSession::referenceOfRun() const
+{
+    if (hydrograph_.heads().empty())
+        return std::nullopt;
+    RunReference kept;
+    kept.texts = tickTexts_;
+    kept.rain = tickRain_;
+    kept.decimalSeparator = tickSeparator_;
+    kept.heads = std::make_shared<const Hydrograph::Reference>(
+        Hydrograph::Reference{hydrograph_.heads(), tickEquilibrium_});
+    kept.curves = ReferenceCurves::copyOf(chart_);
+    return kept;
+}
+
+void RunSession::setReference(std::optional<RunReference> reference)
+{
+    if (!reference && !reference_)
+        return;
+    reference_ = std::move(reference);
+    hydrograph_.setReference(reference_ ? reference_->heads : nullptr);
+    view_.showReference();
+}
+
+void RunSession::noteTickInputs()
+{
+    // Copied only when they changed, so a tick costs two comparisons.
+    if (tickRevision_ != inputsRevision_) {
+        tickTexts_ = inputTexts_;
+        tickRain_ = rain_;
+        tickSeparator_ = decimalSeparator();
+        tickRevision_ = inputsRevision_;
+    }
+    if (tickLevels_ != hydrograph_.levelsRevision()) {
+        tickEquilibrium_ = hydrograph_.equilibrium();
+        tickLevels_ = hydrograph_.levelsRevision();
+    }
 }
 
 bool RunSession::tickOnce()
@@ -206,6 +266,7 @@ bool RunSession::tickOnce()
         setFailingInput(std::nullopt, {});
         reports_.succeeded();
         recorder_.afterTick();
+        noteTickInputs();
     }
     view_.tickDone(!failure, failure ? *failure : std::string());
     return !failure;

@@ -20,6 +20,7 @@
 #include "Hydrograph.h"
 #include "ReportPolicy.h"
 #include "RunRecorder.h"
+#include "RunReference.h"
 #include "Simulation.h"
 #include "TChart.h"
 #include "TickBatch.h"
@@ -45,6 +46,8 @@ public:
     // failure's message; none once a tick goes through or that box's text
     // changes. Told only when it changes.
     virtual void showFailingInput(std::optional<FormControls::Input> /*input*/, const std::string & /*message*/) {}
+    // The run kept for comparison was kept, replaced or cleared.
+    virtual void showReference() {}
 };
 
 class RunSession : private FormControls {
@@ -81,6 +84,16 @@ public:
     std::optional<std::string> ligar();
     std::optional<std::string> desligar();
     std::optional<std::string> novaSimulacao();
+
+    // Comparing runs. keepReference keeps the run as it stands (the inputs its
+    // last tick read, its head over time, its last LF(TR) and LF (N)) as the
+    // reference and switches comparing on; while on, "Nova simulação" keeps
+    // the run it ends too. A run without a tick has nothing to keep: false, and
+    // nothing changes. clearReference drops it and switches comparing off.
+    bool keepReference();
+    void clearReference();
+    bool comparing() const { return comparing_; }
+    const std::optional<RunReference> &reference() const { return reference_; }
 
     // One timer event: the batch of ticks "Velocidade" asks for, then the held
     // texts shown. No tick runs while a report is on screen. With a clock, the
@@ -137,6 +150,10 @@ private:
     void inputsChanged() { ++inputsRevision_; }
     void setFailingInput(std::optional<Input> input, const std::string &message);
     void showHeldOutputs();
+    // After a tick went through: what it read and what was on show, for a reference.
+    void noteTickInputs();
+    std::optional<RunReference> referenceOfRun() const;
+    void setReference(std::optional<RunReference> reference);
     void noteBatch(const TickBatch::Outcome &outcome, std::optional<Time> now);
     void restartSpeedWindow(std::optional<Time> start);
 
@@ -164,6 +181,16 @@ private:
     RunRecorder recorder_;
     TickBatch batch_;
     ReportPolicy reports_;
+    // The inputs the last tick read (as of inputsRevision_ tickRevision_) and
+    // the settled check-day head on show then, for keepReference.
+    std::array<std::string, kInputCount> tickTexts_;
+    bool tickRain_ = false;
+    std::string tickSeparator_;
+    std::uint64_t tickRevision_ = ~std::uint64_t(0);
+    unsigned tickLevels_ = ~0u;
+    std::optional<Hydrograph::Level> tickEquilibrium_;
+    bool comparing_ = false;
+    std::optional<RunReference> reference_;
     bool batching_ = false;
     HeldOutput heldTime_;
     HeldOutput heldCount_;

@@ -67,6 +67,30 @@ TEST_F(HydrographTest, LevelsStayInViewAndSurviveANewRun)
     EXPECT_EQ(chart.heads().pointCount(), 1u);
 }
 
+// A run kept for comparison is seen whole beside the new run: both axes cover
+// it, through a new run too, and clearing it lets the next run start small.
+TEST_F(HydrographTest, AReferenceRunStaysInViewUntilCleared)
+{
+    auto kept = std::make_shared<Hydrograph::Reference>();
+    kept->heads.append(0.0, 0.1);
+    kept->heads.append(40.0, 0.9);
+    kept->equilibrium = Hydrograph::Level{1.3, "equilíbrio no dia 3"};
+    const unsigned levels = chart.levelsRevision();
+    chart.setReference(kept);
+    EXPECT_NE(chart.levelsRevision(), levels);
+    EXPECT_EQ(chart.days().upper(), 64);
+    EXPECT_EQ(chart.headRange().upper(), 2);
+    EXPECT_EQ(notices, 1);
+    chart.startRun();
+    EXPECT_EQ(chart.days().upper(), 64);
+    EXPECT_EQ(chart.headRange().upper(), 2);
+    EXPECT_EQ(chart.reference(), kept);
+    chart.setReference(nullptr);
+    chart.startRun();
+    EXPECT_EQ(chart.days().upper(), hydrograph::kInitialDays);
+    EXPECT_EQ(chart.headRange().upper(), hydrograph::kInitialHead);
+}
+
 // The soil surface is drawn where the heads are, but a run far below it keeps
 // its scale: the surface alone never stretches the head axis.
 TEST_F(HydrographTest, SoilSurfaceDoesNotStretchTheHeadAxis)

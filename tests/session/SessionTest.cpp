@@ -34,6 +34,7 @@ public:
     {
         log.push_back(input ? "frame " + std::string(inputName(*input)) + ": " + message : "no frame");
     }
+    void showReference() override { log.push_back("reference"); }
     void showReport(const std::string &message) override
     {
         log.push_back("report " + message);
@@ -316,6 +317,105 @@ TEST(SessionTest, SpreadOverMoreEventsTheRunIsTheSame)
     EXPECT_EQ(spread.session.simulation().state().t, whole.session.simulation().state().t);
     EXPECT_EQ(spread.session.simulation().state().ht, whole.session.simulation().state().ht);
     EXPECT_EQ(spread.session.simulation().state().h0, whole.session.simulation().state().h0);
+}
+
+// The reference is the run as its last tick left it, whatever was typed since.
+TEST(SessionTest, AKeptRunIsTheRunAsItsLastTickLeftIt)
+{
+    Rig rig;
+    rig.session.batch().setTicksPerEvent(100);
+    for (int k = 0; k < 8; ++k)
+        rig.session.timerEvent();
+    const Hydrograph::Level settled{0.4, "equilíbrio no dia 3"};
+    rig.session.hydrograph().setEquilibrium(settled);
+    rig.session.timerEvent();
+    const ReferenceCurves curves = ReferenceCurves::copyOf(rig.session.chart());
+    ASSERT_FALSE(curves.recharge.x.empty());
+    ASSERT_FALSE(curves.checkDay.x.empty());
+    // Typed after the last tick: a new L, and the analysis greying its answer.
+    rig.session.setInputText(Input::L, "33,49");
+    rig.session.hydrograph().setEquilibrium(std::nullopt);
+    rig.view.log.clear();
+
+    ASSERT_TRUE(rig.session.keepReference());
+    EXPECT_TRUE(rig.session.comparing());
+    EXPECT_EQ(rig.view.log, std::vector<std::string>{"reference"});
+    const RunReference &kept = *rig.session.reference();
+    EXPECT_EQ(kept.texts[std::size_t(Input::L)], "38");
+    EXPECT_EQ(kept.texts[std::size_t(Input::K)], "0,5");
+    EXPECT_FALSE(kept.rain);
+    EXPECT_EQ(kept.decimalSeparator, ",");
+    EXPECT_EQ(kept.heads->heads.pointCount(), 900u);
+    EXPECT_EQ(kept.heads->equilibrium, settled);
+    EXPECT_EQ(kept.curves, curves);
+    EXPECT_EQ(rig.session.hydrograph().reference(), kept.heads);
+
+    // The run goes on; the reference stays as it was kept.
+    rig.session.timerEvent();
+    EXPECT_EQ(rig.session.reference()->heads->heads.pointCount(), 900u);
+    EXPECT_EQ(rig.session.reference()->curves, curves);
+}
+
+TEST(SessionTest, NovaSimulacaoKeepsTheEndingRunOnlyWhileComparing)
+{
+    struct Case {
+        const char *name;
+        std::function<void(Rig &)> before;  // after 300 ticks at L = 38
+        bool comparing;
+        const char *keptL;      // the reference's L after "Nova simulação", nullptr: none
+        std::uint64_t keptPoints;
+    };
+    const Case cases[] = {
+        {"not comparing: nothing kept", [](Rig &) {}, false, nullptr, 0},
+        {"comparing: the run that ends is kept",
+         [](Rig &r) {
+             r.session.keepReference();
+             r.session.setInputText(Input::L, "30");
+             r.session.timerEvent();
+         },
+         true, "30", 400},
+        {"comparing, and the new run has no tick yet: the earlier reference stays",
+         [](Rig &r) {
+             r.session.keepReference();
+             r.session.novaSimulacao();
+             r.session.setInputText(Input::L, "20");
+         },
+         true, "38", 300},
+        {"cleared: nothing kept, comparing off",
+         [](Rig &r) {
+             r.session.keepReference();
+             r.session.clearReference();
+         },
+         false, nullptr, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        rig.session.batch().setTicksPerEvent(100);
+        for (int k = 0; k < 3; ++k)
+            rig.session.timerEvent();
+        c.before(rig);
+        rig.session.novaSimulacao();
+        EXPECT_EQ(rig.session.comparing(), c.comparing);
+        if (!c.keptL) {
+            EXPECT_FALSE(rig.session.reference());
+            EXPECT_FALSE(rig.session.hydrograph().reference());
+            continue;
+        }
+        ASSERT_TRUE(rig.session.reference());
+        EXPECT_EQ(rig.session.reference()->texts[std::size_t(Input::L)], c.keptL);
+        EXPECT_EQ(rig.session.reference()->heads->heads.pointCount(), c.keptPoints);
+        EXPECT_EQ(rig.session.hydrograph().reference(), rig.session.reference()->heads);
+    }
+}
+
+TEST(SessionTest, ARunWithoutATickHasNothingToKeep)
+{
+    Rig rig;
+    EXPECT_FALSE(rig.session.keepReference());
+    EXPECT_FALSE(rig.session.comparing());
+    EXPECT_FALSE(rig.session.reference());
+    EXPECT_TRUE(rig.view.log.empty());
 }
 
 }  // namespace
