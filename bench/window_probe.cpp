@@ -8,8 +8,11 @@
 // line every S seconds (CPU share over the last S seconds), to follow a long
 // run; and how long the window took to answer a posted event at the end.
 //
+// With --compare-then-use S it presses "Comparar" S seconds into the run, then
+// "Usar": the class comparing the run with one at the largest spacing that meets.
+//
 //   window_probe [--seconds S] [--interval TR] [--spacing L] [--speed TICKS] [--every S]
-//                [--screenshot FILE] [--lang pt|en]
+//                [--screenshot FILE] [--lang pt|en] [--compare-then-use S]
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -19,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -38,6 +42,7 @@ int main(int argc, char *argv[])
     QString spacing;
     QString screenshot;
     int speed = 1;
+    double compareAt = -1;
     const QStringList args = application.arguments();
     for (qsizetype k = 1; k + 1 < args.size(); k += 2) {
         if (args[k] == QLatin1String("--seconds"))
@@ -50,6 +55,8 @@ int main(int argc, char *argv[])
             spacing = args[k + 1];
         else if (args[k] == QLatin1String("--every"))
             every = args[k + 1].toDouble();
+        else if (args[k] == QLatin1String("--compare-then-use"))
+            compareAt = args[k + 1].toDouble();
         else if (args[k] == QLatin1String("--speed"))
             speed = args[k + 1].toInt();
         else if (args[k] == QLatin1String("--lang"))
@@ -117,6 +124,15 @@ int main(int argc, char *argv[])
         if (every > 0)
             progress.start();
         form.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+        if (compareAt >= 0)
+            QTimer::singleShot(int(compareAt * 1000), &form, [&form] {
+                form.findChild<QToolButton *>(QStringLiteral("compare"))->click();
+                auto *use = form.findChild<QPushButton *>(QStringLiteral("useSpacing"));
+                if (use->isEnabled())
+                    use->click();
+                else
+                    std::fprintf(stderr, "\"Usar\" is greyed: no spacing to use\n");
+            });
         QTimer::singleShot(int(seconds * 1000), Qt::PreciseTimer, &form, [&] {
             const double elapsed = clock.nsecsElapsed() / 1e9;
             const QString shown = form.findChild<QLineEdit *>(QStringLiteral("Edit2"))->text();

@@ -55,6 +55,8 @@ namespace chart1 {
 inline constexpr std::array<ChartRgb, 3> kPalette = {{{68, 102, 163}, {243, 156, 53}, {241, 76, 20}}};
 
 inline constexpr ChartRgb kBackground = {255, 255, 255};
+// The opacity (of 255) of a run kept for comparison, drawn in the series' own pens.
+inline constexpr int kReferenceAlpha = 90;
 inline constexpr ChartRgb kTextColour = {0, 0, 0};
 // Every text inside the chart: axis titles and labels, legend, marks.
 inline constexpr std::string_view kTextFamily = "Arial";

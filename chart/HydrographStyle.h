@@ -29,6 +29,8 @@ inline constexpr std::string_view kEquilibriumPrefix = QT_TRANSLATE_NOOP("Hydrog
 // equilibrium: this, with the check-day as typed in place of %1.
 inline constexpr std::string_view kRainCheckDayLabel = QT_TRANSLATE_NOOP("Hydrograph", "h no dia %1 após a chuva");
 inline constexpr std::string_view kSoilSurfaceName = QT_TRANSLATE_NOOP("Hydrograph", "superfície (P)");
+// The run kept for comparison.
+inline constexpr std::string_view kReferenceName = QT_TRANSLATE_NOOP("Hydrograph", "referência");
 
 // Axes start at 0 .. these and double as the run needs.
 inline constexpr double kInitialDays = 8;      // days
@@ -42,6 +44,10 @@ inline constexpr int kCheckDayMarkerSize = 6;  // pixels across
 // The equilibrium check-day head: a dashed line in the check-day colour.
 inline constexpr ChartRgb kEquilibriumColour = chart1::kPalette[2];
 inline constexpr int kEquilibriumWidth = 2;  // pixels
+// A run kept for comparison: its heads and its equilibrium line in the same
+// hues, faded to pale ones, so the run as it goes stands out over it.
+inline constexpr ChartPen kReferenceHeadPen = {{160, 176, 204}, 1, ChartPenStyle::Solid, ChartPenCap::Flat};
+inline constexpr ChartRgb kReferenceEquilibriumColour = {246, 178, 150};
 // The root-zone level is drawn with the RAÍZES series' own pen.
 // The soil surface at P: a solid earth-brown line, the ground the water table
 // must stay below.

@@ -38,7 +38,9 @@ struct InputInfo {
     const char *toolTip;
     // The text the box holds at start, "." standing for the user's decimal separator.
     std::string_view defaultText;
-    std::string_view unit;  // as the caption writes it, in Portuguese
+    // As the caption writes it, in Portuguese; a unit in words is translated
+    // under the window's context.
+    std::string_view unit;
     TypicalRange typical;
     double TModelState::*field;  // where the tick stores what it reads
 };
@@ -52,7 +54,7 @@ inline constexpr std::array<InputInfo, FormControls::kInputCount> kInputs = [] {
          "38", "m", {10, 100}, &TModelState::L},
         {K, "K", "Edit5", "Label3", QT_TRANSLATE_NOOP("TForm1", "Condutividade hidráulica K (m/dia)"),
          QT_TRANSLATE_NOOP("TForm1", "Condutividade hidráulica do solo saturado (m/dia). Típico: 0,1 a 5"),
-         "0.5", "m/dia", {0.1, 5}, &TModelState::K},
+         "0.5", QT_TRANSLATE_NOOP("TForm1", "m/dia"), {0.1, 5}, &TModelState::K},
         {R, "R", "Edit6", "Label4", QT_TRANSLATE_NOOP("TForm1", "Lâmina de recarga R (mm)"),
          QT_TRANSLATE_NOOP("TForm1", "Lâmina de cada irrigação ou chuva (mm). Típico: 5 a 100 mm"),
          "10", "mm", {5, 100}, &TModelState::R},
@@ -61,7 +63,7 @@ inline constexpr std::array<InputInfo, FormControls::kInputCount> kInputs = [] {
          "5", "%", {2, 15}, &TModelState::mi},
         {TR, "TR", "Edit3", "Label6", QT_TRANSLATE_NOOP("TForm1", "Turno de rega TR (dias)"),
          QT_TRANSLATE_NOOP("TForm1", "Turno de rega: dias entre irrigações. Típico: 3 a 15 dias"),
-         "7", "dias", {3, 15}, &TModelState::TR},
+         "7", QT_TRANSLATE_NOOP("TForm1", "dias"), {3, 15}, &TModelState::TR},
         {D, "D", "Edit8", "Label8", QT_TRANSLATE_NOOP("TForm1", "Profundidade da camada impermeável D (m)"),
          QT_TRANSLATE_NOOP("TForm1", "Profundidade da camada impermeável abaixo dos drenos (m). "
                                      "Típico: 0,5 a 10 m"),
@@ -73,8 +75,15 @@ inline constexpr std::array<InputInfo, FormControls::kInputCount> kInputs = [] {
         {N, "N", "Edit10", "Label10", QT_TRANSLATE_NOOP("TForm1", "Dia de verificação N (dias)"),
          QT_TRANSLATE_NOOP("TForm1", "Dia de verificação: idade do lençol em que a curva LF (N) é desenhada "
                                      "(dias). Típico: 1 a TR dias"),
-         "3", "dias", {1, TR}, &TModelState::N},
+         "3", QT_TRANSLATE_NOOP("TForm1", "dias"), {1, TR}, &TModelState::N},
     }};
+}();
+
+// The order the window shows the boxes in, top to bottom, for lists of the
+// inputs meant for a reader.
+inline constexpr std::array<FormControls::Input, FormControls::kInputCount> kShownOrder = [] {
+    using enum FormControls::Input;
+    return std::array<FormControls::Input, FormControls::kInputCount>{L, K, R, mi, D, P, N, TR};
 }();
 
 constexpr const InputInfo &inputInfo(FormControls::Input input)

@@ -76,6 +76,8 @@ ChartView::ChartView(QWidget *parent)
     // picture of their own, drawn when they change and laid beneath the
     // buffer at each repaint.
     liveLayer_ = addSelfPaintedLayer(QStringLiteral("live"), layer(QStringLiteral("grid")), QCustomPlot::limAbove);
+    // The curves of a run kept for comparison lie beneath the series' curves.
+    addLayer(QStringLiteral("reference"), layer(QStringLiteral("main")), QCustomPlot::limBelow);
     setAutoAddPlottableToLegend(false);
 
     // Axes that keep the pictures of all their labels between repaints.
@@ -131,6 +133,7 @@ void ChartView::build()
     clearItems();
     legend->clearItems();
     links_.clear();
+    referenceGraphs_ = {};
     legendEntries_.clear();
     marks_.reset();
     liveBars_ = nullptr;
@@ -176,7 +179,44 @@ void ChartView::build()
         if (style.valueMarks)
             marks_ = std::make_unique<ValueMarks>(*this, style.pointHalfSize);
     }
+    addReferenceGraphs();
     barColumnWidth_ = 0;
+}
+
+void ChartView::addReferenceGraphs()
+{
+    // In the series' own pens, faded, on a layer beneath the series.
+    const std::size_t kept[] = {kIntervalSeries, kCheckDaySeries};
+    for (std::size_t k = 0; k < referenceGraphs_.size(); ++k) {
+        auto *graph = new QCPGraph(xAxis, yAxis);
+        QPen pen = toQPen(chart1::seriesStyle(kept[k]).line);
+        QColor faded = pen.color();
+        faded.setAlpha(chart1::kReferenceAlpha);
+        pen.setColor(faded);
+        graph->setPen(pen);
+        graph->setLayer(QStringLiteral("reference"));
+        graph->setAntialiased(false);
+        graph->setSelectable(QCP::stNone);
+        referenceGraphs_[k] = graph;
+    }
+    setReference(std::optional<ReferenceCurves>(std::move(reference_)));
+}
+
+void ChartView::setReference(const std::optional<ReferenceCurves> &curves)
+{
+    reference_ = curves;
+    if (!referenceGraphs_[0])
+        return;
+    const ReferenceCurves::Curve *kept[] = {curves ? &curves->recharge : nullptr, curves ? &curves->checkDay : nullptr};
+    for (std::size_t k = 0; k < referenceGraphs_.size(); ++k) {
+        QVector<QCPGraphData> points;
+        if (kept[k])
+            for (std::size_t i = 0; i < kept[k]->x.size(); ++i)
+                points.append(QCPGraphData(kept[k]->x[i], kept[k]->y[i]));
+        referenceGraphs_[k]->data()->set(points, true);
+        referenceGraphs_[k]->setVisible(!points.isEmpty());
+    }
+    replot(QCustomPlot::rpQueuedReplot);
 }
 
 SeriesLegendItem *ChartView::legendEntry(std::size_t index) const

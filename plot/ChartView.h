@@ -13,11 +13,13 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <qcustomplot.h>
 
 #include "SelfPainted.h"
+#include "ReferenceCurves.h"
 #include "TChart.h"
 
 class FixedStepTicker;
@@ -35,6 +37,12 @@ public:
     // chart must outlive the view or be detached first.
     void setChart(TChart *chart);
     TChart *chart() const { return chart_; }
+
+    // The LF(TR) and LF (N) of a run kept for comparison, drawn faded beneath
+    // the series, without legend entries; none removes them. Copied.
+    void setReference(const std::optional<ReferenceCurves> &curves);
+    // What the view drew of it, for tests: LF(TR)'s graph, then LF (N)'s.
+    QCPGraph *referenceGraph(std::size_t index) const { return referenceGraphs_[index]; }
 
     // The legend entry of the series at `index` of the series list.
     SeriesLegendItem *legendEntry(std::size_t index) const;
@@ -56,6 +64,7 @@ private:
     };
 
     void build();
+    void addReferenceGraphs();
     void refresh() override;
     void drawLiveBars();
     // The titles in the language in use: the axes' and the legend's.
@@ -81,6 +90,8 @@ private:
     QRect paintedLiveBounds_;  // what they covered at the last repaint
     bool liveStale_ = true;
     std::vector<SeriesLink> links_;
+    std::optional<ReferenceCurves> reference_;
+    std::array<QCPGraph *, 2> referenceGraphs_{};
     std::vector<SeriesLegendItem *> legendEntries_;
     std::unique_ptr<ValueMarks> marks_;
     QSharedPointer<FixedStepTicker> leftTicker_;

@@ -151,6 +151,20 @@ void HydrographView::addLevels()
     QPen dashed(toQColor(hydrograph::kEquilibriumColour), hydrograph::kEquilibriumWidth, Qt::DashLine);
     equilibrium_ = newGraph(*this, dashed);
     equilibrium_->setLayer(QStringLiteral("levels"));
+
+    // A run kept for comparison: its heads and its equilibrium line, faded,
+    // on a layer beneath the levels of the run as it goes. They change only
+    // when the reference does, so they belong to the frame's picture.
+    addLayer(QStringLiteral("reference"), layer(QStringLiteral("levels")), QCustomPlot::limBelow);
+    referenceHeads_ = newGraph(*this, toQPen(hydrograph::kReferenceHeadPen));
+    referenceHeads_->setAdaptiveSampling(true);
+    QPen fadedDashes(toQColor(hydrograph::kReferenceEquilibriumColour), hydrograph::kEquilibriumWidth, Qt::DashLine);
+    referenceEquilibrium_ = newGraph(*this, fadedDashes);
+    for (QCPGraph *graph : {referenceHeads_, referenceEquilibrium_}) {
+        graph->setLayer(QStringLiteral("reference"));
+        graph->setVisible(false);
+        graph->removeFromLegend();
+    }
 }
 
 void HydrographView::addEquilibriumLabel()
@@ -195,6 +209,7 @@ void HydrographView::showTitles()
     checkDays_.graph->setName(text(hydrograph::kCheckDayName));
     rootZone_->setName(text(hydrograph::kRootZoneName));
     soilSurface_->setName(text(hydrograph::kSoilSurfaceName));
+    referenceHeads_->setName(text(hydrograph::kReferenceName));
     if (!equilibriumLabel_->visible())
         equilibrium_->setName(text(hydrograph::kEquilibriumPrefix));
 }
@@ -216,6 +231,8 @@ void HydrographView::setHydrograph(Hydrograph *data)
     heads_ = {heads_.graph};
     checkDays_ = {checkDays_.graph};
     levelsDrawn_ = false;
+    drawnReference_.reset();
+    referenceHeads_->data()->clear();
     heads_.graph->data()->clear();
     checkDays_.graph->data()->clear();
     if (data_) {
@@ -345,13 +362,38 @@ void HydrographView::showLevels()
         equilibriumLabel_->setText(label);
         equilibriumLabel_->position->setCoords(0.995, equilibrium->head);
     }
-    // The legend is one row: on a chart too narrow for the surface's entry
-    // (a high display scale), the line goes without it rather than cutting
-    // every entry short.
-    if (legend->hasItemWithPlottable(soilSurface_) && legend->minimumOuterSizeHint().width() > width())
-        soilSurface_->removeFromLegend();
+    showReference();
+    // The legend is one row: on a chart too narrow for every entry (a high
+    // display scale), the surface's entry goes first, then the reference's,
+    // rather than cutting every entry short; their lines stay.
+    for (QCPGraph *optional : {soilSurface_, referenceHeads_})
+        if (legend->hasItemWithPlottable(optional) && legend->minimumOuterSizeHint().width() > width())
+            optional->removeFromLegend();
     drawnLevels_ = data_->levelsRevision();
     levelsDrawn_ = true;
+}
+
+void HydrographView::showReference()
+{
+    const std::shared_ptr<const Hydrograph::Reference> &reference = data_->reference();
+    referenceHeads_->removeFromLegend();
+    referenceHeads_->setVisible(reference != nullptr);
+    if (drawnReference_ != reference) {
+        QVector<QCPGraphData> points;
+        if (reference)
+            reference->heads.forEachPoint(
+                0, [&points](HeadHistory::Point point) { points.append(QCPGraphData(point.x, point.y)); });
+        referenceHeads_->data()->set(points, true);
+        drawnReference_ = reference;
+    }
+    if (!reference) {
+        showLevel(referenceEquilibrium_, std::nullopt);
+        return;
+    }
+    referenceHeads_->addToLegend();
+    showLevel(referenceEquilibrium_,
+              reference->equilibrium ? std::optional<double>(reference->equilibrium->head) : std::nullopt);
+    referenceEquilibrium_->removeFromLegend();
 }
 
 void HydrographView::resizeEvent(QResizeEvent *event)

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <qcustomplot.h>
@@ -36,6 +37,8 @@ public:
     QCPGraph *soilSurfaceGraph() const { return soilSurface_; }
     QCPGraph *equilibriumGraph() const { return equilibrium_; }
     QCPItemText *equilibriumLabel() const { return equilibriumLabel_; }
+    QCPGraph *referenceHeadGraph() const { return referenceHeads_; }
+    QCPGraph *referenceEquilibriumGraph() const { return referenceEquilibrium_; }
     // How many points were handed over in all, since the view was made.
     std::uint64_t handedPoints() const { return handedPoints_; }
     // Refreshes after changes of the data: of the curves alone, or of everything.
@@ -75,6 +78,7 @@ private:
     void showHistory(HistoryLink &link, const HeadHistory &history);
     void showLevel(QCPGraph *graph, const std::optional<double> &head);
     void showLevels();
+    void showReference();
     void showTitles();
 
     // The data the curves gained since the last repaint, in plot coordinates.
@@ -99,6 +103,11 @@ private:
     QCPGraph *soilSurface_ = nullptr;
     QCPGraph *equilibrium_ = nullptr;
     QCPItemText *equilibriumLabel_ = nullptr;
+    QCPGraph *referenceHeads_ = nullptr;
+    QCPGraph *referenceEquilibrium_ = nullptr;
+    // The reference whose heads referenceHeads_ holds, kept alive so a new
+    // one is never taken for it.
+    std::shared_ptr<const Hydrograph::Reference> drawnReference_;
     QCPTextElement *title_ = nullptr;
     unsigned drawnLevels_ = 0;
     unsigned drawnAxes_ = 0;

@@ -118,6 +118,22 @@
         <source>Maior espaçamento que atende: ≥ %1 km</source>
         <translation>Largest spacing that meets it: ≥ %1 km</translation>
     </message>
+    <message>
+        <source>Comparar</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Guarda esta execução como referência, desenhada esmaecida nos gráficos; enquanto houver referência, &quot;Nova simulação&quot;, &quot;Usar&quot;, um exemplo ou um cenário guardam a execução que termina</source>
+        <translation>Keeps this run as the reference, drawn faded in the charts; while there is a reference, &quot;Nova simulação&quot;, &quot;Usar&quot;, an example or a scenario keep the run they end</translation>
+    </message>
+    <message>
+        <source>Limpar</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Apaga a referência</source>
+        <translation>Removes the reference</translation>
+    </message>
 </context>
 <context>
     <name>Hydrograph</name>
@@ -156,6 +172,10 @@
     <message>
         <source>superfície (P)</source>
         <translation>surface (P)</translation>
+    </message>
+    <message>
+        <source>referência</source>
+        <translation>reference</translation>
     </message>
 </context>
 <context>
@@ -606,6 +626,22 @@
         <source>Arquivo</source>
         <translation>File</translation>
     </message>
+    <message>
+        <source>m/dia</source>
+        <translation>m/day</translation>
+    </message>
+    <message>
+        <source>dias</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>referência: %1</source>
+        <translation>reference: %1</translation>
+    </message>
+    <message>
+        <source>; chuva</source>
+        <translation>; rain</translation>
+    </message>
 </context>
 <context>
     <name>vadorim-sim</name>
@@ -772,7 +808,7 @@ Análise (--analise):
     L_maximo           maior espaçamento que atende com as outras sete
                        entradas fixas, procurado entre 0,25 e 100000 m e
                        arredondado para baixo ao centímetro
-    encharca           sim se h0_equilibrio >= P (o lençol atinge a
+    encharca           sim se h0_equilibrio &gt;= P (o lençol atinge a
                        superfície), senão nao
   Cargas com 17 algarismos significativos e ponto decimal (vírgula no formato
   planilha); L_maximo com duas
@@ -921,7 +957,7 @@ Examples:
     </message>
     <message>
         <source>--curva: %1 não é um espaçamento válido</source>
-        <translation>--curva: %1 is not a valid spacing</translation>
+        <translation type="vanished">--curva: %1 is not a valid spacing</translation>
     </message>
     <message>
         <source>--curva não se combina com %1</source>

@@ -2,7 +2,9 @@
 #include "EquilibriumPanel.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QPalette>
+#include <QToolButton>
 #include <cmath>
 
 #include "FailureReports.h"
@@ -64,7 +66,75 @@ EquilibriumPanel::EquilibriumPanel(QWidget *parent)
         if (!spacingText_.isEmpty())
             emit spacingChosen(spacingText_);
     });
+    addCompareControls();
     clearFigures();
+}
+
+void EquilibriumPanel::addCompareControls()
+{
+    // The two buttons stand in the title's row, right-aligned, outside the
+    // rows' layout; the reference's line is the last row, hidden while empty.
+    compare_ = new QToolButton(this);
+    compare_->setObjectName(QStringLiteral("compare"));
+    clearReference_ = new QToolButton(this);
+    clearReference_->setObjectName(QStringLiteral("clearReference"));
+    for (QToolButton *button : {compare_, clearReference_}) {
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::TabFocus);
+    }
+    clearReference_->setEnabled(false);
+    connect(compare_, &QToolButton::clicked, this, &EquilibriumPanel::compareRequested);
+    connect(clearReference_, &QToolButton::clicked, this, &EquilibriumPanel::referenceClearRequested);
+
+    reference_ = new QLabel(this);
+    reference_->setObjectName(QStringLiteral("reference"));
+    reference_->setWordWrap(true);
+    reference_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    reference_->setForegroundRole(QPalette::PlaceholderText);
+    reference_->setVisible(false);
+    ui->rows->addWidget(reference_, ui->rows->rowCount(), 0, 1, 2);
+    retranslateCompareControls();
+}
+
+void EquilibriumPanel::retranslateCompareControls()
+{
+    compare_->setText(tr("Comparar"));
+    compare_->setToolTip(tr("Guarda esta execução como referência, desenhada esmaecida nos gráficos; "
+                            "enquanto houver referência, \"Nova simulação\", \"Usar\", um exemplo ou um "
+                            "cenário guardam a execução que termina"));
+    clearReference_->setText(tr("Limpar"));
+    clearReference_->setToolTip(tr("Apaga a referência"));
+    placeCompareButtons();
+}
+
+void EquilibriumPanel::placeCompareButtons()
+{
+    const int height = fontMetrics().height() + 2;
+    int right = width() - 4;
+    for (QToolButton *button : {clearReference_, compare_}) {
+        const int buttonWidth = button->sizeHint().width();
+        button->setGeometry(right - buttonWidth, 0, buttonWidth, height);
+        right -= buttonWidth + 2;
+    }
+}
+
+void EquilibriumPanel::resizeEvent(QResizeEvent *event)
+{
+    QGroupBox::resizeEvent(event);
+    placeCompareButtons();
+}
+
+void EquilibriumPanel::showReference(const QString &inputs)
+{
+    reference_->setText(inputs);
+    reference_->setToolTip(inputs);
+    reference_->setVisible(!inputs.isEmpty());
+    clearReference_->setEnabled(!inputs.isEmpty());
+}
+
+void EquilibriumPanel::setCompareEnabled(bool enabled)
+{
+    compare_->setEnabled(enabled);
 }
 
 EquilibriumPanel::~EquilibriumPanel() = default;
@@ -104,6 +174,7 @@ void EquilibriumPanel::changeEvent(QEvent *event)
     // The captions from the layout, then the figures and words of the report
     // on show, as they were but in the new language; greyed parts stay greyed.
     ui->retranslateUi(this);
+    retranslateCompareControls();
     if (shown_)
         showReport(*shown_);
     else
@@ -191,6 +262,8 @@ void EquilibriumPanel::showSpacing(const vadorim::AnalysisReport &report, QStrin
 void EquilibriumPanel::setComputing(bool computing)
 {
     computing_ = computing;
+    // The comparison's controls do not depend on the analysis.
     for (QWidget *part : findChildren<QWidget *>())
-        part->setEnabled(!computing && (part != ui->useSpacing || !spacingText_.isEmpty()));
+        if (part != compare_ && part != clearReference_ && part != reference_)
+            part->setEnabled(!computing && (part != ui->useSpacing || !spacingText_.isEmpty()));
 }

@@ -71,6 +71,7 @@ TForm1::TForm1(QWidget *parent)
     setUpLanguageBox();
     setUpChart();
     setUpClassroom();
+    setUpComparison();
     ui->Button1->setFocus();
 
     FormCreate();
@@ -270,6 +271,7 @@ void TForm1::retranslate()
     showLanguage();
     showEquilibriumLevel();
     showHandoutCaption();
+    ui->EquilibriumBox->showReference(referenceLine());
 }
 
 void TForm1::showWhetherInputReads(Input input)
@@ -360,6 +362,7 @@ void TForm1::Button2Click()
 void TForm1::Button3Click()
 {
     session_.novaSimulacao();
+    showCompareEnabled();
 }
 
 void TForm1::Timer1Timer()
@@ -370,6 +373,7 @@ void TForm1::Timer1Timer()
     session_.timerEvent(batchBudget_ ? &threadCpuTime : vadorim::RunSession::CpuClock(),
                         batchBudget_.value_or(std::chrono::microseconds::max()), steadyNow());
     showReachedSpeed();
+    showCompareEnabled();
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event)

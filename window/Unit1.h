@@ -107,6 +107,7 @@ private:
     void showReport(const std::string &message) override;
     void tickDone(bool succeeded, const std::string &failure) override;
     void showFailingInput(std::optional<Input> input, const std::string &message) override;
+    void showReference() override;
 
     // The steps of building the window.
     void setUpLayout();
@@ -137,6 +138,10 @@ private:
     // Centres the window in its screen's free area, smaller when it does not fit.
     void place();
     void setUpClassroom();
+    // Comparing runs: "Comparar", "Limpar" and the reference's inputs.
+    void setUpComparison();
+    void showCompareEnabled();
+    QString referenceLine() const;
     void inputsChanged();
     void showAnalysis(const vadorim::AnalysisReport &report);
     // The settled check-day head over the run, labelled in the language in use.
