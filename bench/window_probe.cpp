@@ -10,9 +10,11 @@
 //
 // With --compare-then-use S it presses "Comparar" S seconds into the run, then
 // "Usar": the class comparing the run with one at the largest spacing that meets.
+// With --example NAME it loads the named example (as the "Exemplos" menu names
+// it, in Portuguese) before pressing "Ligar".
 //
 //   window_probe [--seconds S] [--interval TR] [--spacing L] [--speed TICKS] [--every S]
-//                [--screenshot FILE] [--lang pt|en] [--compare-then-use S]
+//                [--screenshot FILE] [--lang pt|en] [--compare-then-use S] [--example NAME]
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -28,7 +30,9 @@
 #include <ctime>
 
 #include "ApplicationSetup.h"
+#include "HandoutActions.h"
 #include "Language.h"
+#include "ScenarioExamples.h"
 #include "Unit1.h"
 
 int main(int argc, char *argv[])
@@ -43,6 +47,7 @@ int main(int argc, char *argv[])
     QString screenshot;
     int speed = 1;
     double compareAt = -1;
+    QString example;
     const QStringList args = application.arguments();
     for (qsizetype k = 1; k + 1 < args.size(); k += 2) {
         if (args[k] == QLatin1String("--seconds"))
@@ -55,6 +60,8 @@ int main(int argc, char *argv[])
             spacing = args[k + 1];
         else if (args[k] == QLatin1String("--every"))
             every = args[k + 1].toDouble();
+        else if (args[k] == QLatin1String("--example"))
+            example = args[k + 1];
         else if (args[k] == QLatin1String("--compare-then-use"))
             compareAt = args[k + 1].toDouble();
         else if (args[k] == QLatin1String("--speed"))
@@ -69,6 +76,17 @@ int main(int argc, char *argv[])
         form.findChild<QLineEdit *>(QStringLiteral("Edit3"))->setText(interval);
     if (!spacing.isEmpty())
         form.findChild<QLineEdit *>(QStringLiteral("Edit4"))->setText(spacing);
+    if (!example.isEmpty()) {
+        const auto examples = vadorim::scenarioExamples();
+        const auto named = std::find_if(examples.begin(), examples.end(), [&example](const auto &row) {
+            return QString::fromUtf8(row.name.data(), qsizetype(row.name.size())) == example;
+        });
+        if (named == examples.end()) {
+            std::fprintf(stderr, "no example named %s\n", qPrintable(example));
+            return 2;
+        }
+        form.handoutActions().loadExample(std::size_t(named - examples.begin()));
+    }
 
     auto *speedBox = form.findChild<QComboBox *>(QStringLiteral("SpeedBox"));
     const int speedIndex = speedBox ? speedBox->findData(speed) : -1;

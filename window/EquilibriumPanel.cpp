@@ -79,7 +79,7 @@ void EquilibriumPanel::addCompareControls()
     clearReference_ = new QToolButton(this);
     clearReference_->setObjectName(QStringLiteral("clearReference"));
     for (QToolButton *button : {compare_, clearReference_}) {
-        button->setAutoRaise(true);
+        button->setAutoRaise(false);
         button->setFocusPolicy(Qt::TabFocus);
     }
     clearReference_->setEnabled(false);
