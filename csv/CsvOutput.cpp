@@ -80,21 +80,33 @@ void CsvOutput::number(double value)
 
 void CsvOutput::shownNumber(std::string_view value, std::string_view separator)
 {
-    if (dialect_.shownNumbersAsShown || separator.empty() || separator == std::string_view(&dialect_.decimalMark, 1)) {
+    if (dialect_.shownNumbersAsShown) {
         text(value);
         return;
     }
-    std::string marked;
-    marked.reserve(value.size());
+    text(marked(value, separator));
+}
+
+void CsvOutput::typedNumber(std::string_view value, std::string_view separator)
+{
+    text(marked(value, separator));
+}
+
+std::string CsvOutput::marked(std::string_view value, std::string_view separator) const
+{
+    if (separator.empty() || separator == std::string_view(&dialect_.decimalMark, 1))
+        return std::string(value);
+    std::string out;
+    out.reserve(value.size());
     for (std::size_t k = 0; k < value.size();) {
         if (value.substr(k).starts_with(separator)) {
-            marked += dialect_.decimalMark;
+            out += dialect_.decimalMark;
             k += separator.size();
         } else {
-            marked += value[k++];
+            out += value[k++];
         }
     }
-    text(marked);
+    return out;
 }
 
 void CsvOutput::integer(std::int64_t value)

@@ -49,6 +49,10 @@ public:
     // A number as the window shows it, written with `separator` as its decimal
     // separator: kept as shown, or given the dialect's decimal mark.
     void shownNumber(std::string_view value, std::string_view separator);
+    // A number as the user typed it, with `separator` as its decimal
+    // separator, given the dialect's decimal mark in every dialect, so a
+    // spreadsheet and a script read it as a number.
+    void typedNumber(std::string_view value, std::string_view separator);
     void integer(std::int64_t value);
     void endRecord();
 
@@ -59,6 +63,8 @@ private:
     static constexpr std::size_t kCapacity = 64 * 1024;
 
     void startField();
+    // `value` with every `separator` replaced by the dialect's decimal mark.
+    std::string marked(std::string_view value, std::string_view separator) const;
     void put(char c);
     void write(std::string_view bytes);
     void drain();

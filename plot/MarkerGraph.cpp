@@ -24,6 +24,12 @@ void MarkerGraph::makePicture(const QCPScatterStyle &style, qreal ratio) const
 void MarkerGraph::drawScatterPlot(QCPPainter *painter, const QVector<QPointF> &scatters,
                                   const QCPScatterStyle &style) const
 {
+    // A picture saved, exported or printed draws each marker itself: as
+    // vectors in a PDF, at the picture's own scale in a PNG.
+    if (painter->modes().testFlag(QCPPainter::pmNoCaching)) {
+        drawShapes(painter, scatters, style);
+        return;
+    }
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     if (picture_.isNull() || pictureRatio_ != ratio || pictureSize_ != style.size() || picturePen_ != style.pen() ||
         pictureBrush_ != style.brush())
@@ -38,5 +44,19 @@ void MarkerGraph::drawScatterPlot(QCPPainter *painter, const QVector<QPointF> &s
         painter->drawPixmap(corner, picture_);
         previous = corner;
         ++drawnMarkers_;
+    }
+}
+
+void MarkerGraph::drawShapes(QCPPainter *painter, const QVector<QPointF> &scatters, const QCPScatterStyle &style) const
+{
+    style.applyTo(painter, pen());
+    QPoint previous(INT_MIN, INT_MIN);
+    for (const QPointF &at : scatters) {
+        // As on screen, one marker per pixel.
+        const QPoint pixel(int(std::lround(at.x())), int(std::lround(at.y())));
+        if (pixel == previous)
+            continue;
+        style.drawShape(painter, at);
+        previous = pixel;
     }
 }

@@ -3,7 +3,8 @@
 // once at the display's pixel ratio and copied to every point; a marker that
 // would land on the pixel of the one before is not drawn again. A long run has
 // thousands of check-day markers, and smoothing each disc anew at every
-// repaint would cost more than everything else in its chart.
+// repaint would cost more than everything else in its chart. A saved or
+// printed chart draws each marker as a shape instead.
 #pragma once
 
 #include <qcustomplot.h>
@@ -22,6 +23,8 @@ protected:
 
 private:
     void makePicture(const QCPScatterStyle &style, qreal ratio) const;
+    // Every marker drawn as its shape, one per pixel.
+    void drawShapes(QCPPainter *painter, const QVector<QPointF> &scatters, const QCPScatterStyle &style) const;
 
     mutable QPixmap picture_;
     mutable qreal pictureRatio_ = 0;

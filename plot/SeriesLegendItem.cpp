@@ -29,8 +29,14 @@ QRect SeriesLegendItem::sampleRect() const
 
 void SeriesLegendItem::draw(QCPPainter *painter)
 {
-    // The entry never changes while its size stays: it is drawn once into a
-    // picture, and every repaint copies that picture.
+    // A picture saved, exported or printed draws the entry itself: as
+    // vectors in a PDF, at the picture's own scale in a PNG.
+    if (painter->modes().testFlag(QCPPainter::pmNoCaching)) {
+        drawEntry(painter);
+        return;
+    }
+    // On screen the entry never changes while its size stays: it is drawn
+    // once into a picture, and every repaint copies that picture.
     // The picture covers the margins too, so no descender is cut off.
     // It is drawn at the chart's device pixel ratio, so it is as sharp as the
     // rest of the chart on a scaled display.
@@ -42,16 +48,23 @@ void SeriesLegendItem::draw(QCPPainter *painter)
         picture_.fill(Qt::transparent);
         QCPPainter entry(&picture_);
         entry.translate(-mOuterRect.topLeft());
-        entry.setFont(mFont);
-        entry.setPen(QPen(mTextColor));
-        const int textLeft = mRect.x() + mParentLegend->iconSize().width() + mParentLegend->iconTextPadding();
-        entry.drawText(QRect(textLeft, mRect.y(), mRect.right() - textLeft + 1, mRect.height()),
-                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, title_);
-        drawSample(&entry, sampleRect());
+        drawEntry(&entry);
         pictureFont_ = mFont;
         pictureRect_ = mRect;
     }
     painter->drawPixmap(mOuterRect.topLeft(), picture_);
+}
+
+void SeriesLegendItem::drawEntry(QCPPainter *painter) const
+{
+    painter->save();
+    painter->setFont(mFont);
+    painter->setPen(QPen(mTextColor));
+    const int textLeft = mRect.x() + mParentLegend->iconSize().width() + mParentLegend->iconTextPadding();
+    painter->drawText(QRect(textLeft, mRect.y(), mRect.right() - textLeft + 1, mRect.height()),
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, title_);
+    drawSample(painter, sampleRect());
+    painter->restore();
 }
 
 void SeriesLegendItem::drawSample(QCPPainter *painter, const QRect &rect) const

@@ -2,7 +2,8 @@
 // One entry of the chart's legend: a sample of the series and its title. The
 // sample comes from the series' style rather than from the plotted curve, so a
 // series whose legend pen differs from its curve colour (LF (N)) shows it, and
-// an empty series still has its entry.
+// an empty series still has its entry. On screen the entry is copied from a
+// picture of it; a saved or printed chart draws it as text and lines.
 #pragma once
 
 #include <qcustomplot.h>
@@ -25,6 +26,8 @@ protected:
     QSize minimumOuterSizeHint() const override;
 
 private:
+    // The title and the sample, where the entry stands in the chart.
+    void drawEntry(QCPPainter *painter) const;
     void drawSample(QCPPainter *painter, const QRect &rect) const;
 
     QString title_;

@@ -4,6 +4,7 @@
 #include "AnalysisTable.h"
 #include "CsvOutput.h"
 #include "HeadHistory.h"
+#include "RunInputsTable.h"
 
 namespace vadorim {
 
@@ -21,12 +22,21 @@ void writeHeadTable(CsvOutput &out, const HeadHistory &heads)
     });
 }
 
-void writeRunData(CsvOutput &out, const HeadHistory &heads, const std::optional<Equilibrium> &settled,
-                  const std::optional<SpacingLimit> &limit)
+std::vector<TableWriter> runDataTables(const AnalysisInputs &inputs, const HeadHistory &heads,
+                                       const std::optional<Equilibrium> &settled,
+                                       const std::optional<SpacingLimit> &limit)
 {
-    writeHeadTable(out, heads);
-    out.endRecord();
-    writeAnalysisTable(out, settled, limit);
+    return {
+        [&inputs](CsvOutput &out) { writeInputsTable(out, inputs); },
+        [&heads](CsvOutput &out) { writeHeadTable(out, heads); },
+        [&settled, &limit](CsvOutput &out) { writeAnalysisTable(out, settled, limit); },
+    };
+}
+
+void writeRunData(CsvOutput &out, const AnalysisInputs &inputs, const HeadHistory &heads,
+                  const std::optional<Equilibrium> &settled, const std::optional<SpacingLimit> &limit)
+{
+    writeTables(out, runDataTables(inputs, heads, settled, limit));
 }
 
 }  // namespace vadorim

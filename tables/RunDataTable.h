@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's data export as CSV: the head over time as the chart holds it,
-// then, after one blank line, the equilibrium panel's answer.
+// The window's data export as CSV: the inputs and the mode, the head over
+// time as the chart holds it, and the equilibrium panel's answer, as tables one
+// after another (CsvTables.h).
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "Analysis.h"
+#include "CsvTables.h"
 
 class HeadHistory;
 
@@ -20,8 +23,16 @@ class CsvOutput;
 // irrigations counted so far, all as the model held them after that tick.
 void writeHeadTable(CsvOutput &out, const HeadHistory &heads);
 
-// The head table, a blank line, and the analysis table (writeAnalysisTable).
-void writeRunData(CsvOutput &out, const HeadHistory &heads, const std::optional<Equilibrium> &settled,
-                  const std::optional<SpacingLimit> &limit);
+// The export's tables in their order: the inputs table (writeInputsTable),
+// the head table and the analysis table (writeAnalysisTable). A table added
+// to the export is added to this list. The writers refer to the arguments,
+// which must outlive them.
+std::vector<TableWriter> runDataTables(const AnalysisInputs &inputs, const HeadHistory &heads,
+                                       const std::optional<Equilibrium> &settled,
+                                       const std::optional<SpacingLimit> &limit);
+
+// The tables of runDataTables() written one after another.
+void writeRunData(CsvOutput &out, const AnalysisInputs &inputs, const HeadHistory &heads,
+                  const std::optional<Equilibrium> &settled, const std::optional<SpacingLimit> &limit);
 
 }  // namespace vadorim

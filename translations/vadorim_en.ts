@@ -1042,4 +1042,36 @@ Examples:
         <translation>Export data</translation>
     </message>
 </context>
+<context>
+    <name>vadorim::HandoutCaption</name>
+    <message>
+        <source>(vazio)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>Entradas: %1</source>
+        <translation>Inputs: %1</translation>
+    </message>
+    <message>
+        <source>Modo: %1</source>
+        <translation>Mode: %1</translation>
+    </message>
+    <message>
+        <source>%1: ainda em cálculo para estas entradas</source>
+        <translation>%1: still being computed for these inputs</translation>
+    </message>
+    <message>
+        <source>%1: sem resposta. %2</source>
+        <translation>%1: no answer. %2</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <extracomment>The date&apos;s format, as QDate::toString reads it.</extracomment>
+        <translation>yyyy-MM-dd</translation>
+    </message>
+    <message>
+        <source>Feito com o Vadorim %1 em %2</source>
+        <translation>Made with Vadorim %1 on %2</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One chart goes through QCustomPlot's own savePng and savePdf; several are
-// composed here, each drawn by QCustomPlot into its band of the picture.
+// Each chart is drawn by QCustomPlot into its band of the picture, the
+// caption by CaptionBlock into the band under them. For PDF and print the
+// painter is in QCustomPlot's export modes, in which every part of a chart,
+// the legend's entries and the markers included, draws itself as vectors.
 
 #include "ChartExport.h"
 
@@ -11,6 +13,8 @@
 #include <QPrinter>
 #include <algorithm>
 #include <qcustomplot.h>
+
+#include "CaptionBlock.h"
 
 namespace vadorim {
 
@@ -30,8 +34,9 @@ void takeChanges(const std::vector<QCustomPlot *> &charts)
         chart->replot(QCustomPlot::rpImmediateRefresh);
 }
 
-// Draws the charts one under the other into `painter`'s window of stackedSize().
-void paintStacked(const std::vector<QCustomPlot *> &charts, QCPPainter &painter)
+// Draws the charts one under the other, then the caption, into `painter`'s
+// window of handoutSize(), as vectors.
+void paintHandout(const std::vector<QCustomPlot *> &charts, const CaptionBlock &caption, QCPPainter &painter)
 {
     painter.setMode(QCPPainter::pmVectorized);
     painter.setMode(QCPPainter::pmNoCaching);
@@ -43,6 +48,7 @@ void paintStacked(const std::vector<QCustomPlot *> &charts, QCPPainter &painter)
         painter.restore();
         top += chart->height();
     }
+    caption.draw(painter, top);
 }
 
 void checkWritten(const QString &path)
@@ -62,68 +68,76 @@ QSize stackedSize(const std::vector<QCustomPlot *> &charts)
     return size;
 }
 
-void saveChartsPng(const std::vector<QCustomPlot *> &charts, const QString &path, double scale)
+QSize handoutSize(const std::vector<QCustomPlot *> &charts, const QStringList &caption)
+{
+    const QSize charted = stackedSize(charts);
+    return charted + QSize(0, CaptionBlock(caption, charted.width()).height());
+}
+
+void saveChartsPng(const std::vector<QCustomPlot *> &charts, const QStringList &caption, const QString &path,
+                   double scale)
 {
     takeChanges(charts);
-    if (charts.size() == 1) {
-        if (!charts.front()->savePng(path, 0, 0, scale))
-            throw ChartExportError(failure(path));
-        return;
-    }
-    const QSize size = stackedSize(charts);
+    const QSize charted = stackedSize(charts);
+    const CaptionBlock block(caption, charted.width());
+    const QSize size = charted + QSize(0, block.height());
     QImage picture(size * scale, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::white);
     {
+        // Each chart as QCustomPlot's own savePng draws it at this scale.
         QPainter painter(&picture);
         int top = 0;
         for (QCustomPlot *chart : charts) {
             painter.drawPixmap(0, int(top * scale), chart->toPixmap(0, 0, scale));
             top += chart->height();
         }
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.scale(scale, scale);
+        block.draw(painter, charted.height());
     }
     if (!picture.save(path, "PNG"))
         throw ChartExportError(failure(path));
 }
 
-void saveChartsPdf(const std::vector<QCustomPlot *> &charts, const QString &path)
+void saveChartsPdf(const std::vector<QCustomPlot *> &charts, const QStringList &caption, const QString &path)
 {
     takeChanges(charts);
-    if (charts.size() == 1) {
-        if (!charts.front()->savePdf(path))
-            throw ChartExportError(failure(path));
-        checkWritten(path);
-        return;
-    }
+    const QSize charted = stackedSize(charts);
+    const CaptionBlock block(caption, charted.width());
+    const QSize size = charted + QSize(0, block.height());
     // As QCustomPlot's own savePdf: a page of one point per screen pixel.
-    const QSize size = stackedSize(charts);
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     printer.setFullPage(true);
+    printer.setColorMode(QPrinter::Color);
+    printer.setCreator(QCoreApplication::applicationName());
     printer.setPageLayout(QPageLayout(QPageSize(QSizeF(size), QPageSize::Point, QString(), QPageSize::ExactMatch),
                                       QPageLayout::Portrait, QMarginsF()));
     QCPPainter painter;
     if (!painter.begin(&printer))
         throw ChartExportError(failure(path));
     painter.setWindow(QRect(QPoint(0, 0), size));
-    paintStacked(charts, painter);
+    paintHandout(charts, block, painter);
     painter.end();
     checkWritten(path);
 }
 
-void printCharts(const std::vector<QCustomPlot *> &charts, QPrinter &printer)
+void printCharts(const std::vector<QCustomPlot *> &charts, const QStringList &caption, QPrinter &printer)
 {
     takeChanges(charts);
-    const QSize size = stackedSize(charts);
+    const QSize charted = stackedSize(charts);
+    const CaptionBlock block(caption, charted.width());
+    const QSize size = charted + QSize(0, block.height());
     QCPPainter painter;
-    if (size.isEmpty() || !painter.begin(&printer))
+    if (charted.isEmpty() || !painter.begin(&printer))
         throw ChartExportError(
             QCoreApplication::translate("vadorim::ChartExport", "Não foi possível imprimir o gráfico.").toStdString());
-    // Fitted to the printable area, keeping the chart's proportions.
+    // Fitted to the printable area, keeping the picture's proportions.
     const QRect area = painter.viewport();
     painter.setViewport(QRect(area.topLeft(), size.scaled(area.size(), Qt::KeepAspectRatio)));
     painter.setWindow(QRect(QPoint(0, 0), size));
-    paintStacked(charts, painter);
+    paintHandout(charts, block, painter);
     painter.end();
 }
 

@@ -42,16 +42,6 @@ QString inputText(const vadorim::AnalysisInputs &inputs, FormControls::Input inp
     return QString::fromStdString(inputs.texts[std::size_t(input)]).trimmed();
 }
 
-// A failure as the message box would word it, in the language in use, naming
-// the input it came from.
-QString failureText(const AnalysisError &failure)
-{
-    QString text = FailureReports::punctuated(vadorim::worded(failure.message()));
-    if (failure.input())
-        text = QString::fromUtf8(vadorim::inputName(*failure.input())) + QStringLiteral(": ") + text;
-    return text;
-}
-
 }  // namespace
 
 EquilibriumPanel::EquilibriumPanel(QWidget *parent)
@@ -146,9 +136,55 @@ QString EquilibriumPanel::figure(double value, int decimals, const std::string &
     return text.replace(QLatin1Char('.'), QString::fromStdString(decimalSeparator));
 }
 
+QString EquilibriumPanel::headText(double head, const std::string &decimalSeparator)
+{
+    return figure(head, kHeadDecimals, decimalSeparator) + QStringLiteral(" m");
+}
+
+QString EquilibriumPanel::h0Caption(bool rain)
+{
+    return rain ? tr("h após a chuva") : tr("h após a irrigação");
+}
+
+QString EquilibriumPanel::verdictText(const vadorim::Equilibrium &found)
+{
+    if (!found.meets)
+        return tr("Sem veredito");
+    return *found.meets ? tr("Atende") : tr("Não atende");
+}
+
+QString EquilibriumPanel::spacingLine(const SpacingLimit &limit, const std::string &decimalSeparator)
+{
+    switch (limit.outcome) {
+    case SpacingLimit::Outcome::Found:
+        if (!limit.spacing)
+            return {};
+        return tr("Maior espaçamento que atende: %1 m")
+            .arg(figure(*limit.spacing, kSpacingDecimals, decimalSeparator));
+    case SpacingLimit::Outcome::LargestMeets:
+        // Every spacing the search tries meets it: there is no largest one to
+        // type into L.
+        return tr("Maior espaçamento que atende: ≥ %1 km")
+            .arg(figure(vadorim::kLargestSpacing / 1000, 0, decimalSeparator));
+    case SpacingLimit::Outcome::SmallestFails:
+        return tr("Nenhum espaçamento atende, nem %1 m").arg(figure(0.25, 2, decimalSeparator));
+    case SpacingLimit::Outcome::CheckDayNeverComes:
+        break;
+    }
+    return {};
+}
+
+QString EquilibriumPanel::failureText(const AnalysisError &failure)
+{
+    QString text = FailureReports::punctuated(vadorim::worded(failure.message()));
+    if (failure.input())
+        text = QString::fromUtf8(vadorim::inputName(*failure.input())) + QStringLiteral(": ") + text;
+    return text;
+}
+
 void EquilibriumPanel::clearFigures()
 {
-    ui->h0Caption->setText(tr("h após a irrigação"));
+    ui->h0Caption->setText(h0Caption(false));
     for (QLabel *value : {ui->h0Value, ui->hBeforeValue, ui->hCheckDayValue, ui->rootZoneValue, ui->cyclesValue})
         value->setText(kNone);
     showVerdict(kNone, palette().color(QPalette::WindowText));
@@ -203,10 +239,9 @@ void EquilibriumPanel::showEquilibrium(const vadorim::AnalysisReport &report, QS
     }
     const vadorim::Equilibrium &found = *report.equilibrium;
     const std::string &separator = report.inputs.decimalSeparator;
-    const auto metres = [&separator](double head) { return figure(head, kHeadDecimals, separator) + QStringLiteral(" m"); };
+    const auto metres = [&separator](double head) { return headText(head, separator); };
 
-    if (found.rain)
-        ui->h0Caption->setText(tr("h após a chuva"));
+    ui->h0Caption->setText(h0Caption(found.rain));
     ui->h0Value->setText(metres(found.h0));
     if (found.hBefore)
         ui->hBeforeValue->setText(metres(*found.hBefore));
@@ -219,10 +254,9 @@ void EquilibriumPanel::showEquilibrium(const vadorim::AnalysisReport &report, QS
     // The label's words come from the layout, so they follow the language.
     ui->waterlogging->setVisible(found.waterlogged);
 
-    if (found.meets)
-        showVerdict(*found.meets ? tr("Atende") : tr("Não atende"), *found.meets ? kMeetsGreen : kFailsRed);
-    else
-        showVerdict(tr("Sem veredito"), palette().color(QPalette::WindowText));
+    const QColor verdictColour =
+        !found.meets ? palette().color(QPalette::WindowText) : (*found.meets ? kMeetsGreen : kFailsRed);
+    showVerdict(verdictText(found), verdictColour);
 
     if (found.rain)
         notes << tr("Chuva: uma só recarga, sem equilíbrio dinâmico nem irrigações seguintes; "
@@ -245,17 +279,14 @@ void EquilibriumPanel::showSpacing(const vadorim::AnalysisReport &report, QStrin
     }
     const SpacingLimit &limit = *report.spacing;
     const std::string &separator = report.inputs.decimalSeparator;
+    const QString line = spacingLine(limit, separator);
+    if (!line.isEmpty())
+        ui->spacingText->setText(line);
+    // Only a spacing found can be typed into L; when every spacing the search
+    // tries meets, "Usar" stays greyed.
     if (limit.spacing && limit.outcome == SpacingLimit::Outcome::Found) {
         spacingText_ = figure(*limit.spacing, kSpacingDecimals, separator);
-        ui->spacingText->setText(tr("Maior espaçamento que atende: %1 m").arg(spacingText_));
         ui->useSpacing->setEnabled(true);
-    } else if (limit.outcome == SpacingLimit::Outcome::LargestMeets) {
-        // Every spacing the search tries meets it: there is no largest one to
-        // type into L, so "Usar" stays greyed.
-        ui->spacingText->setText(
-            tr("Maior espaçamento que atende: ≥ %1 km").arg(figure(vadorim::kLargestSpacing / 1000, 0, separator)));
-    } else if (limit.outcome == SpacingLimit::Outcome::SmallestFails) {
-        ui->spacingText->setText(tr("Nenhum espaçamento atende, nem %1 m").arg(figure(0.25, 2, separator)));
     }
 }
 

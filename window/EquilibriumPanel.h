@@ -50,6 +50,20 @@ public:
     // separator, no grouping; a huge one in exponent form.
     static QString figure(double value, int decimals, const std::string &decimalSeparator);
 
+    // The panel's words for an answer, in the language in use, for whoever
+    // shows the same answer elsewhere (the handout's caption):
+    // a head as its value reads, "0,494 m";
+    static QString headText(double head, const std::string &decimalSeparator);
+    // the caption of the settled head after the recharge, for irrigation or rain;
+    static QString h0Caption(bool rain);
+    // "Atende", "Não atende", or "Sem veredito" when the check-day never comes;
+    static QString verdictText(const vadorim::Equilibrium &found);
+    // the largest spacing as its line reads ("Maior espaçamento que atende:
+    // 33,49 m"), empty for an outcome the panel does not word;
+    static QString spacingLine(const vadorim::SpacingLimit &limit, const std::string &decimalSeparator);
+    // a failure as the message box would word it, naming its input.
+    static QString failureText(const vadorim::AnalysisError &failure);
+
 signals:
     // "Usar" pressed: the text to put into L's box.
     void spacingChosen(const QString &text);

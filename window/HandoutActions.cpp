@@ -224,6 +224,11 @@ void HandoutActions::report(const QString &title, const QString &text)
     present_(title, text);
 }
 
+QStringList HandoutActions::caption() const
+{
+    return hooks_.caption ? hooks_.caption() : QStringList();
+}
+
 QString HandoutActions::choose(FileRequest &request)
 {
     request.folder = rememberedFolder();
@@ -278,9 +283,9 @@ bool HandoutActions::saveChart(const QString &path)
     const std::vector<QCustomPlot *> charts = hooks_.charts();
     try {
         if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0)
-            saveChartsPdf(charts, path);
+            saveChartsPdf(charts, caption(), path);
         else
-            saveChartsPng(charts, path, pngScale());
+            saveChartsPng(charts, caption(), path, pngScale());
     } catch (const ChartExportError &error) {
         report(tr("Salvar gráfico"), QString::fromStdString(error.what()));
         return false;
@@ -291,7 +296,7 @@ bool HandoutActions::saveChart(const QString &path)
 bool HandoutActions::printTo(QPrinter &printer)
 {
     try {
-        printCharts(hooks_.charts(), printer);
+        printCharts(hooks_.charts(), caption(), printer);
     } catch (const ChartExportError &error) {
         report(tr("Imprimir"), QString::fromStdString(error.what()));
         return false;
@@ -370,8 +375,8 @@ void HandoutActions::chooseAndExport()
 void HandoutActions::print()
 {
     QPrinter printer(QPrinter::ScreenResolution);
-    // A wide chart is offered on a landscape page; the dialog may change it.
-    const QSize size = stackedSize(hooks_.charts());
+    // A wide picture is offered on a landscape page; the dialog may change it.
+    const QSize size = handoutSize(hooks_.charts(), caption());
     printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
     if (printDialog_(printer))
         printTo(printer);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a lecturer needs for handouts, as actions the window can put in a menu:
 // open and save a scenario, load an example, save the chart as PNG or PDF,
-// print it, and export the data as CSV for a spreadsheet. They reach the window only through HandoutHooks, so attaching them
+// print it (both with a caption under the chart saying what it shows), and
+// export the data as CSV for a spreadsheet. They reach the window only through HandoutHooks, so attaching them
 // is a few lines: the hooks, the object, and the menu on a button.
 #pragma once
 
@@ -35,6 +36,7 @@ struct HandoutHooks {
     std::function<std::vector<QCustomPlot *>()> charts;   // the charts shown, top to bottom
     std::function<std::string()> decimalSeparator;        // the user's, for the examples and the export
     std::function<void(CsvOutput &out)> writeData;        // the data export's tables
+    std::function<QStringList()> caption;                 // the lines under a saved or printed chart
 };
 
 // Hooks working on the window's own controls: the eight boxes in
@@ -81,6 +83,7 @@ public:
     // scenario that cannot be read leaves the window as it was.
     bool openScenario(const QString &path);
     bool saveScenario(const QString &path);
+    // The charts with the caption's lines under them.
     bool saveChart(const QString &path);  // .pdf as vectors, anything else PNG
     bool printTo(QPrinter &printer);
     bool exportData(const QString &path, const CsvDialect &dialect);
@@ -113,6 +116,8 @@ private:
     // there, unless it is under /proc, /sys or /dev.
     static void rememberFolderOf(const QString &path);
     void report(const QString &title, const QString &text);
+    // The caption's lines as things stand; none without a caption hook.
+    QStringList caption() const;
     void chooseAndOpen();
     void chooseAndSaveScenario();
     void chooseAndSaveChart();

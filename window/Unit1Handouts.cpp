@@ -3,10 +3,14 @@
 // button at the top right, above the chart's right edge, with their shortcuts
 // working anywhere in the window. The button follows the chart's right edge
 // when the window is resized and comes after "Velocidade" in the tab order.
+// A saved or printed chart carries the caption of HandoutCaption.h, and the
+// data export the inputs and the mode ahead of its data.
+#include <QDate>
 #include <QMenu>
 
 #include "AnalysisRunner.h"
 #include "HandoutActions.h"
+#include "HandoutCaption.h"
 #include "MenuButton.h"
 #include "RunDataTable.h"
 #include "Unit1.h"
@@ -17,6 +21,17 @@ namespace {
 // The button's size, on the row of "Ligar" and "Desligar".
 constexpr QSize kHandoutButtonSize(81, 25);
 constexpr int kHandoutButtonTop = 65;
+
+// The panel's answer while it answers `inputs`; none while a new one is
+// being computed.
+std::optional<vadorim::AnalysisReport> answerFor(const vadorim::AnalysisRunner &analysis,
+                                                 const vadorim::AnalysisInputs &inputs)
+{
+    const std::optional<vadorim::AnalysisReport> &report = analysis.report();
+    if (report && report->inputs == inputs && !report->cancelled)
+        return report;
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -36,10 +51,11 @@ void TForm1::setUpHandouts()
     auto writeData = [this](vadorim::CsvOutput &out) {
         // The panel's figures belong in the file only while they answer the
         // inputs as they stand; while a new answer is computed they are left empty.
-        const std::optional<vadorim::AnalysisReport> &report = analysis_->report();
-        const bool current = report && report->inputs == analysisInputs();
-        vadorim::writeRunData(out, session_.hydrograph().heads(), current ? report->equilibrium : std::nullopt,
-                              current ? report->spacing : std::nullopt);
+        const vadorim::AnalysisInputs inputs = analysisInputs();
+        const std::optional<vadorim::AnalysisReport> report = answerFor(*analysis_, inputs);
+        const std::optional<vadorim::Equilibrium> settled = report ? report->equilibrium : std::nullopt;
+        const std::optional<vadorim::SpacingLimit> limit = report ? report->spacing : std::nullopt;
+        vadorim::writeRunData(out, inputs, session_.hydrograph().heads(), settled, limit);
     };
     vadorim::HandoutHooks hooks = vadorim::handoutHooksFor(
         boxes, ui->RadioButton1, ui->RadioButton2, charts, [this] { return session_.decimalSeparator(); }, writeData);
@@ -49,6 +65,11 @@ void TForm1::setUpHandouts()
     hooks.setScenario = [this, typeIn = std::move(hooks.setScenario)](const vadorim::Scenario &scenario) {
         typeIn(scenario);
         Button3Click();
+    };
+    hooks.caption = [this] {
+        const vadorim::AnalysisInputs inputs = analysisInputs();
+        return vadorim::handoutCaption({inputs, answerFor(*analysis_, inputs), QDate::currentDate(),
+                                        QStringLiteral(VADORIM_VERSION)});
     };
     handouts_ = new vadorim::HandoutActions(this, std::move(hooks));
 

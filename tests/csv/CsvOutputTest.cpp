@@ -69,6 +69,29 @@ TEST(CsvDialects, ShownNumbersTakeTheDecimalCommaFromAnySeparator)
     EXPECT_EQ(written(kCsv, [](CsvOutput &out) { out.shownNumber("7,25", ","); }), "\"7,25\"");
 }
 
+TEST(CsvDialects, TypedNumbersTakeTheDialectsDecimalMarkInEveryDialect)
+{
+    const struct {
+        const char *label;
+        CsvDialect dialect;
+        const char *typed;
+        const char *separator;
+        std::string expected;
+    } cases[] = {
+        {"comma into csv", kCsv, "7,25", ",", "7.25"},
+        {"point into planilha", kPlanilha, "7.25", ".", "\xEF\xBB\xBF" "7,25"},
+        {"point kept in csv", kCsv, "7.25", ".", "7.25"},
+        {"comma kept in planilha", kPlanilha, "7,25", ",", "\xEF\xBB\xBF" "7,25"},
+        {"an exponent", kCsv, "-1,5e3", ",", "-1.5e3"},
+        {"a separator of two bytes", kCsv, "7\xD9\xAB" "25", "\xD9\xAB", "7.25"},
+        {"no separator given", kCsv, "7,25", "", "\"7,25\""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(written(c.dialect, [&c](CsvOutput &out) { out.typedNumber(c.typed, c.separator); }), c.expected);
+    }
+}
+
 TEST(CsvDialects, BomComesOnceBeforeRecordsLargerThanTheBuffer)
 {
     const std::string long_text(200 * 1024, 'x');

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Exportar dados" on the real window: the head over time as the chart holds
-// it, one row per stored point with the model's own day, head, h0 and count;
-// the equilibrium panel's answer after a blank line; the same numbers in both
-// dialects, the one offered following the decimal separator; a file written
-// whole or not at all.
+// "Exportar dados" on the real window: the inputs as typed and the mode,
+// with the dialect's decimal mark; after a blank line the head over time as
+// the chart holds it, one row per stored point with the model's own day,
+// head, h0 and count; the equilibrium panel's answer after another; the same
+// numbers in both dialects, the one offered following the decimal separator;
+// a file written whole or not at all.
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -31,10 +32,11 @@ struct ModelRow {
     std::int32_t irrigations;
 };
 
-// An exported file split into its two tables, the fields as written.
+// An exported file split into its tables at its blank lines, the fields as written.
 struct ExportedFile {
     QByteArray bytes;
     bool byteOrderMark = false;
+    std::vector<QStringList> inputs;    // the header first
     std::vector<QStringList> heads;     // the header first
     std::vector<QStringList> analysis;  // the header first
     int blankLines = 0;
@@ -53,15 +55,19 @@ ExportedFile readExport(const QString &path, QChar separator)
     EXPECT_TRUE(body.endsWith('\n'));
     QStringList lines = QString::fromUtf8(body).split(QLatin1Char('\n'));
     lines.removeLast();  // after the last line break
-    auto *table = &read.heads;
+    std::vector<std::vector<QStringList>> tables(1);
     for (const QString &line : lines) {
         if (line.isEmpty()) {
             ++read.blankLines;
-            table = &read.analysis;
+            tables.emplace_back();
             continue;
         }
-        table->push_back(line.split(separator));
+        tables.back().push_back(line.split(separator));
     }
+    tables.resize(std::max<std::size_t>(tables.size(), 3));
+    read.inputs = tables[0];
+    read.heads = tables[1];
+    read.analysis = tables[2];
     return read;
 }
 
@@ -138,6 +144,56 @@ protected:
     std::vector<ModelRow> model;
 };
 
+TEST_F(DataExportTest, TheFileOpensWithTheInputsAsTypedAndTheModeInTheDialectsNotation)
+{
+    const struct {
+        const char *label;
+        const char *separator;  // the user's, in which the defaults are typed
+        bool planilha;
+        bool rain;
+        const char *conductivity;  // typed into K; none keeps the default
+        std::string expected;      // the file up to the head table's header
+        std::size_t ticksRun = 3;  // none when K does not read
+    } cases[] = {
+        {"planilha, decimal comma", ",", true, false, nullptr,
+         "\xEF\xBB\xBF" "entrada;valor;unidade\nL;38;m\nK;0,5;m/dia\nR;10;mm\nmi;5;%\nTR;7;dias\nD;1;m\nP;1;m\n"
+         "N;3;dias\nmodo;irrigacao;\n\ndias;ht;h0;irrigacoes\n"},
+        {"csv, decimal comma, rain", ",", false, true, nullptr,
+         "entrada,valor,unidade\nL,38,m\nK,0.5,m/dia\nR,10,mm\nmi,5,%\nTR,7,dias\nD,1,m\nP,1,m\n"
+         "N,3,dias\nmodo,chuva,\n\ndias,ht,h0,irrigacoes\n"},
+        {"planilha, decimal point", ".", true, false, " 1.25e-1 ",
+         "\xEF\xBB\xBF" "entrada;valor;unidade\nL;38;m\nK;1,25e-1;m/dia\nR;10;mm\nmi;5;%\nTR;7;dias\nD;1;m\n"
+         "P;1;m\nN;3;dias\nmodo;irrigacao;\n\ndias;ht;h0;irrigacoes\n"},
+        {"csv, a text that does not read", ".", false, false, "0,5",
+         "entrada,valor,unidade\nL,38,m\nK,\"0,5\",m/dia\nR,10,mm\nmi,5,%\nTR,7,dias\nD,1,m\nP,1,m\n"
+         "N,3,dias\nmodo,irrigacao,\n\ndias,ht,h0,irrigacoes\n",
+         0},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        reports.clear();
+        form.simulation().setDecimalSeparator(c.separator);
+        actions().loadExample(0);  // the defaults, in the user's notation
+        if (c.conductivity)
+            edit("Edit5")->setText(QString::fromUtf8(c.conductivity));
+        if (c.rain)
+            clickRadio("RadioButton2");
+        ligarWithoutTimer();
+        tick(3);
+        const QString path = file(("dados-" + std::to_string(++n) + ".csv").c_str());
+        ASSERT_TRUE(actions().exportData(path, c.planilha ? kPlanilha : kCsv));
+        const ExportedFile exported = readExport(path, QLatin1Char(c.planilha ? ';' : ','));
+        EXPECT_EQ(exported.bytes.left(qsizetype(c.expected.size())).toStdString(), c.expected);
+        // The tables after it as ever: one row per tick, the analysis's rows.
+        EXPECT_EQ(exported.heads.size(), 1 + c.ticksRun);
+        EXPECT_EQ(exported.analysis.size(), 8u);
+        EXPECT_EQ(exported.blankLines, 2);
+        // The run stopped at the text that does not read, and said so.
+        EXPECT_EQ(reports.size(), c.ticksRun == 0 ? 1u : 0u);
+    }
+}
+
 TEST_F(DataExportTest, AThousandTickRunIsExportedTickByTickWithThePanelsAnswerBelow)
 {
     ligarWithoutTimer();
@@ -154,7 +210,7 @@ TEST_F(DataExportTest, AThousandTickRunIsExportedTickByTickWithThePanelsAnswerBe
     ASSERT_EQ(exported.heads.size(), 1 + model.size());
     EXPECT_EQ(exported.heads[1][0], QStringLiteral("0"));
     expectRowsFromTheModel(exported, QLatin1Char('.'));
-    EXPECT_EQ(exported.blankLines, 1);
+    EXPECT_EQ(exported.blankLines, 2);
 
     // The second table holds what the panel shows.
     const std::optional<AnalysisReport> &report = form.analysis().report();
@@ -206,7 +262,9 @@ TEST_F(DataExportTest, PlanilhaReadBackWithSemicolonAndCommaGivesTheCsvNumbers)
         const char *table;
         const std::vector<QStringList> &fromCsv;
         const std::vector<QStringList> &fromPlanilha;
-    } tables[] = {{"heads", csv.heads, planilha.heads}, {"analysis", csv.analysis, planilha.analysis}};
+    } tables[] = {{"inputs", csv.inputs, planilha.inputs},
+                  {"heads", csv.heads, planilha.heads},
+                  {"analysis", csv.analysis, planilha.analysis}};
     for (const auto &t : tables) {
         SCOPED_TRACE(t.table);
         ASSERT_EQ(t.fromPlanilha.size(), t.fromCsv.size());
@@ -362,7 +420,8 @@ TEST_F(DataExportTest, AFailedExportIsReportedAndLeavesTheOldFileAsItWas)
 
     // And a good export then replaces it.
     ASSERT_TRUE(actions().exportData(old, kCsv));
-    EXPECT_TRUE(content().startsWith("dias,ht,h0,irrigacoes\n"));
+    EXPECT_TRUE(content().startsWith("entrada,valor,unidade\nL,38,m\n"));
+    EXPECT_TRUE(content().contains(",\n\ndias,ht,h0,irrigacoes\n"));
 }
 
 }  // namespace

@@ -174,6 +174,16 @@ QImage band(const QImage &picture, int top, QSize size)
     return picture.copy(QRect(QPoint(0, top), size)).convertToFormat(QImage::Format_RGB32);
 }
 
+// Pixels dark enough to be text: a caption's band is not left blank.
+int darkPixels(const QImage &image)
+{
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 96;
+    return dark;
+}
+
 TEST_F(HandoutActionsTest, SavedPngStacksTheCrossSectionOverTheHeadOverTimeAtTheRatio)
 {
     form.Button1Click();
@@ -184,22 +194,31 @@ TEST_F(HandoutActionsTest, SavedPngStacksTheCrossSectionOverTheHeadOverTimeAtThe
     const QColor bars = liveBarsColour(chart());
 
     // Both charts as the window shows them: the cross-section on top, the head
-    // over time below it, each as QCustomPlot draws it at the ratio.
+    // over time below it, each as QCustomPlot draws it at the ratio; the
+    // caption's band under them, as wide, with its text.
     ASSERT_TRUE(actions->saveChart(file("grafico.png")));
     const QImage both(file("grafico.png"));
-    ASSERT_EQ(both.size(), QSize(chart()->width(), chart()->height() + headChart()->height()) * scale);
+    const int charted = int((chart()->height() + headChart()->height()) * scale);
+    ASSERT_EQ(both.width(), int(chart()->width() * scale));
+    ASSERT_GT(both.height(), charted);
     const QImage top = band(both, 0, chart()->size() * scale);
     const QImage bottom = band(both, int(chart()->height() * scale), headChart()->size() * scale);
     EXPECT_TRUE(holdsColour(top, bars));
     EXPECT_EQ(top, chart()->toPixmap(0, 0, scale).toImage().convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(bottom, headChart()->toPixmap(0, 0, scale).toImage().convertToFormat(QImage::Format_RGB32));
+    const QImage caption = band(both, charted, QSize(both.width(), both.height() - charted));
+    EXPECT_GT(darkPixels(caption), 200);
 
-    // With the head over time hidden, the cross-section alone.
+    // With the head over time hidden, the cross-section alone, the caption under it.
     headChart()->hide();
     ASSERT_TRUE(actions->saveChart(file("perfil.png")));
     const QImage alone(file("perfil.png"));
-    EXPECT_EQ(alone.size(), chart()->size() * scale);
+    EXPECT_EQ(alone.width(), int(chart()->width() * scale));
+    ASSERT_GT(alone.height(), int(chart()->height() * scale));
     EXPECT_TRUE(holdsColour(alone, bars));
+    EXPECT_EQ(band(alone, 0, chart()->size() * scale),
+              chart()->toPixmap(0, 0, scale).toImage().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(band(alone, int(chart()->height() * scale), caption.size()), caption);
     EXPECT_TRUE(reports.empty());
 }
 
@@ -218,9 +237,10 @@ TEST_F(HandoutActionsTest, SavedAndPrintedPdfsRender)
         headChart()->setVisible(c.headChartShown);
         ASSERT_TRUE(actions->saveChart(file("grafico.pdf")));
         const QSize page = rendered(file("grafico.pdf"));
-        // One point per screen pixel, give or take the rounding to whole points.
+        // One point per screen pixel, give or take the rounding to whole
+        // points; the caption's band under the charts.
         EXPECT_NEAR(page.width(), c.size.width(), 2);
-        EXPECT_NEAR(page.height(), c.size.height(), 2);
+        EXPECT_GT(page.height(), c.size.height() + 2);
 
         QPrinter printer(QPrinter::ScreenResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);

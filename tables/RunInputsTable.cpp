@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RunInputsTable.h"
+
+#include "CsvOutput.h"
+#include "InputTable.h"
+#include "Message.h"
+#include "ModelError.h"
+#include "NumberText.h"
+
+namespace vadorim {
+
+namespace {
+
+// The text without the spaces parseFloat reads around a number.
+std::string_view withoutSpaces(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool readsAsNumber(std::string_view text, std::string_view decimalSeparator)
+{
+    try {
+        parseFloat(text, decimalSeparator);
+        return true;
+    } catch (const ModelError &) {
+        return false;
+    }
+}
+
+}  // namespace
+
+void writeInputsTable(CsvOutput &out, const AnalysisInputs &inputs)
+{
+    for (const char *column : {"entrada", "valor", "unidade"})
+        out.plain(column);
+    out.endRecord();
+    for (const InputInfo &info : kInputs) {
+        const std::string &text = inputs.texts[std::size_t(info.input)];
+        out.plain(info.name);
+        if (readsAsNumber(text, inputs.decimalSeparator))
+            out.typedNumber(withoutSpaces(text), inputs.decimalSeparator);
+        else
+            out.text(visibleText(text));
+        out.text(info.unit);
+        out.endRecord();
+    }
+    out.plain("modo");
+    out.plain(inputs.rain ? "chuva" : "irrigacao");
+    out.plain("");
+    out.endRecord();
+}
+
+}  // namespace vadorim
