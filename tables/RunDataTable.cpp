@@ -8,9 +8,10 @@
 
 namespace vadorim {
 
-void writeHeadTable(CsvOutput &out, const HeadHistory &heads)
+void writeHeadTable(CsvOutput &out, const HeadHistory &heads, std::string_view firstColumn)
 {
-    for (const char *column : {"dias", "ht", "h0", "irrigacoes"})
+    for (std::string_view column : {firstColumn, std::string_view("ht"), std::string_view("h0"),
+                                    std::string_view("irrigacoes")})
         out.plain(column);
     out.endRecord();
     heads.forEachPoint(0, [&out](const HeadHistory::Point &point) {
@@ -24,19 +25,26 @@ void writeHeadTable(CsvOutput &out, const HeadHistory &heads)
 
 std::vector<TableWriter> runDataTables(const AnalysisInputs &inputs, const HeadHistory &heads,
                                        const std::optional<Equilibrium> &settled,
-                                       const std::optional<SpacingLimit> &limit)
+                                       const std::optional<SpacingLimit> &limit,
+                                       const std::optional<ReferenceRunData> &reference)
 {
-    return {
+    std::vector<TableWriter> tables = {
         [&inputs](CsvOutput &out) { writeInputsTable(out, inputs); },
         [&heads](CsvOutput &out) { writeHeadTable(out, heads); },
         [&settled, &limit](CsvOutput &out) { writeAnalysisTable(out, settled, limit); },
     };
+    if (reference) {
+        tables.push_back([&reference](CsvOutput &out) { writeInputsTable(out, reference->inputs, "referencia_entrada"); });
+        tables.push_back([&reference](CsvOutput &out) { writeHeadTable(out, reference->heads, "referencia_dias"); });
+    }
+    return tables;
 }
 
 void writeRunData(CsvOutput &out, const AnalysisInputs &inputs, const HeadHistory &heads,
-                  const std::optional<Equilibrium> &settled, const std::optional<SpacingLimit> &limit)
+                  const std::optional<Equilibrium> &settled, const std::optional<SpacingLimit> &limit,
+                  const std::optional<ReferenceRunData> &reference)
 {
-    writeTables(out, runDataTables(inputs, heads, settled, limit));
+    writeTables(out, runDataTables(inputs, heads, settled, limit, reference));
 }
 
 }  // namespace vadorim

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's data export as CSV: the inputs and the mode, the head over
 // time as the chart holds it, and the equilibrium panel's answer, as tables one
-// after another (CsvTables.h).
+// after another (CsvTables.h); then, when a run is kept for comparison, its
+// inputs and its head over time.
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "Analysis.h"
@@ -21,18 +23,28 @@ class CsvOutput;
 // stretch of a long one), in the order of the days: the day of the run, the
 // mid-spacing head (m), the head at the start of that fall (m) and the
 // irrigations counted so far, all as the model held them after that tick.
-void writeHeadTable(CsvOutput &out, const HeadHistory &heads);
+// The first column's name may be given (a reference's table: referencia_dias).
+void writeHeadTable(CsvOutput &out, const HeadHistory &heads, std::string_view firstColumn = "dias");
+
+// A run kept for comparison, as the export writes it.
+struct ReferenceRunData {
+    AnalysisInputs inputs;
+    const HeadHistory &heads;
+};
 
 // The export's tables in their order: the inputs table (writeInputsTable),
-// the head table and the analysis table (writeAnalysisTable). A table added
-// to the export is added to this list. The writers refer to the arguments,
-// which must outlive them.
+// the head table and the analysis table (writeAnalysisTable); with a
+// reference, its inputs table and its head table, their first columns named
+// referencia_entrada and referencia_dias. A table added to the export is added
+// to this list. The writers refer to the arguments, which must outlive them.
 std::vector<TableWriter> runDataTables(const AnalysisInputs &inputs, const HeadHistory &heads,
                                        const std::optional<Equilibrium> &settled,
-                                       const std::optional<SpacingLimit> &limit);
+                                       const std::optional<SpacingLimit> &limit,
+                                       const std::optional<ReferenceRunData> &reference = std::nullopt);
 
 // The tables of runDataTables() written one after another.
 void writeRunData(CsvOutput &out, const AnalysisInputs &inputs, const HeadHistory &heads,
-                  const std::optional<Equilibrium> &settled, const std::optional<SpacingLimit> &limit);
+                  const std::optional<Equilibrium> &settled, const std::optional<SpacingLimit> &limit,
+                  const std::optional<ReferenceRunData> &reference = std::nullopt);
 
 }  // namespace vadorim

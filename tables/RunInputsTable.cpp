@@ -32,9 +32,9 @@ bool readsAsNumber(std::string_view text, std::string_view decimalSeparator)
 
 }  // namespace
 
-void writeInputsTable(CsvOutput &out, const AnalysisInputs &inputs)
+void writeInputsTable(CsvOutput &out, const AnalysisInputs &inputs, std::string_view firstColumn)
 {
-    for (const char *column : {"entrada", "valor", "unidade"})
+    for (std::string_view column : {firstColumn, std::string_view("valor"), std::string_view("unidade")})
         out.plain(column);
     out.endRecord();
     for (const InputInfo &info : kInputs) {

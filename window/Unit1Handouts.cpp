@@ -55,7 +55,12 @@ void TForm1::setUpHandouts()
         const std::optional<vadorim::AnalysisReport> report = answerFor(*analysis_, inputs);
         const std::optional<vadorim::Equilibrium> settled = report ? report->equilibrium : std::nullopt;
         const std::optional<vadorim::SpacingLimit> limit = report ? report->spacing : std::nullopt;
-        vadorim::writeRunData(out, inputs, session_.hydrograph().heads(), settled, limit);
+        // A run kept for comparison follows, with its own inputs and heads.
+        std::optional<vadorim::ReferenceRunData> reference;
+        if (const auto &kept = session_.reference())
+            reference.emplace(vadorim::ReferenceRunData{
+                vadorim::AnalysisInputs{kept->texts, kept->rain, kept->decimalSeparator}, kept->heads->heads});
+        vadorim::writeRunData(out, inputs, session_.hydrograph().heads(), settled, limit, reference);
     };
     vadorim::HandoutHooks hooks = vadorim::handoutHooksFor(
         boxes, ui->RadioButton1, ui->RadioButton2, charts, [this] { return session_.decimalSeparator(); }, writeData);

@@ -39,6 +39,7 @@ struct ExportedFile {
     std::vector<QStringList> inputs;    // the header first
     std::vector<QStringList> heads;     // the header first
     std::vector<QStringList> analysis;  // the header first
+    std::vector<std::vector<QStringList>> more;  // any tables after those three
     int blankLines = 0;
 };
 
@@ -68,6 +69,7 @@ ExportedFile readExport(const QString &path, QChar separator)
     read.inputs = tables[0];
     read.heads = tables[1];
     read.analysis = tables[2];
+    read.more.assign(tables.begin() + 3, tables.end());
     return read;
 }
 
@@ -242,6 +244,41 @@ TEST_F(DataExportTest, AThousandTickRunIsExportedTickByTickWithThePanelsAnswerBe
     EXPECT_EQ(values["L_maximo"],
               QString(panel->spacingText()).replace(QString::fromStdString(form.simulation().decimalSeparator()), "."));
     EXPECT_EQ(values["L_maximo"], QStringLiteral("33.49"));
+    EXPECT_TRUE(exported.more.empty());  // no run kept for comparison
+}
+
+// A run kept for comparison follows the run's own tables: its inputs as its
+// last tick read them, then its heads, each table's first column naming it.
+TEST_F(DataExportTest, AKeptRunFollowsWithItsOwnInputsAndHeads)
+{
+    ligarWithoutTimer();
+    tick(300);
+    const std::vector<ModelRow> kept = model;
+    form.session().keepReference();
+    edit("Edit4")->setText(QStringLiteral("25"));
+    form.Button3Click();
+    model.clear();
+    tick(200);
+    ASSERT_TRUE(answered());
+
+    const ExportedFile exported = readExport(exportAs("comparada.csv", HandoutActions::csvFilter()), QLatin1Char(','));
+    EXPECT_TRUE(reports.empty());
+    ASSERT_EQ(exported.heads.size(), 1 + model.size());
+    ASSERT_EQ(exported.more.size(), 2u);
+    const std::vector<QStringList> &inputs = exported.more[0];
+    ASSERT_FALSE(inputs.empty());
+    EXPECT_EQ(inputs[0], QStringList({"referencia_entrada", "valor", "unidade"}));
+    EXPECT_EQ(inputs[1], QStringList({"L", "38", "m"}));
+    EXPECT_EQ(exported.inputs[1], QStringList({"L", "25", "m"}));
+    EXPECT_EQ(inputs.size(), exported.inputs.size());
+    const std::vector<QStringList> &heads = exported.more[1];
+    ASSERT_EQ(heads.size(), 1 + kept.size());
+    EXPECT_EQ(heads[0], QStringList({"referencia_dias", "ht", "h0", "irrigacoes"}));
+    for (std::size_t r = 1; r < heads.size(); ++r) {
+        SCOPED_TRACE("row " + std::to_string(r));
+        EXPECT_EQ(numberIn(heads[r][0], QLatin1Char('.')), kept[r - 1].day);
+        EXPECT_EQ(numberIn(heads[r][1], QLatin1Char('.')), kept[r - 1].ht);
+    }
 }
 
 TEST_F(DataExportTest, PlanilhaReadBackWithSemicolonAndCommaGivesTheCsvNumbers)
