@@ -2,8 +2,10 @@
 // The head-over-time chart as data: the mid-spacing head after every tick of
 // the run, the head at each check-day snapshot, the root-zone level, the soil
 // surface, and the settled check-day head once the analysis knows it, with
-// axes that grow in steps. Nothing here draws; like TChart it tells one listener when it goes
-// from drawn to changed, so a view repaints once for the changes of a batch.
+// axes that grow in steps, and the days on show (the whole run, the last
+// cycles, or a range the user chose). Nothing here draws; like TChart it tells
+// one listener when it goes from drawn to changed, so a view repaints once for
+// the changes of a batch.
 #pragma once
 
 #include <functional>
@@ -11,6 +13,7 @@
 #include <string>
 
 #include "ChangeTracker.h"
+#include "DaysInView.h"
 #include "HeadHistory.h"
 #include "SteppedAxis.h"
 
@@ -44,12 +47,26 @@ public:
     void setSoilSurface(std::optional<double> head);
     // The settled check-day head; none while it is unknown.
     void setEquilibrium(std::optional<Level> level);
+    // The irrigation interval TR of the last tick, in days; none in rain mode
+    // and before a tick. The last cycles are counted in it.
+    void setIrrigationInterval(std::optional<double> days);
+
+    // What the time axis shows (see DaysInView): the whole run, the last
+    // cycles, or a range the user zoomed or dragged to.
+    void showWholeRun();
+    void showLastCycles();
+    void chooseDays(DaysInView::Range range);
+    DaysInView::Mode daysMode() const { return daysInView_.mode(); }
+    // The days on show along the time axis, as the mode makes them.
+    const DaysInView::Range &shownDays() const { return shownDays_; }
 
     const HeadHistory &heads() const { return heads_; }
     const HeadHistory &checkDays() const { return checkDays_; }
     const std::optional<double> &rootZone() const { return rootZone_; }
     const std::optional<double> &soilSurface() const { return soilSurface_; }
     const std::optional<Level> &equilibrium() const { return equilibrium_; }
+    const std::optional<double> &irrigationInterval() const { return interval_; }
+    // The whole run's time axis, whatever is on show.
     const SteppedAxis &days() const { return days_; }
     const SteppedAxis &headRange() const { return headRange_; }
 
@@ -65,6 +82,8 @@ public:
 
 private:
     void coverHead(double head);
+    // Works out the days on show again; true when they moved.
+    bool showDays();
     void changed(bool axesToo);
 
     ChangeTracker tracker_;
@@ -75,6 +94,9 @@ private:
     std::optional<Level> equilibrium_;
     SteppedAxis days_;
     SteppedAxis headRange_;
+    std::optional<double> interval_;
+    DaysInView daysInView_;
+    DaysInView::Range shownDays_;
     unsigned levelsRevision_ = 0;
     unsigned axesRevision_ = 0;
 };
