@@ -98,6 +98,35 @@ void BM_TickAndRepaintBothCharts(benchmark::State &state)
 }
 BENCHMARK(BM_TickAndRepaintBothCharts)->Arg(0)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+// The head over time at 1 or 100 ticks a timer event, repainted after each
+// event as the window repaints it (only where it changed, through the
+// offscreen backing store), showing the whole run (0) or following the last
+// cycles (1), after 10^5 ticks of history. Following, the time axis moves on
+// once every 0.7 days: every 70 events at 1x, every event at 100x.
+void BM_HeadChartFollowingTheRun(benchmark::State &state)
+{
+    BenchWindow window;
+    window.runAhead(100000);
+    if (state.range(0) == 1)
+        window.form.session().hydrograph().showLastCycles();
+    auto *speed = window.form.findChild<QComboBox *>(QStringLiteral("SpeedBox"));
+    speed->setCurrentIndex(speed->findData(int(state.range(1))));
+    window.form.Timer1Timer();
+    QCoreApplication::processEvents();
+    const int wholeBefore = window.hydrograph->wholeRefreshes();
+    const int curvesBefore = window.hydrograph->curveRefreshes();
+
+    for (auto _ : state) {
+        window.form.Timer1Timer();
+        QCoreApplication::processEvents();
+    }
+    state.counters["whole"] = window.hydrograph->wholeRefreshes() - wholeBefore;
+    state.counters["curves"] = window.hydrograph->curveRefreshes() - curvesBefore;
+    if (!window.failure.isEmpty())
+        state.SkipWithError(qPrintable(window.failure));
+}
+BENCHMARK(BM_HeadChartFollowingTheRun)->ArgsProduct({{0, 1}, {1, 100}})->Unit(benchmark::kMillisecond);
+
 // The panel's answer once the pause after the last change is over: the engine
 // asked both questions on a worker, and the answer back on the window's
 // thread. The default inputs, asked afresh each time (the spacing alternates

@@ -6,24 +6,25 @@
 Hydrograph::Hydrograph(std::size_t maxBuckets)
     : heads_(maxBuckets), checkDays_(maxBuckets), days_(hydrograph::kInitialDays), headRange_(hydrograph::kInitialHead)
 {
+    showDays();
 }
 
 void Hydrograph::addHead(const HeadHistory::Point &point)
 {
     if (!heads_.append(point))
         return;
-    const bool grew = days_.cover(point.x);
+    days_.cover(point.x);
     coverHead(point.y);
-    changed(grew);
+    changed(showDays());
 }
 
 void Hydrograph::addCheckDay(double day, double head)
 {
     if (!checkDays_.append(day, head))
         return;
-    const bool grew = days_.cover(day);
+    days_.cover(day);
     coverHead(head);
-    changed(grew);
+    changed(showDays());
 }
 
 void Hydrograph::coverHead(double head)
@@ -38,12 +39,14 @@ void Hydrograph::startRun()
     checkDays_.clear();
     days_.reset();
     headRange_.reset();
-    // What the levels need stays in view of the new run too.
+    daysInView_.startRun();
+    // What the levels and the reference need stays in view of the new run too.
     if (rootZone_)
         headRange_.cover(*rootZone_);
     if (equilibrium_)
         headRange_.cover(equilibrium_->head);
     coverReference();
+    showDays();
     changed(true);
 }
 
@@ -53,6 +56,7 @@ void Hydrograph::setReference(std::shared_ptr<const Reference> reference)
         return;
     reference_ = std::move(reference);
     coverReference();
+    showDays();
     ++levelsRevision_;
     changed(true);
 }
@@ -100,6 +104,47 @@ void Hydrograph::setEquilibrium(std::optional<Level> level)
         coverHead(equilibrium_->head);
     ++levelsRevision_;
     changed(false);
+}
+
+void Hydrograph::setIrrigationInterval(std::optional<double> days)
+{
+    if (days == interval_)
+        return;
+    interval_ = days;
+    if (showDays())
+        changed(true);
+}
+
+void Hydrograph::showWholeRun()
+{
+    daysInView_.showWholeRun();
+    if (showDays())
+        changed(true);
+}
+
+void Hydrograph::showLastCycles()
+{
+    daysInView_.showLastCycles();
+    if (showDays())
+        changed(true);
+}
+
+void Hydrograph::chooseDays(DaysInView::Range range)
+{
+    if (daysInView_.choose(range) && showDays())
+        changed(true);
+}
+
+bool Hydrograph::showDays()
+{
+    // The current day is the last head's: a check-day marker comes with the
+    // head of the same tick.
+    const DaysInView::Range shown =
+        daysInView_.range({{days_.lower(), days_.upper()}, heads_.lastX(), interval_});
+    if (shown == shownDays_)
+        return false;
+    shownDays_ = shown;
+    return true;
 }
 
 void Hydrograph::changed(bool axesToo)

@@ -2,9 +2,11 @@
 // The head-over-time chart as data: the mid-spacing head after every tick of
 // the run, the head at each check-day snapshot, the root-zone level, the soil
 // surface, and the settled check-day head once the analysis knows it, with
-// axes that grow in steps. A run kept for comparison (its heads and its
-// settled check-day head) may stand beside the run, drawn faded. Nothing here draws; like TChart it tells one listener when it goes
-// from drawn to changed, so a view repaints once for the changes of a batch.
+// axes that grow in steps, and the days on show (the whole run, the last
+// cycles, or a range the user chose). A run kept for comparison (its heads and
+// its settled check-day head) may stand beside the run, drawn faded. Nothing
+// here draws; like TChart it tells one listener when it goes from drawn to
+// changed, so a view repaints once for the changes of a batch.
 #pragma once
 
 #include <functional>
@@ -13,6 +15,7 @@
 #include <string>
 
 #include "ChangeTracker.h"
+#include "DaysInView.h"
 #include "HeadHistory.h"
 #include "SteppedAxis.h"
 
@@ -54,6 +57,18 @@ public:
     void setSoilSurface(std::optional<double> head);
     // The settled check-day head; none while it is unknown.
     void setEquilibrium(std::optional<Level> level);
+    // The irrigation interval TR of the last tick, in days; none in rain mode
+    // and before a tick. The last cycles are counted in it.
+    void setIrrigationInterval(std::optional<double> days);
+
+    // What the time axis shows (see DaysInView): the whole run, the last
+    // cycles, or a range the user zoomed or dragged to.
+    void showWholeRun();
+    void showLastCycles();
+    void chooseDays(DaysInView::Range range);
+    DaysInView::Mode daysMode() const { return daysInView_.mode(); }
+    // The days on show along the time axis, as the mode makes them.
+    const DaysInView::Range &shownDays() const { return shownDays_; }
 
     // The run to compare with; none clears it. Both axes cover it whole, so
     // the two runs are seen side by side from the start.
@@ -65,6 +80,8 @@ public:
     const std::optional<double> &rootZone() const { return rootZone_; }
     const std::optional<double> &soilSurface() const { return soilSurface_; }
     const std::optional<Level> &equilibrium() const { return equilibrium_; }
+    const std::optional<double> &irrigationInterval() const { return interval_; }
+    // The whole run's time axis, whatever is on show.
     const SteppedAxis &days() const { return days_; }
     const SteppedAxis &headRange() const { return headRange_; }
 
@@ -81,6 +98,8 @@ public:
 private:
     void coverHead(double head);
     void coverReference();
+    // Works out the days on show again; true when they moved.
+    bool showDays();
     void changed(bool axesToo);
 
     ChangeTracker tracker_;
@@ -92,6 +111,9 @@ private:
     std::shared_ptr<const Reference> reference_;
     SteppedAxis days_;
     SteppedAxis headRange_;
+    std::optional<double> interval_;
+    DaysInView daysInView_;
+    DaysInView::Range shownDays_;
     unsigned levelsRevision_ = 0;
     unsigned axesRevision_ = 0;
 };

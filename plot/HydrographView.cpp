@@ -10,6 +10,9 @@
 
 namespace {
 
+// The gap between a widget in the title row and the end of the row, in pixels.
+constexpr int kTitleRowInset = 3;
+
 // A text of the chart in the language in use.
 QString text(std::string_view portuguese)
 {
@@ -53,6 +56,7 @@ HydrographView::HydrographView(QWidget *parent)
     addEquilibriumLabel();
     showTitles();
     connectReplots();
+    connectGestures();
 }
 
 void HydrographView::setUpWidget()
@@ -63,6 +67,10 @@ void HydrographView::setUpWidget()
     setPlottingHint(QCP::phFastPolylines, true);
     setFocusPolicy(Qt::NoFocus);
     setAutoAddPlottableToLegend(true);
+    // The wheel zooms and a drag moves the time axis; the head axis stays.
+    setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+    axisRect()->setRangeDrag(Qt::Horizontal);
+    axisRect()->setRangeZoom(Qt::Horizontal);
 }
 
 QCPLayer *HydrographView::arrangeLayers()
@@ -88,6 +96,7 @@ void HydrographView::addTitleAndLegendRows()
     titleFont.setBold(true);
     plotLayout()->insertRow(0);
     title_ = new QCPTextElement(this, QString(), titleFont);
+    titleMargins_ = title_->margins();
     title_->setLayer(QStringLiteral("legend"));
     plotLayout()->addElement(0, 0, title_);
     // The legend keeps its own width, centred under the title.
@@ -193,6 +202,69 @@ void HydrographView::connectReplots()
     // starts. Its repaint covers all they gained.
     connect(this, &QCustomPlot::beforeReplot, this, [this] { curvesStale_ = true; });
     connect(this, &QCustomPlot::afterReplot, this, [this] { grown_ = {}; });
+    // The title makes room for the widgets in its row before the layout runs;
+    // they go where the layout put the row.
+    connect(this, &QCustomPlot::beforeReplot, this, &HydrographView::fitTitle);
+    connect(this, &QCustomPlot::afterLayout, this, &HydrographView::placeTitleRowWidgets);
+}
+
+void HydrographView::connectGestures()
+{
+    // A range the user's wheel or drag gave the time axis is the data's to keep.
+    connect(xAxis, qOverload<const QCPRange &>(&QCPAxis::rangeChanged), this, [this](const QCPRange &range) {
+        if (data_ && !showingData_)
+            data_->chooseDays({range.lower, range.upper});
+    });
+    connect(this, &QCustomPlot::mouseDoubleClick, this, [this](QMouseEvent *) {
+        if (data_)
+            data_->showWholeRun();
+    });
+}
+
+void HydrographView::putInTitleRow(QWidget *widget, Qt::AlignmentFlag side)
+{
+    widget->setParent(this);
+    (side == Qt::AlignLeft ? titleLeft_ : titleRight_) = widget;
+    widget->show();
+    placeTitleRowWidgets();
+}
+
+QRect HydrographView::titleRow() const
+{
+    return title_->outerRect();
+}
+
+void HydrographView::fitTitle()
+{
+    const auto widthOf = [](const QWidget *widget) { return widget ? widget->sizeHint().width() + kTitleRowInset : 0; };
+    const int left = widthOf(titleLeft_);
+    const int right = widthOf(titleRight_);
+    const int row = viewport().width();
+    const int text = QFontMetrics(title_->font()).horizontalAdvance(title_->text());
+    const int start = (row - text) / 2;
+    QMargins margins = titleMargins_;
+    if (start < left + titleMargins_.left() || start + text > row - right - titleMargins_.right()) {
+        margins.setLeft(titleMargins_.left() + left);
+        margins.setRight(titleMargins_.right() + right);
+    }
+    title_->setMargins(margins);
+}
+
+void HydrographView::placeTitleRowWidgets()
+{
+    // Each just inside its end of the row, vertically centred on it, no
+    // taller than it.
+    const QRect row = titleRow();
+    const auto place = [&row](QWidget *widget, bool left) {
+        if (!widget)
+            return;
+        const QSize hint = widget->sizeHint();
+        const int height = std::min(hint.height(), row.height());
+        const int x = left ? row.left() + kTitleRowInset : row.right() + 1 - kTitleRowInset - hint.width();
+        widget->setGeometry(x, row.top() + (row.height() - height) / 2, hint.width(), height);
+    };
+    place(titleLeft_, true);
+    place(titleRight_, false);
 }
 
 HydrographView::~HydrographView()
@@ -284,8 +356,10 @@ bool HydrographView::takeChanges()
         return false;
     const bool axesChanged = !levelsDrawn_ || drawnAxes_ != data_->axesRevision();
     if (axesChanged) {
-        xAxis->setRange(data_->days().lower(), data_->days().upper());
+        showingData_ = true;
+        xAxis->setRange(data_->shownDays().lower, data_->shownDays().upper);
         yAxis->setRange(data_->headRange().lower(), data_->headRange().upper());
+        showingData_ = false;
         drawnAxes_ = data_->axesRevision();
     }
     showHistory(heads_, data_->heads());
@@ -331,8 +405,8 @@ void HydrographView::showLevel(QCPGraph *graph, const std::optional<double> &hea
 {
     graph->setVisible(head.has_value());
     if (head) {
-        graph->data()->set({QCPGraphData(data_->days().lower(), *head), QCPGraphData(data_->days().upper(), *head)},
-                           true);
+        const DaysInView::Range &days = data_->shownDays();
+        graph->data()->set({QCPGraphData(days.lower, *head), QCPGraphData(days.upper, *head)}, true);
         graph->addToLegend();
     } else {
         graph->data()->clear();

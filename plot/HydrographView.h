@@ -8,6 +8,11 @@
 // tick redraws only the curves, not the title, legend, axes and levels around
 // them, and repaints only the part of the plot where they grew. Its titles are
 // drawn in the language in use, and again when it changes.
+//
+// The time axis shows the days the data says are on show. The mouse wheel
+// zooms it and a drag moves it (QCustomPlot's own range zoom and drag, along
+// time only); the view hands the range they make to the data, which keeps it
+// from then on, and a double-click asks the data for the whole run again.
 #pragma once
 
 #include <algorithm>
@@ -29,6 +34,12 @@ public:
     // Draws `data` from now on; nullptr detaches it. The data must outlive the
     // view or be detached first.
     void setHydrograph(Hydrograph *data);
+
+    // Puts `widget` (made the view's child) at the left or right end of the
+    // title row, beside the title, and keeps it there as the view is resized.
+    void putInTitleRow(QWidget *widget, Qt::AlignmentFlag side);
+    // Where the title row lies, in the view's pixels (known once laid out).
+    QRect titleRow() const;
 
     // What the view handed to QCustomPlot, for tests.
     QCPGraph *headGraph() const { return heads_.graph; }
@@ -61,6 +72,11 @@ private:
     void addLevels();
     void addEquilibriumLabel();
     void connectReplots();
+    void connectGestures();
+    // The title stays centred on its row while that keeps it clear of the
+    // widgets at the row's ends; otherwise it is centred between them.
+    void fitTitle();
+    void placeTitleRowWidgets();
 
     // What one history's graph holds: the buckets before `settled` were
     // handed over and cannot change until the history thins itself again.
@@ -109,6 +125,12 @@ private:
     // one is never taken for it.
     std::shared_ptr<const Hydrograph::Reference> drawnReference_;
     QCPTextElement *title_ = nullptr;
+    QWidget *titleLeft_ = nullptr;
+    QWidget *titleRight_ = nullptr;
+    QMargins titleMargins_;
+    // Set while the view sets the axes from the data, so that only the
+    // user's zoom and drag go back to it.
+    bool showingData_ = false;
     unsigned drawnLevels_ = 0;
     unsigned drawnAxes_ = 0;
     bool levelsDrawn_ = false;

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RunRecorder.h"
 
+#include "FormControls.h"
 #include "Hydrograph.h"
-#include "Simulation.h"
 #include "ProfileCurves.h"
+#include "Simulation.h"
 
 namespace vadorim {
 
-RunRecorder::RunRecorder(const Simulation &simulation, Hydrograph &hydrograph)
-    : simulation_(simulation), hydrograph_(hydrograph)
+RunRecorder::RunRecorder(const Simulation &simulation, const FormControls &controls, Hydrograph &hydrograph)
+    : simulation_(simulation), controls_(controls), hydrograph_(hydrograph)
 {
 }
 
@@ -30,6 +31,9 @@ void RunRecorder::afterTick()
 
     const double day = runDayOfTick(tick);
     const TModelState &state = simulation_.state();
+    // In rain mode the tick pushes TR ahead of the time: there is no interval.
+    // Set before the head, so the last cycles move on with it.
+    hydrograph_.setIrrigationInterval(controls_.rainChecked() ? std::nullopt : std::optional<double>(state.TR));
     const double head = state.ht;
     hydrograph_.addHead({day, head, state.h0, state.IrrigationCount});
     if (simulation_.lastTickEvents().drewCheckDaySnapshot)

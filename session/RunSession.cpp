@@ -22,7 +22,7 @@ constexpr ReportPolicy::Time kStall{250};
 }  // namespace
 
 RunSession::RunSession(SessionView &view, std::string decimalSeparator)
-    : view_(view), simulation_(chart_, *this, std::move(decimalSeparator)), recorder_(simulation_, hydrograph_)
+    : view_(view), simulation_(chart_, *this, std::move(decimalSeparator)), recorder_(simulation_, *this, hydrograph_)
 {
     loadChart1(chart_);
 }

@@ -33,6 +33,25 @@
     </message>
 </context>
 <context>
+    <name>DaysButtons</name>
+    <message>
+        <source>Últimos ciclos</source>
+        <translation>Last cycles</translation>
+    </message>
+    <message>
+        <source>Mostra os últimos cinco turnos de rega (5 × TR) e acompanha a simulação</source>
+        <translation>Shows the last five irrigation intervals (5 × TR) and follows the simulation</translation>
+    </message>
+    <message>
+        <source>Ver tudo</source>
+        <translation>Show all</translation>
+    </message>
+    <message>
+        <source>Mostra a simulação inteira (também com um clique duplo no gráfico)</source>
+        <translation>Shows the whole simulation (a double-click on the chart does too)</translation>
+    </message>
+</context>
+<context>
     <name>EquilibriumPanel</name>
     <message>
         <source>Equilíbrio dinâmico</source>
@@ -604,7 +623,7 @@
     </message>
     <message>
         <source>A altura do lençol no meio do espaçamento a cada tique, desde o início da simulação; os pontos marcam o dia N de cada irrigação e a linha tracejada, a altura no dia N quando o equilíbrio é alcançado</source>
-        <translation>The height of the water table at mid-spacing at every tick, since the start of the simulation; the dots mark day N of each irrigation and the dashed line, the height on day N once equilibrium is reached</translation>
+        <translation type="vanished">The height of the water table at mid-spacing at every tick, since the start of the simulation; the dots mark day N of each irrigation and the dashed line, the height on day N once equilibrium is reached</translation>
     </message>
     <message>
         <source>Equilíbrio dinâmico</source>
@@ -641,6 +660,10 @@
     <message>
         <source>; chuva</source>
         <translation>; rain</translation>
+    </message>
+    <message>
+        <source>A altura do lençol no meio do espaçamento a cada tique, desde o início da simulação; os pontos marcam o dia N de cada irrigação e a linha tracejada, a altura no dia N quando o equilíbrio é alcançado. A roda do mouse amplia o tempo, arrastar o desloca e um clique duplo mostra tudo de novo</source>
+        <translation>The height of the water table at mid-spacing at every tick, since the start of the simulation; the dots mark day N of each irrigation and the dashed line, the height on day N once equilibrium is reached. The mouse wheel zooms in on time, dragging moves it and a double-click shows everything again</translation>
     </message>
 </context>
 <context>

@@ -44,17 +44,19 @@ void prepareApplication(QApplication &application, const QIcon &icon)
     useWindowFont();
 }
 
-std::unique_ptr<QApplication> startOffscreenApplication(int &argc, char **argv)
+std::unique_ptr<QApplication> startOffscreenApplication(int &argc, char **argv, QSize screen)
 {
     // The offscreen platform's own screen (800 x 600) is smaller than the
-    // window, which would then open made smaller; this one holds it at any
-    // display scale up to 2.
+    // window, which would then open made smaller; this one is as given.
     QTemporaryFile screens(QDir::tempPath() + QStringLiteral("/vadorim-screen-XXXXXX.json"));
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty() || platform == "offscreen") {
         if (screens.open()) {
-            screens.write(R"({"screens": [{"name": "offscreen", "x": 0, "y": 0, "width": 2560, "height": 1600,
-                              "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            screens.write(QStringLiteral(R"({"screens": [{"name": "offscreen", "x": 0, "y": 0, "width": %1, "height": %2,
+                              "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                              .arg(screen.width())
+                              .arg(screen.height())
+                              .toUtf8());
             screens.flush();
             qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
         } else {

@@ -3,6 +3,7 @@
 // program, stand-ins for the fonts the layout names, its version and its icon.
 #pragma once
 
+#include <QSize>
 #include <memory>
 
 class QApplication;
@@ -19,9 +20,10 @@ QFont windowFont();
 void prepareApplication(QApplication &application, const QIcon &icon);
 
 // The application object of the window tests and benchmarks: offscreen, on a
-// screen of 2560 x 1600 pixels, unless QT_QPA_PLATFORM names another platform
-// or offscreen settings of its own,
-// with the font stand-ins of the program. `argc` must outlive the application.
-std::unique_ptr<QApplication> startOffscreenApplication(int &argc, char **argv);
+// screen of `screen` device pixels (2560 x 1600, which holds the window at any
+// display scale up to 2, unless given), unless QT_QPA_PLATFORM names another
+// platform or offscreen settings of its own, with the font stand-ins of the
+// program. `argc` must outlive the application.
+std::unique_ptr<QApplication> startOffscreenApplication(int &argc, char **argv, QSize screen = QSize(2560, 1600));
 
 }  // namespace vadorim

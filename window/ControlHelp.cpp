@@ -58,7 +58,8 @@ constexpr ControlHelp kHelp[] = {
     {"HeadChart", {}, QT_TRANSLATE_NOOP("TForm1", "Lençol no meio do espaçamento ao longo do tempo"),
      QT_TRANSLATE_NOOP("TForm1", "A altura do lençol no meio do espaçamento a cada tique, desde o início da "
                                  "simulação; os pontos marcam o dia N de cada irrigação e a linha tracejada, "
-                                 "a altura no dia N quando o equilíbrio é alcançado")},
+                                 "a altura no dia N quando o equilíbrio é alcançado. A roda do mouse amplia o "
+                                 "tempo, arrastar o desloca e um clique duplo mostra tudo de novo")},
     {"EquilibriumBox", {}, QT_TRANSLATE_NOOP("TForm1", "Equilíbrio dinâmico"),
      QT_TRANSLATE_NOOP("TForm1", "As alturas a que o lençol chega depois de muitas irrigações, se o dia N fica "
                                  "abaixo da linha RAÍZES (P/3) e o maior espaçamento para o qual fica")},

@@ -10,6 +10,7 @@
 #include "AnalysisRunner.h"
 #include "Chart1Layout.h"
 #include "ControlHelp.h"
+#include "DaysButtons.h"
 #include "DefaultInputs.h"
 #include "InputTable.h"
 #include "Language.h"
@@ -28,6 +29,14 @@ const char *const kFailingFrame = "QLineEdit { border: 1px solid rgb(220, 0, 0);
 // The smallest client area: it fits a 1366 x 768 screen with a panel and a
 // title bar, and a 1600 x 1000 screen at a display scale of 1.5.
 constexpr QSize kMinimumClientSize(960, 600);
+// The least heights the two charts keep while the other can give way (in a
+// window smaller than the default). The head over time needs about 180 pixels
+// for its title row, its legend, its axes and a line one can follow, as on a
+// 1366 x 768 laptop or a 1600 x 1000 screen at a display scale of 1.5. The
+// cross-section is the main picture: below a window 661 pixels tall both are
+// at these heights, and from there on the strip under it gives way.
+constexpr int kHeadChartFloor = 180;
+constexpr int kCrossSectionFloor = 317;
 
 QString systemDecimalSeparator()
 {
@@ -81,15 +90,18 @@ void TForm1::setUpLayout()
 {
     // The chart takes what the window gains or loses in width; the strip below
     // it, with the head over time and the equilibrium panel, shares the change
-    // in height with it.
+    // in height with it, each down to its floor.
     setMinimumSize(kMinimumClientSize);
     const QRect chartAtDefault = ui->Chart1->geometry();
-    column_.addCell(chartAtDefault, 1, ui->Chart1);
-    stripCell_ = column_.addCell(QRect(chartAtDefault.left(), chartAtDefault.bottom() + 1, chartAtDefault.width(),
-                                       kDefaultClientSize.height() - chartAtDefault.bottom() - 1),
-                                 1);
+    const int chartCell = column_.addCell(chartAtDefault, 1, ui->Chart1);
+    const QRect stripAtDefault(chartAtDefault.left(), chartAtDefault.bottom() + 1, chartAtDefault.width(),
+                               kDefaultClientSize.height() - chartAtDefault.bottom() - 1);
+    stripCell_ = column_.addCell(stripAtDefault, 1);
     headChartAtDefault_ = ui->HeadChart->geometry();
     panelAtDefault_ = ui->EquilibriumBox->geometry();
+    column_.setFloor(chartCell, kCrossSectionFloor);
+    // The strip's floor leaves the head over time its own, with the strip's margins around it.
+    column_.setFloor(stripCell_, kHeadChartFloor + stripAtDefault.height() - headChartAtDefault_.height());
 
     fitCaptions();
 
@@ -179,6 +191,12 @@ void TForm1::setUpChart()
 {
     ui->Chart1->setChart(&session_.chart());
     ui->HeadChart->setHydrograph(&session_.hydrograph());
+    // "Últimos ciclos" and "Ver tudo" at the right end of the head over time's
+    // title row; its left end is left free.
+    daysButtons_ = new DaysButtons;
+    ui->HeadChart->putInTitleRow(daysButtons_, Qt::AlignRight);
+    connect(daysButtons_, &DaysButtons::lastCyclesClicked, this, [this] { session_.hydrograph().showLastCycles(); });
+    connect(daysButtons_, &DaysButtons::wholeRunClicked, this, [this] { session_.hydrograph().showWholeRun(); });
 }
 
 TForm1::~TForm1()

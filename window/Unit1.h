@@ -23,6 +23,7 @@
 namespace Ui {
 class TForm1;
 }
+class DaysButtons;
 class QLineEdit;
 class QTimer;
 class QToolButton;
@@ -52,6 +53,8 @@ public:
     vadorim::AnalysisInputs analysisInputs() const;
     // Scenarios, the chart's picture and the data export, on the "Arquivo" button.
     vadorim::HandoutActions &handoutActions() { return *handouts_; }
+    // "Últimos ciclos" and "Ver tudo", in the head over time's title row.
+    DaysButtons &daysButtons() { return *daysButtons_; }
 
     // Where the user's decimal separator is read, at creation and again when the
     // locale changes: userDecimalSeparator() unless replaced (tests).
@@ -173,9 +176,10 @@ private:
     std::optional<vadorim::AnalysisReport> shownAnalysis_;
     vadorim::HandoutActions *handouts_ = nullptr;
     QToolButton *handoutButton_ = nullptr;
+    DaysButtons *daysButtons_ = nullptr;
     // The part of the window that follows its size: cell 0 is the chart, cell
     // 1 the strip under it with the head over time and the equilibrium panel;
-    // the two share the extra height.
+    // the two share the extra height, and in a smaller window keep their floors.
     GrowingColumn column_{kDefaultClientSize};
     int stripCell_ = 0;
     QRect headChartAtDefault_;

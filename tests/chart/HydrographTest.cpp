@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The head-over-time chart as data: heads and check-day markers with axes that
-// follow them, levels that survive a new run, and one change notice per batch.
+// follow them, levels that survive a new run, one change notice per batch, and
+// the days on show, whose moves alone tell a view to redraw its axes.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "Hydrograph.h"
 #include "HydrographStyle.h"
@@ -136,6 +139,92 @@ TEST_F(HydrographTest, UnchangedLevelsAndRefusedPointsChangeNothing)
     chart.setEquilibrium(std::nullopt);
     EXPECT_TRUE(chart.changed());
     EXPECT_NE(chart.levelsRevision(), levels);
+}
+
+// Heads one tick (0.01 day) apart from day `from` up to `to`, with the interval set as a recorder sets it.
+void runTicks(Hydrograph &chart, double from, double to, std::optional<double> interval = 7.0)
+{
+    for (long k = std::lround(from * 100); k <= std::lround(to * 100); ++k) {
+        chart.setIrrigationInterval(interval);
+        chart.addHead(k * 0.01, 0.3);
+    }
+}
+
+TEST_F(HydrographTest, TheDaysOnShowFollowTheMode)
+{
+    runTicks(chart, 0, 100);
+    ASSERT_EQ(chart.days().upper(), 128);
+    EXPECT_EQ(chart.daysMode(), DaysInView::Mode::WholeRun);
+    EXPECT_EQ(chart.shownDays(), (DaysInView::Range{0, 128}));
+
+    chart.showLastCycles();
+    EXPECT_EQ(chart.daysMode(), DaysInView::Mode::LastCycles);
+    EXPECT_NEAR(chart.shownDays().lower, 65.1, 1e-9);
+    EXPECT_NEAR(chart.shownDays().upper, 100.1, 1e-9);
+    // A new interval typed during the run: five of the new.
+    chart.setIrrigationInterval(3.0);
+    EXPECT_NEAR(chart.shownDays().width(), 15, 1e-9);
+    EXPECT_GE(chart.shownDays().upper, 100);
+    // Rain: the one fall is the whole run.
+    chart.setIrrigationInterval(std::nullopt);
+    EXPECT_EQ(chart.shownDays(), (DaysInView::Range{0, 128}));
+
+    chart.chooseDays({20, 30});
+    EXPECT_EQ(chart.daysMode(), DaysInView::Mode::Chosen);
+    EXPECT_EQ(chart.shownDays(), (DaysInView::Range{20, 30}));
+    runTicks(chart, 100.01, 200);
+    EXPECT_EQ(chart.shownDays(), (DaysInView::Range{20, 30}));
+
+    chart.showWholeRun();
+    EXPECT_EQ(chart.shownDays(), (DaysInView::Range{0, 256}));
+    // A range chosen for a run means nothing to the next.
+    chart.chooseDays({20, 30});
+    chart.startRun();
+    EXPECT_EQ(chart.shownDays(), (DaysInView::Range{0, hydrograph::kInitialDays}));
+}
+
+// A view redraws its axes and levels when the axes' revision moves: while the
+// last cycles are followed, once a step of 0.7 day rather than at every tick;
+// while a chosen range is on show, never because of the run.
+TEST_F(HydrographTest, TheAxesChangeOnlyWhenTheDaysOnShowMove)
+{
+    struct Case {
+        const char *name;
+        void (*select)(Hydrograph &);
+        int fewest;
+        int most;
+    };
+    const Case cases[] = {
+        {"last cycles", [](Hydrograph &c) { c.showLastCycles(); }, 16, 18},
+        {"chosen", [](Hydrograph &c) { c.chooseDays({1, 2}); }, 0, 0},
+        {"whole run, its axis doubling once", [](Hydrograph &c) { c.showWholeRun(); }, 1, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Hydrograph data;
+        runTicks(data, 0, 50);
+        c.select(data);
+        data.clearChanged();
+        const unsigned axes = data.axesRevision();
+        runTicks(data, 50.01, 62);  // past 60.8 days, where the whole run's axis doubles; the heads stay
+        EXPECT_GE(int(data.axesRevision() - axes), c.fewest);
+        EXPECT_LE(int(data.axesRevision() - axes), c.most);
+    }
+}
+
+TEST_F(HydrographTest, ChoosingWhatIsOnShowAgainChangesNothing)
+{
+    runTicks(chart, 0, 10);
+    chart.clearChanged();
+    const unsigned axes = chart.axesRevision();
+    chart.showWholeRun();
+    chart.chooseDays({0, hydrograph::kInitialDays * 2});  // the range already on show
+    chart.chooseDays({std::nan(""), 3});
+    EXPECT_FALSE(chart.changed());
+    EXPECT_EQ(chart.axesRevision(), axes);
+    chart.chooseDays({2, 3});
+    EXPECT_TRUE(chart.changed());
+    EXPECT_NE(chart.axesRevision(), axes);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // drew; a new run from day 0.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "Chart1Layout.h"
@@ -59,7 +60,7 @@ protected:
     HeadlessControls controls{","};
     Simulation simulation{chart, controls, ","};
     Hydrograph hydrograph;
-    RunRecorder recorder{simulation, hydrograph};
+    RunRecorder recorder{simulation, controls, hydrograph};
 };
 
 TEST_F(RunRecorderTest, OnePointPerTickAtItsDayAndHead)
@@ -125,6 +126,35 @@ TEST_F(RunRecorderTest, SoilSurfaceIsThePTheTickRead)
     controls.setInputText(Input::P, "0,9");
     run(1);
     EXPECT_EQ(*hydrograph.soilSurface(), 0.9);
+}
+
+// The last cycles are counted in the interval the tick read; in rain mode,
+// whose tick pushes TR ahead of the time, there is none.
+TEST_F(RunRecorderTest, TheIntervalIsTheTRTheTickReadAndNoneInRain)
+{
+    EXPECT_FALSE(hydrograph.irrigationInterval());
+    struct Case {
+        const char *name;
+        const char *interval;
+        bool rain;
+        std::optional<double> recorded;
+    };
+    const Case cases[] = {
+        {"the default", "7", false, 7.0},
+        {"typed during the run", "2,5", false, 2.5},
+        {"rain", "7", true, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        controls.setInputText(Input::TR, c.interval);
+        if (c.rain)
+            controls.checkRain();
+        run(150);
+        EXPECT_EQ(hydrograph.irrigationInterval(), c.recorded);
+    }
+    // The last cycles of the rain run are the whole of it.
+    hydrograph.showLastCycles();
+    EXPECT_EQ(hydrograph.shownDays().upper, hydrograph.days().upper());
 }
 
 TEST_F(RunRecorderTest, AFailingTickAddsNothing)

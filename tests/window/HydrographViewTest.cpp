@@ -2,15 +2,18 @@
 // The head-over-time chart on screen: one repaint per batch of changes, only
 // the new tail handed to QCustomPlot and repainted, the whole line again after
 // the history thinned itself, the screen after many such repaints, the levels
-// with their legend and label, a new run emptied, and the picture in the
-// cross-section's colours.
+// with their legend and label, a new run emptied, the picture in the
+// cross-section's colours, and the time axis zoomed by the wheel, moved by a
+// drag, restored by a double-click and following the last cycles.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QWheelEvent>
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -280,6 +283,137 @@ TEST_F(HydrographViewTest, PictureShowsHeadsMarkersAndLevelsInTheirColours)
     EXPECT_GT(count(QColor(68, 102, 163)), 200);  // the head line
     EXPECT_GT(count(QColor(0, 128, 64)), 200);    // the root-zone level
     EXPECT_GT(count(QColor(241, 76, 20)), 200);   // markers and the equilibrium line
+}
+
+// The user's gestures on the plot, as the window system delivers them.
+void wheel(QWidget &view, QPoint at, int steps)
+{
+    QWheelEvent event(at, view.mapToGlobal(at), QPoint(), QPoint(0, 120 * steps), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&view, &event);
+}
+
+void drag(QWidget &view, QPoint from, QPoint to)
+{
+    const auto send = [&view](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, view.mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    for (int k = 1; k <= 4; ++k)
+        send(QEvent::MouseMove, from + (to - from) * k / 4, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+class GestureTest : public HydrographViewTest {
+protected:
+    GestureTest()
+    {
+        view.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+        data->setRootZone(1.0 / 3);
+        addTicks(1, 2000);  // 20 days on an axis of 0 .. 32
+        settle();
+    }
+
+    // A point of the plot at day `day`, half way up.
+    QPoint atDay(double day) const
+    {
+        return {int(std::lround(view.xAxis->coordToPixel(day))), view.axisRect()->rect().center().y()};
+    }
+
+    void expectAxisShowsTheData()
+    {
+        EXPECT_EQ(view.xAxis->range().lower, data->shownDays().lower);
+        EXPECT_EQ(view.xAxis->range().upper, data->shownDays().upper);
+        // The levels run across what is on show.
+        EXPECT_EQ(handed(view.rootZoneGraph()),
+                  (std::vector<Point>{{data->shownDays().lower, 1.0 / 3}, {data->shownDays().upper, 1.0 / 3}}));
+    }
+};
+
+TEST_F(GestureTest, TheWheelZoomsAndADragMovesTheTimeAxisOnly)
+{
+    const QCPRange heads = view.yAxis->range();
+    const double pixelDays = 32.0 / view.axisRect()->width();
+    struct Case {
+        const char *name;
+        std::function<void()> gesture;
+        DaysInView::Range expected;
+        double tolerance;  // days
+    };
+    const Case cases[] = {
+        // QCustomPlot scales by 0.85 a notch, about the day under the pointer.
+        {"a notch in at day 16", [&] { wheel(view, atDay(16), 1); }, {16 - 16 * 0.85, 16 + 16 * 0.85}, pixelDays},
+        {"two notches out at day 8", [&] { wheel(view, atDay(8), -2); },
+         {8 - 8 / (0.85 * 0.85), 8 + 24 / (0.85 * 0.85)}, pixelDays},
+        // The days follow the pointer: dragged to the right, earlier days come into view.
+        {"dragged 100 pixels right", [&] { drag(view, atDay(20), atDay(20) + QPoint(100, 0)); },
+         {-100 * pixelDays, 32 - 100 * pixelDays}, pixelDays},
+        {"dragged 50 pixels left and up", [&] { drag(view, atDay(10), atDay(10) + QPoint(-50, -40)); },
+         {50 * pixelDays, 32 + 50 * pixelDays}, pixelDays},
+        // However far the wheel goes in, the axis keeps ten ticks in view.
+        {"sixty notches in at day 16", [&] { wheel(view, atDay(16), 60); },
+         {16 - DaysInView::kNarrowestDays / 2, 16 + DaysInView::kNarrowestDays / 2}, pixelDays},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        data->showWholeRun();
+        settle();
+        ASSERT_EQ(view.xAxis->range().upper, 32);
+        c.gesture();
+        settle();
+        EXPECT_EQ(data->daysMode(), DaysInView::Mode::Chosen);
+        EXPECT_NEAR(data->shownDays().lower, c.expected.lower, c.tolerance);
+        EXPECT_NEAR(data->shownDays().upper, c.expected.upper, c.tolerance);
+        expectAxisShowsTheData();
+        EXPECT_EQ(view.yAxis->range(), heads);
+    }
+}
+
+TEST_F(GestureTest, AChosenRangeStaysAsTheRunGoesOnUntilADoubleClick)
+{
+    drag(view, atDay(10), atDay(10) + QPoint(-60, 0));
+    settle();
+    const DaysInView::Range chosen = data->shownDays();
+    ASSERT_EQ(data->daysMode(), DaysInView::Mode::Chosen);
+    addTicks(2001, 3000);  // on to day 50: the whole run's axis doubles
+    settle();
+    ASSERT_EQ(data->days().upper(), 64);
+    EXPECT_EQ(data->shownDays(), chosen);
+    expectAxisShowsTheData();
+    // The new heads were handed over all the same, for when they come into view.
+    EXPECT_EQ(handed(view.headGraph()), expected(data->heads()));
+
+    QTest::mouseDClick(&view, Qt::LeftButton, Qt::NoModifier, atDay(20));
+    settle();
+    EXPECT_EQ(data->daysMode(), DaysInView::Mode::WholeRun);
+    EXPECT_EQ(view.xAxis->range().upper, 64);
+    expectAxisShowsTheData();
+}
+
+TEST_F(GestureTest, TheLastCyclesFollowTheTicksInSteps)
+{
+    data->setIrrigationInterval(7.0);
+    data->showLastCycles();
+    addTicks(2001, 3000);  // on to day 49.99
+    settle();
+    EXPECT_NEAR(view.xAxis->range().size(), 35, 1e-9);
+    EXPECT_NEAR(view.xAxis->range().upper, 50.4, 1e-9);
+    expectAxisShowsTheData();
+    // A day and a half of ticks, ten at a time as at 10x: the axis moves on
+    // twice (past 50.4 and 51.1 days), the other repaints draw the curves alone.
+    const int whole = view.wholeRefreshes();
+    const int curves = view.curveRefreshes();
+    for (int batch = 0; batch < 15; ++batch) {
+        addTicks(5001 + 10 * batch, 10);
+        settle();
+        ASSERT_GE(view.xAxis->range().upper, data->heads().lastX());
+    }
+    EXPECT_NEAR(view.xAxis->range().upper, 51.8, 1e-9);
+    EXPECT_EQ(view.wholeRefreshes() - whole, 2);
+    EXPECT_EQ(view.curveRefreshes() - curves, 13);
+    expectAxisShowsTheData();
 }
 
 }  // namespace
