@@ -29,14 +29,11 @@ const char *const kFailingFrame = "QLineEdit { border: 1px solid rgb(220, 0, 0);
 // The smallest client area: it fits a 1366 x 768 screen with a panel and a
 // title bar, and a 1600 x 1000 screen at a display scale of 1.5.
 constexpr QSize kMinimumClientSize(960, 600);
-// The least heights the two charts keep while the other can give way (in a
-// window smaller than the default). The head over time needs about 180 pixels
-// for its title row, its legend, its axes and a line one can follow, as on a
-// 1366 x 768 laptop or a 1600 x 1000 screen at a display scale of 1.5. The
-// cross-section is the main picture: below a window 661 pixels tall both are
-// at these heights, and from there on the strip under it gives way.
+// The least height the head over time keeps in a window smaller than the
+// default: about 180 pixels for its title row, its legend, its axes and a line
+// one can follow, as on a 1366 x 768 laptop or a 1600 x 1000 screen at a
+// display scale of 1.5. Below that the cross-section gives up the height.
 constexpr int kHeadChartFloor = 180;
-constexpr int kCrossSectionFloor = 317;
 
 QString systemDecimalSeparator()
 {
@@ -93,13 +90,12 @@ void TForm1::setUpLayout()
     // in height with it, each down to its floor.
     setMinimumSize(kMinimumClientSize);
     const QRect chartAtDefault = ui->Chart1->geometry();
-    const int chartCell = column_.addCell(chartAtDefault, 1, ui->Chart1);
+    column_.addCell(chartAtDefault, 1, ui->Chart1);
     const QRect stripAtDefault(chartAtDefault.left(), chartAtDefault.bottom() + 1, chartAtDefault.width(),
                                kDefaultClientSize.height() - chartAtDefault.bottom() - 1);
     stripCell_ = column_.addCell(stripAtDefault, 1);
     headChartAtDefault_ = ui->HeadChart->geometry();
     panelAtDefault_ = ui->EquilibriumBox->geometry();
-    column_.setFloor(chartCell, kCrossSectionFloor);
     // The strip's floor leaves the head over time its own, with the strip's margins around it.
     column_.setFloor(stripCell_, kHeadChartFloor + stripAtDefault.height() - headChartAtDefault_.height());
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window smaller than its default, as small screens make it: the head over
-// time keeps 180 pixels while the cross-section can give up height, then the
-// cross-section keeps its floor and the strip under it gives way. And the
+// time keeps 180 pixels and the cross-section gives up the height. And the
 // column that shares the window's height: floors kept while they can be, every
 // pixel handed out, no cell growing as the window shrinks.
 #include <QWidget>
@@ -15,7 +14,7 @@ namespace {
 
 using SmallWindowTest = WindowFixture;
 
-TEST_F(SmallWindowTest, TheHeadOverTimeKeeps180PixelsWhileTheCrossSectionCanGiveWay)
+TEST_F(SmallWindowTest, TheHeadOverTimeKeeps180PixelsAndTheCrossSectionGivesWay)
 {
     struct Case {
         const char *screen;
@@ -31,10 +30,8 @@ TEST_F(SmallWindowTest, TheHeadOverTimeKeeps180PixelsWhileTheCrossSectionCanGive
         // Then the cross-section gives up the rest.
         {"1366 x 768 with more around it", {1234, 680}, 336, 180},
         {"1600 x 1000 at a display scale of 1.5", {1066, 666}, 322, 180},
-        // Down to its own floor, 317 pixels; from there on the strip gives way.
-        {"both at their floors", {1234, 661}, 317, 180},
-        {"1000 x 640", {1000, 640}, 317, 159},
-        {"the smallest window", {960, 600}, 317, 119},
+        {"1000 x 640", {1000, 640}, 296, 180},
+        {"the smallest window", {960, 600}, 256, 180},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.screen);
@@ -70,7 +67,7 @@ TEST(GrowingColumnTest, EveryPixelIsHandedOutAndNoCellGrowsAsTheWindowShrinks)
         std::vector<CellRow> cells;
     };
     const Case cases[] = {
-        {"the window's", {{{207, 145, 951, 390}, 1, 317}, {{207, 535, 951, 251}, 1, 199}}},
+        {"the window's", {{{207, 145, 951, 390}, 1, 0}, {{207, 535, 951, 251}, 1, 199}}},
         {"three cells, one that only moves",
          {{{0, 0, 100, 300}, 2, 150}, {{0, 300, 100, 40}, 0, 40}, {{0, 340, 100, 200}, 1, 120}}},
         {"no floors", {{{0, 10, 100, 300}, 1, 0}, {{0, 310, 100, 200}, 3, 0}}},
