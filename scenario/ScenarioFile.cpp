@@ -25,6 +25,7 @@ namespace {
 using Json = nlohmann::json;
 using Problem = ScenarioError::Problem;
 using Input = FormControls::Input;
+
 constexpr const char *kVersionKey = "versao";
 constexpr const char *kModeKey = "modo";
 constexpr const char *kInputsKey = "entradas";
