@@ -30,25 +30,6 @@ constexpr std::size_t kReadPiece = 64 * 1024;  // bytes
     throw ScenarioError(problem, path, Message{text, std::move(values)});
 }
 
-// What a file that is not a regular file is, in the user's words; null for a
-// regular file.
-const char *otherKindOfFile(mode_t mode)
-{
-    if (S_ISREG(mode))
-        return nullptr;
-    if (S_ISDIR(mode))
-        return QT_TRANSLATE_NOOP("Messages", "é uma pasta, não um arquivo");
-    if (S_ISFIFO(mode))
-        return QT_TRANSLATE_NOOP("Messages", "é um pipe nomeado (FIFO), não um arquivo comum");
-    if (S_ISSOCK(mode))
-        return QT_TRANSLATE_NOOP("Messages", "é um socket, não um arquivo comum");
-    if (S_ISCHR(mode))
-        return QT_TRANSLATE_NOOP("Messages", "é um dispositivo de caracteres, não um arquivo comum");
-    if (S_ISBLK(mode))
-        return QT_TRANSLATE_NOOP("Messages", "é um dispositivo de blocos, não um arquivo comum");
-    return QT_TRANSLATE_NOOP("Messages", "não é um arquivo comum");
-}
-
 void refuseUnlessRegular(mode_t mode, const std::string &path)
 {
     if (const char *kind = otherKindOfFile(mode))
@@ -92,6 +73,23 @@ private:
 };
 
 }  // namespace
+
+const char *otherKindOfFile(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return nullptr;
+    if (S_ISDIR(mode))
+        return QT_TRANSLATE_NOOP("Messages", "é uma pasta, não um arquivo");
+    if (S_ISFIFO(mode))
+        return QT_TRANSLATE_NOOP("Messages", "é um pipe nomeado (FIFO), não um arquivo comum");
+    if (S_ISSOCK(mode))
+        return QT_TRANSLATE_NOOP("Messages", "é um socket, não um arquivo comum");
+    if (S_ISCHR(mode))
+        return QT_TRANSLATE_NOOP("Messages", "é um dispositivo de caracteres, não um arquivo comum");
+    if (S_ISBLK(mode))
+        return QT_TRANSLATE_NOOP("Messages", "é um dispositivo de blocos, não um arquivo comum");
+    return QT_TRANSLATE_NOOP("Messages", "não é um arquivo comum");
+}
 
 std::string streamBytes(int fd, const std::string &name, std::size_t limit)
 {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <sys/types.h>
 
 namespace vadorim {
 
@@ -15,6 +16,10 @@ namespace vadorim {
 // file claimed when it was looked at (it may still be growing). Throws
 // ScenarioError naming the file and what stopped the read.
 std::string regularFileBytes(const std::string &path, std::size_t limit);
+
+// What a file of `mode` (as stat gives it) is when it is not a regular file,
+// in the user's words; null for a regular file.
+const char *otherKindOfFile(mode_t mode);
 
 // The bytes read from the open file `fd` up to its end, at most `limit` + 1;
 // `name` names it in errors.

@@ -1,27 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reads and writes scenario files with QtCore's JSON: the size is checked
-// before the bytes are parsed, repeated keys (which Qt's reader would let
-// pass, keeping the last) right after, the version before the fields, and
-// each field for its presence, its type and, for the texts, its length.
+// Reads and writes scenario files: the size is checked before the text is
+// read as JSON (JsonText.h, by the rules these files have always been read
+// with), repeated keys right after, the version before the fields, and each
+// field for its presence, its type and, for the texts, its length. The
+// document is then held by nlohmann's JSON, which also writes the files.
 
 #include "ScenarioFile.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QSaveFile>
-#include <QString>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
+#include "JsonText.h"
 #include "RepeatedKeys.h"
 #include "ScenarioBytes.h"
-#include "Wording.h"
+#include "ScenarioSave.h"
+#include "Utf8Text.h"
 
 namespace vadorim {
 
 namespace {
 
+using Json = nlohmann::json;
 using Problem = ScenarioError::Problem;
 using Input = FormControls::Input;
 
@@ -38,12 +39,7 @@ constexpr double kLargestExactWhole = 9007199254740992.0;
 // A key named in a message is cut to this many bytes: it may be as long as the file.
 constexpr std::size_t kLongestKeyShown = 60;
 
-QString qtPath(const std::string &path)
-{
-    return QString::fromStdString(path);
-}
-
-std::string quoted(std::string_view name)
+std::string inQuotes(std::string_view name)
 {
     std::string text;
     text.reserve(name.size() + 2);
@@ -65,77 +61,90 @@ std::string shortened(std::string_view text)
     return std::string(text.substr(0, end)) + "…";
 }
 
+// An input text as the file holds it: UTF-8 (each byte that starts no
+// character becomes U+FFFD) without a byte-order mark at its start, which a
+// reader takes for no part of the text.
+std::string writtenText(std::string_view typed)
+{
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (typed.starts_with(kByteOrderMark))
+        typed.remove_prefix(kByteOrderMark.size());
+    return wellFormedUtf8(typed);
+}
+
 // A detail whose values are field names, quoted as in the file.
 Message detail(const char *text, std::vector<std::string> values = {})
 {
     return {text, std::move(values)};
 }
 
-std::int64_t readVersion(const QJsonObject &root, const std::string &path)
+std::int64_t readVersion(const Json &root, const std::string &path)
 {
-    const QJsonValue value = root.value(QLatin1String(kVersionKey));
-    if (value.isUndefined())
+    const auto value = root.find(kVersionKey);
+    if (value == root.end())
         throw ScenarioError(Problem::MissingField, path,
-                            detail(QT_TRANSLATE_NOOP("Messages", "falta o campo %1"), {quoted(kVersionKey)}));
-    const double version = value.toDouble(-1);
-    if (!value.isDouble() || version != std::floor(version))
+                            detail(QT_TRANSLATE_NOOP("Messages", "falta o campo %1"), {inQuotes(kVersionKey)}));
+    // Whole or not, any number is read as a double, as the version has always been.
+    const double version = value->is_number() ? value->get<double>() : -1;
+    if (!value->is_number() || version != std::floor(version))
         throw ScenarioError(Problem::WrongType, path,
                             detail(QT_TRANSLATE_NOOP("Messages", "o campo %1 deve ser um número inteiro"),
-                                   {quoted(kVersionKey)}));
+                                   {inQuotes(kVersionKey)}));
     if (std::abs(version) > kLargestExactWhole)
         throw ScenarioError(Problem::WrongType, path,
                             detail(QT_TRANSLATE_NOOP("Messages", "o campo %1 é grande demais para ser uma versão"),
-                                   {quoted(kVersionKey)}));
+                                   {inQuotes(kVersionKey)}));
     return static_cast<std::int64_t>(version);
 }
 
-bool readRain(const QJsonObject &root, const std::string &path)
+bool readRain(const Json &root, const std::string &path)
 {
-    const QJsonValue value = root.value(QLatin1String(kModeKey));
-    if (value.isUndefined())
+    const auto value = root.find(kModeKey);
+    if (value == root.end())
         throw ScenarioError(Problem::MissingField, path,
-                            detail(QT_TRANSLATE_NOOP("Messages", "falta o campo %1"), {quoted(kModeKey)}));
-    if (value == QLatin1String(kIrrigationMode))
+                            detail(QT_TRANSLATE_NOOP("Messages", "falta o campo %1"), {inQuotes(kModeKey)}));
+    if (*value == kIrrigationMode)
         return false;
-    if (value == QLatin1String(kRainMode))
+    if (*value == kRainMode)
         return true;
     throw ScenarioError(Problem::WrongType, path,
                         detail(QT_TRANSLATE_NOOP("Messages", "o campo %1 deve ser %2 ou %3"),
-                               {quoted(kModeKey), quoted(kIrrigationMode), quoted(kRainMode)}));
+                               {inQuotes(kModeKey), inQuotes(kIrrigationMode), inQuotes(kRainMode)}));
 }
 
-void checkLength(std::string_view name, const QString &text, const std::string &path)
+// `text` is well-formed UTF-8.
+void checkLength(std::string_view name, std::string_view text, const std::string &path)
 {
-    // Counted in characters, as the user sees them, not in UTF-16 units.
-    if (static_cast<std::size_t>(text.toUcs4().size()) > kMaxInputTextLength)
+    // Counted in characters, as the user sees them, not in bytes.
+    if (characterCount(text) > kMaxInputTextLength)
         throw ScenarioError(Problem::TextTooLong, path,
                             detail(QT_TRANSLATE_NOOP("Messages", "a entrada %1 passa de %2 caracteres"),
-                                   {quoted(name), std::to_string(kMaxInputTextLength)}));
+                                   {inQuotes(name), std::to_string(kMaxInputTextLength)}));
 }
 
-void readInputs(const QJsonObject &root, const std::string &path, Scenario &scenario)
+void readInputs(const Json &root, const std::string &path, Scenario &scenario)
 {
-    const QJsonValue value = root.value(QLatin1String(kInputsKey));
-    if (value.isUndefined())
+    const auto value = root.find(kInputsKey);
+    if (value == root.end())
         throw ScenarioError(Problem::MissingField, path,
-                            detail(QT_TRANSLATE_NOOP("Messages", "falta o campo %1"), {quoted(kInputsKey)}));
-    if (!value.isObject())
+                            detail(QT_TRANSLATE_NOOP("Messages", "falta o campo %1"), {inQuotes(kInputsKey)}));
+    if (!value->is_object())
         throw ScenarioError(
             Problem::WrongType, path,
             detail(QT_TRANSLATE_NOOP("Messages", "o campo %1 deve ser um objeto com os textos das oito entradas"),
-                   {quoted(kInputsKey)}));
-    const QJsonObject inputs = value.toObject();
+                   {inQuotes(kInputsKey)}));
     for (int k = 0; k < FormControls::kInputCount; ++k) {
         const std::string_view name = inputName(static_cast<Input>(k));
-        const QJsonValue text = inputs.value(QLatin1String(name.data(), static_cast<qsizetype>(name.size())));
-        if (text.isUndefined())
+        const auto text = value->find(name);
+        if (text == value->end())
             throw ScenarioError(Problem::MissingField, path,
-                                detail(QT_TRANSLATE_NOOP("Messages", "falta a entrada %1"), {quoted(name)}));
-        if (!text.isString())
+                                detail(QT_TRANSLATE_NOOP("Messages", "falta a entrada %1"), {inQuotes(name)}));
+        if (!text->is_string())
             throw ScenarioError(Problem::WrongType, path,
-                                detail(QT_TRANSLATE_NOOP("Messages", "a entrada %1 deve ser um texto"), {quoted(name)}));
-        checkLength(name, text.toString(), path);
-        scenario.inputs[static_cast<std::size_t>(k)] = text.toString().toStdString();
+                                detail(QT_TRANSLATE_NOOP("Messages", "a entrada %1 deve ser um texto"), {inQuotes(name)}));
+        const auto &typed = text->get_ref<const std::string &>();
+        checkLength(name, typed, path);
+        scenario.inputs[static_cast<std::size_t>(k)] = typed;
     }
 }
 
@@ -149,22 +158,21 @@ Scenario parseScenario(std::string_view bytes, const std::string &path)
         throw ScenarioError(Problem::TooLarge, path,
                             detail(QT_TRANSLATE_NOOP("Messages", "o arquivo passa de 1 MB e não é um cenário")));
 
-    QJsonParseError error{};
-    const QJsonDocument document =
-        QJsonDocument::fromJson(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), &error);
-    if (error.error != QJsonParseError::NoError)
+    const JsonText text = readJsonText(bytes);
+    if (text.fault)
         throw ScenarioError(Problem::NotJson, path,
                             detail(QT_TRANSLATE_NOOP("Messages", "não é um arquivo JSON válido (%1 no byte %2)"),
-                                   {error.errorString().toStdString(), std::to_string(error.offset)}));
+                                   {std::string(text.fault->reason), std::to_string(text.fault->byte)}));
     if (const std::optional<std::string> key = firstRepeatedKey(bytes))
         throw ScenarioError(Problem::DuplicateKey, path,
                             detail(QT_TRANSLATE_NOOP("Messages", "a chave %1 aparece duas vezes no mesmo objeto"),
-                                   {quoted(shortened(*key))}));
-    if (!document.isObject())
+                                   {inQuotes(shortened(*key))}));
+    // Standard JSON by now, so the library reads all of it.
+    const Json root = Json::parse(text.standard, nullptr, false);
+    if (!root.is_object())
         throw ScenarioError(
             Problem::WrongType, path,
             detail(QT_TRANSLATE_NOOP("Messages", "o JSON deve ser um objeto com os campos de um cenário")));
-    const QJsonObject root = document.object();
 
     const std::int64_t version = readVersion(root, path);
     if (version != kScenarioVersion)
@@ -192,40 +200,23 @@ Scenario readScenarioStream(int fd, const std::string &name)
 
 std::string scenarioJson(const Scenario &scenario)
 {
-    QJsonObject inputs;
-    for (int k = 0; k < FormControls::kInputCount; ++k) {
-        const std::string_view name = inputName(static_cast<Input>(k));
-        inputs.insert(QLatin1String(name.data(), static_cast<qsizetype>(name.size())),
-                      QString::fromStdString(scenario.inputs[static_cast<std::size_t>(k)]));
-    }
-    QJsonObject root;
-    root.insert(QLatin1String(kVersionKey), kScenarioVersion);
-    root.insert(QLatin1String(kModeKey), QLatin1String(scenario.rain ? kRainMode : kIrrigationMode));
-    root.insert(QLatin1String(kInputsKey), inputs);
-    return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
-}
-
-std::string scenarioFailureText(const ScenarioError &error)
-{
-    return worded(Message{ScenarioError::kMessage, {error.path(), worded(error.detail()).toStdString()}}).toStdString();
+    // The keys come out in byte order, as they always have: "entradas",
+    // "modo", "versao", and the inputs from "D" to "mi".
+    Json inputs = Json::object();
+    for (int k = 0; k < FormControls::kInputCount; ++k)
+        inputs[std::string(inputName(static_cast<Input>(k)))] = writtenText(scenario.inputs[std::size_t(k)]);
+    Json root = Json::object();
+    root[kVersionKey] = kScenarioVersion;
+    root[kModeKey] = scenario.rain ? kRainMode : kIrrigationMode;
+    root[kInputsKey] = std::move(inputs);
+    return root.dump(4) + "\n";
 }
 
 void writeScenario(const std::string &path, const Scenario &scenario)
 {
     for (int k = 0; k < FormControls::kInputCount; ++k)
-        checkLength(inputName(static_cast<Input>(k)), QString::fromStdString(scenario.inputs[std::size_t(k)]), path);
-
-    const std::string json = scenarioJson(scenario);
-    QSaveFile file(qtPath(path));
-    if (!file.open(QIODevice::WriteOnly))
-        throw ScenarioError(Problem::Unwritable, path,
-                            detail(QT_TRANSLATE_NOOP("Messages", "não foi possível gravar: %1"),
-                                   {file.errorString().toStdString()}));
-    file.write(json.data(), static_cast<qint64>(json.size()));
-    if (!file.commit())
-        throw ScenarioError(Problem::Unwritable, path,
-                            detail(QT_TRANSLATE_NOOP("Messages", "não foi possível gravar: %1"),
-                                   {file.errorString().toStdString()}));
+        checkLength(inputName(static_cast<Input>(k)), writtenText(scenario.inputs[std::size_t(k)]), path);
+    saveScenarioBytes(path, scenarioJson(scenario));
 }
 
 }  // namespace vadorim

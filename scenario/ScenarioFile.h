@@ -41,7 +41,13 @@ void writeScenario(const std::string &path, const Scenario &scenario);
 // The file's bytes: indented JSON in UTF-8, ending in a line break.
 std::string scenarioJson(const Scenario &scenario);
 
-// The failure as the user reads it, in the language in use.
-std::string scenarioFailureText(const ScenarioError &error);
+// The failure as the user reads it, in the language in use: `word` turns a
+// message of the program's own into that language (the front end's
+// translation, as for the model's messages), the detail first, then the whole.
+template <typename Word>
+std::string scenarioFailureText(const ScenarioError &error, Word word)
+{
+    return word(Message{ScenarioError::kMessage, {error.path(), word(error.detail())}});
+}
 
 }  // namespace vadorim

@@ -7,6 +7,7 @@
 #include "InputTable.h"
 #include "Language.h"
 #include "ScenarioFile.h"
+#include "Wording.h"
 
 #include <algorithm>
 #include <charconv>
@@ -111,7 +112,7 @@ void loadScenario(SimOptions &options, std::string_view path, std::string_view e
     try {
         scenario = path == "-" ? readScenarioStream(STDIN_FILENO, "-") : readScenario(std::string(path));
     } catch (const ScenarioError &error) {
-        throw ScenarioFileError("--cenario: " + scenarioFailureText(error));
+        throw ScenarioFileError("--cenario: " + scenarioFailureText(error, wordedUtf8));
     }
     for (std::size_t k = 0; k < scenario.inputs.size(); ++k)
         options.inputs[k] = std::move(scenario.inputs[k]);

@@ -11,6 +11,11 @@ QString worded(const Message &message)
     return QString::fromStdString(fillMessage(text.toStdString(), message.values));
 }
 
+std::string wordedUtf8(const Message &message)
+{
+    return worded(message).toStdString();
+}
+
 QString worded(const std::string &messageText)
 {
     return translate(kMessagesContext, messageText.c_str());

@@ -11,6 +11,9 @@
 namespace vadorim {
 
 QString worded(const Message &message);
+// The same in UTF-8, for the plain C++ that puts messages together, as
+// scenarioFailureText does with a scenario file's failure.
+std::string wordedUtf8(const Message &message);
 // A message known only by its text (the model's, the platform's English).
 QString worded(const std::string &messageText);
 

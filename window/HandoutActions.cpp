@@ -30,6 +30,7 @@
 #include "Language.h"
 #include "ScenarioExamples.h"
 #include "ScenarioFile.h"
+#include "Wording.h"
 
 namespace vadorim {
 
@@ -260,7 +261,7 @@ bool HandoutActions::openScenario(const QString &path)
     try {
         scenario = readScenario(path.toStdString());
     } catch (const ScenarioError &error) {
-        report(tr("Abrir cenário"), QString::fromStdString(scenarioFailureText(error)));
+        report(tr("Abrir cenário"), QString::fromStdString(scenarioFailureText(error, wordedUtf8)));
         return false;
     }
     hooks_.setScenario(scenario);
@@ -272,7 +273,7 @@ bool HandoutActions::saveScenario(const QString &path)
     try {
         writeScenario(path.toStdString(), hooks_.scenario());
     } catch (const ScenarioError &error) {
-        report(tr("Salvar cenário"), QString::fromStdString(scenarioFailureText(error)));
+        report(tr("Salvar cenário"), QString::fromStdString(scenarioFailureText(error, wordedUtf8)));
         return false;
     }
     return true;

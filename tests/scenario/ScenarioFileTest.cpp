@@ -96,6 +96,69 @@ TEST_F(ScenarioFileTest, FileHoldsTheVersionTheModeAndTheEightTextsByName)
     EXPECT_EQ(parseScenario("\xEF\xBB\xBF" + json, "x"), sampleScenario());
 }
 
+TEST_F(ScenarioFileTest, FileIsWrittenByteForByte)
+{
+    Scenario scenario;
+    scenario.inputs = {"38",
+                       "\xEF\xBB\xBF" "0,5",  // a byte-order mark first is no part of the text
+                       "\t\n\r\b\f\x02\x1F\x7F\"\\/",
+                       "três é 3 ✓ \xF0\x9F\x98\x80",
+                       "",
+                       "x\xEF\xBB\xBF",
+                       "a\xE2\x82" "b\xFF",  // not UTF-8: each stray byte becomes U+FFFD
+                       std::string(1, '\0')};
+    scenario.rain = true;
+    const std::string expected = "{\n"
+                                 "    \"entradas\": {\n"
+                                 "        \"D\": \"x\xEF\xBB\xBF\",\n"
+                                 "        \"K\": \"0,5\",\n"
+                                 "        \"L\": \"38\",\n"
+                                 "        \"N\": \"\\u0000\",\n"
+                                 "        \"P\": \"a\xEF\xBF\xBD\xEF\xBF\xBD" "b\xEF\xBF\xBD\",\n"
+                                 "        \"R\": \"\\t\\n\\r\\b\\f\\u0002\\u001f\x7F\\\"\\\\/\",\n"
+                                 "        \"TR\": \"\",\n"
+                                 "        \"mi\": \"três é 3 ✓ \xF0\x9F\x98\x80\"\n"
+                                 "    },\n"
+                                 "    \"modo\": \"chuva\",\n"
+                                 "    \"versao\": 1\n"
+                                 "}\n";
+    EXPECT_EQ(scenarioJson(scenario), expected);
+    const std::string where = path("aula.vadorim.json");
+    writeScenario(where, scenario);
+    EXPECT_EQ(readScenario(where), parseScenario(expected, "x"));
+    EXPECT_EQ(parseScenario(expected, "x").input(FormControls::Input::K), "0,5");
+}
+
+TEST_F(ScenarioFileTest, TheLongestTextIsCountedInCharactersAsWritten)
+{
+    const struct {
+        const char *label;
+        std::string text;
+        bool written;
+    } cases[] = {
+        {"1000 letters of two bytes", [] { std::string t; for (int k = 0; k < 1000; ++k) t += "ã"; return t; }(), true},
+        {"1000 letters after a byte-order mark", "\xEF\xBB\xBF" + std::string(1000, 'x'), true},
+        {"1001 letters", std::string(1001, 'x'), false},
+        {"1000 stray bytes, each a U+FFFD", std::string(1000, '\xE3'), true},
+        {"1001 stray bytes", std::string(1001, '\xE3'), false},
+        {"600 characters cut short, two U+FFFD each", [] { std::string t; for (int k = 0; k < 600; ++k) t += "\xE2\x82"; return t; }(), false},
+    };
+    const std::string where = path("aula.vadorim.json");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        Scenario scenario = sampleScenario();
+        scenario.input(FormControls::Input::L) = c.text;
+        try {
+            writeScenario(where, scenario);
+            EXPECT_TRUE(c.written);
+            EXPECT_NO_THROW(readScenario(where));
+        } catch (const ScenarioError &error) {
+            EXPECT_FALSE(c.written) << error.what();
+            EXPECT_EQ(error.problem(), Problem::TextTooLong);
+        }
+    }
+}
+
 TEST_F(ScenarioFileTest, BadFilesAreRefusedWithTheFileAndTheProblem)
 {
     const std::string version = R"("versao": 1)";
@@ -131,6 +194,9 @@ TEST_F(ScenarioFileTest, BadFilesAreRefusedWithTheFileAndTheProblem)
          Problem::TextTooLong, "1000"},
         {"larger than 1 MB", withField(version, mode, kGoodInputs) + std::string(kMaxScenarioBytes, ' '),
          Problem::TooLarge, "1 MB"},
+        {"a megabyte of '['", std::string(kMaxScenarioBytes, '['), Problem::NotJson, "too deeply nested document"},
+        {"a NUL after the object", withField(version, mode, kGoodInputs) + '\0', Problem::NotJson, "garbage"},
+        {"a bare text", "\"versao\"", Problem::NotJson, "JSON"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);

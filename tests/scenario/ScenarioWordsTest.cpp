@@ -39,6 +39,20 @@ TEST(ScenarioWords, AWholeVersionThatIsNotOneIsCalledAnotherVersion)
         {"1e300", Problem::WrongType, "o campo \"versao\" é grande demais para ser uma versão"},
         {"1.5", Problem::WrongType, "o campo \"versao\" deve ser um número inteiro"},
         {"true", Problem::WrongType, "o campo \"versao\" deve ser um número inteiro"},
+        // Read as a double: the nearest one to 2^53 + 1 is 2^53.
+        {"9007199254740993", Problem::OtherVersion,
+         "é da versão 9007199254740992 do formato; este programa lê a versão 1"},
+        {"-0", Problem::OtherVersion, "é da versão 0 do formato; este programa lê a versão 1"},
+        {".5", Problem::WrongType, "o campo \"versao\" deve ser um número inteiro"},
+        {"4.9e-324", Problem::WrongType, "o campo \"versao\" deve ser um número inteiro"},
+        // A number no double holds is no number at all.
+        {"1e400", Problem::NotJson, "não é um arquivo JSON válido (illegal number no byte 16)"},
+        {"-1e400", Problem::NotJson, "não é um arquivo JSON válido (illegal number no byte 17)"},
+        {"1e-400", Problem::NotJson, "não é um arquivo JSON válido (illegal number no byte 17)"},
+        {"1e", Problem::NotJson, "não é um arquivo JSON válido (illegal number no byte 13)"},
+        {"-", Problem::NotJson, "não é um arquivo JSON válido (illegal number no byte 12)"},
+        {"+1", Problem::NotJson, "não é um arquivo JSON válido (illegal number no byte 11)"},
+        {"01", Problem::NotJson, "não é um arquivo JSON válido (unterminated object no byte 13)"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.version);
@@ -50,7 +64,8 @@ TEST(ScenarioWords, AWholeVersionThatIsNotOneIsCalledAnotherVersion)
             EXPECT_EQ(std::string(error.what()), std::string("cenário 'aula.vadorim.json': ") + c.says);
         }
     }
-    EXPECT_NO_THROW(parseScenario(withVersion("1.0"), "aula.vadorim.json"));
+    for (const char *one : {"1.0", "1.", "1E0", "10e-1", "0.1e1", "1.e0"})
+        EXPECT_NO_THROW(parseScenario(withVersion(one), "aula.vadorim.json")) << one;
 }
 
 TEST(ScenarioWords, AKeyRepeatedInOneObjectIsFoundAsWritten)
