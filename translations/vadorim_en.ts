@@ -667,6 +667,29 @@
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>A análise falhou: %1</source>
+        <translation>The analysis failed: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível carregar o simulador: %1</source>
+        <translation>The simulator could not be loaded: %1</translation>
+    </message>
+    <message>
+        <source>Separador decimal</source>
+        <translation>Decimal separator</translation>
+    </message>
+    <message>
+        <source>Separador decimal dos números digitados e mostrados: o do idioma do navegador, a vírgula ou o ponto</source>
+        <translation>Decimal separator of the numbers typed and shown: the one of the browser&apos;s language, the comma or the point</translation>
+    </message>
+    <message>
+        <source>automático (%1)</source>
+        <translation>automatic (%1)</translation>
+    </message>
+</context>
+<context>
     <name>vadorim-sim</name>
     <message>
         <source>a saída padrão</source>

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A canvas kept sharp: its backing store follows its CSS size times the
+// display's pixel ratio, and drawing is done in CSS pixels.
+
+// Resizes the backing store when needed; returns the context set for CSS
+// pixels, with the size in CSS pixels, or null while the canvas has no size.
+export function sharpContext(canvas) {
+  const ratio = window.devicePixelRatio || 1;
+  const width = canvas.clientWidth;
+  const height = canvas.clientHeight;
+  if (width === 0 || height === 0) return null;
+  const deviceWidth = Math.round(width * ratio);
+  const deviceHeight = Math.round(height * ratio);
+  if (canvas.width !== deviceWidth || canvas.height !== deviceHeight) {
+    canvas.width = deviceWidth;
+    canvas.height = deviceHeight;
+  }
+  const context = canvas.getContext('2d');
+  context.setTransform(deviceWidth / width, 0, 0, deviceHeight / height, 0, 0);
+  return { context, width, height, ratio: deviceWidth / width };
+}
+
+// A coordinate on the middle of a device pixel, so a one-pixel line is crisp.
+export function crisp(value, ratio) {
+  return (Math.floor(value * ratio) + 0.5) / ratio;
+}

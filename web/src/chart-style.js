@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How the two charts look, as the window draws them: colours, pens and
+// sizes, in CSS pixels. Only looks: every figure drawn comes from the core.
+
+// The window's palette for the cross-section's series.
+const kBlue = 'rgb(68, 102, 163)';
+const kOrange = 'rgb(243, 156, 53)';
+const kRedOrange = 'rgb(241, 76, 20)';
+const kRootGreen = 'rgb(0, 128, 64)';
+const kRed = 'rgb(255, 0, 0)';
+const kBlack = 'rgb(0, 0, 0)';
+
+// A pen dotted as the window's thick dots: three pixels wide, dashes twice as
+// long as the gaps.
+const kThickDots = [6, 3];
+
+export const kText = { colour: kBlack, font: '12px Arial, "Liberation Sans", Helvetica, sans-serif' };
+export const kBackground = 'rgb(255, 255, 255)';
+// The opacity of the run kept for comparison, drawn in the series' own pens.
+export const kReferenceAlpha = 90 / 255;
+
+// The cross-section's five series, in the core's order (0 LF(t) .. 4 dreno).
+// `legendColour` is the sample's colour when it differs from the curve's.
+export const kSeries = [
+  { colour: kBlue, bars: true, barWidthRatio: 0.7 },
+  { colour: kOrange, width: 3, dash: [] },
+  { colour: kRootGreen, width: 3, dash: kThickDots },
+  { colour: kRedOrange, width: 3, dash: kThickDots, legendColour: kRed },
+  { colour: kBlack, width: 1, dash: [1, 1], pointRadius: 6, valueMarks: true },
+];
+
+// Axis labels at a fixed step, thinned to round multiples when they would
+// overlap, with minor ticks between them.
+export const kLeftAxis = { title: 'profundidade/altura (m)', labelStep: 0.1, minorTicks: 1 };
+export const kBottomAxis = { title: 'Distância entre os drenos (m)', labelStep: 1, minorTicks: 3 };
+
+// The head over time.
+export const kHead = { colour: kBlue, width: 1 };
+export const kCheckDay = { colour: kRedOrange, size: 6 };
+export const kRootZone = { colour: kRootGreen, width: 3, dash: kThickDots };
+export const kSoilSurface = { colour: 'rgb(140, 90, 40)', width: 2 };
+export const kEquilibrium = { colour: kRedOrange, width: 2, dash: [8, 4] };
+export const kReferenceHead = { colour: 'rgb(160, 176, 204)', width: 1 };
+export const kReferenceEquilibrium = { colour: 'rgb(246, 178, 150)', width: 2, dash: [8, 4] };

@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The cross-section between the drains, drawn on a canvas with Canvas 2D: the
+// live water table as bars, LF(TR), RAÍZES, LF (N) and the two drains with
+// their value marks, the run kept for comparison faded behind them, the
+// legend and the two axes on the ranges the core gives. Every point and
+// range comes from the core; this only draws them.
+import { crisp, sharpContext } from './canvas-size.js';
+import { labelStep, labelText, stepDecimals, tickValues } from './axis-ticks.js';
+import { kBackground, kBottomAxis, kLeftAxis, kReferenceAlpha, kSeries, kText } from './chart-style.js';
+import { decimalSeparator, tr } from './i18n.js';
+
+const kMargin = { left: 64, right: 14, top: 14, bottom: 44 };
+const kLegend = { rowHeight: 16, sampleWidth: 26, padding: 6, inset: 8 };
+
+// The points of one series, copied out of the module's memory at once.
+function copied(x, y) {
+  return { x: Float64Array.from(x), y: Float64Array.from(y) };
+}
+
+export class CrossSection {
+  constructor(canvas, session) {
+    this.canvas = canvas;
+    this.session = session;
+    this.drawnKey = '';
+  }
+
+  // Draws when anything drawn has changed since the last time (or `always`).
+  draw(always = false) {
+    const info = JSON.parse(this.session.chartInfo());
+    const key = [
+      info.axesRevision,
+      ...info.series.map((s) => `${s.revision}:${s.points}`),
+      this.session.comparing(),
+      this.canvas.clientWidth,
+      this.canvas.clientHeight,
+      window.devicePixelRatio,
+      decimalSeparator(),
+      tr('Chart1', 'dreno'),
+    ].join('|');
+    if (!always && key === this.drawnKey) return false;
+    this.drawnKey = key;
+    const series = info.series.map((_, k) => copied(this.session.seriesX(k), this.session.seriesY(k)));
+    const reference = [0, 1].map((c) => copied(this.session.referenceCurveX(c), this.session.referenceCurveY(c)));
+    this.paint(info, series, reference);
+    return true;
+  }
+
+  paint(info, series, reference) {
+    const sharp = sharpContext(this.canvas);
+    if (!sharp) return;
+    const { context: g, width, height, ratio } = sharp;
+    const plot = {
+      left: kMargin.left,
+      top: kMargin.top,
+      width: Math.max(1, width - kMargin.left - kMargin.right),
+      height: Math.max(1, height - kMargin.top - kMargin.bottom),
+    };
+    const [xMin, xMax] = info.axes.bottom;
+    const [yMin, yMax] = info.axes.left;
+    const sx = plot.width / (xMax - xMin || 1);
+    const sy = plot.height / (yMax - yMin || 1);
+    const px = (x) => plot.left + (x - xMin) * sx;
+    const py = (y) => plot.top + (yMax - y) * sy;
+
+    g.fillStyle = kBackground;
+    g.fillRect(0, 0, width, height);
+    g.font = kText.font;
+
+    g.save();
+    g.beginPath();
+    g.rect(plot.left, plot.top, plot.width, plot.height);
+    g.clip();
+    // The kept run first, faded, in the pens of LF(TR) and LF (N).
+    g.globalAlpha = kReferenceAlpha;
+    this.line(g, reference[0], kSeries[1], px, py);
+    this.line(g, reference[1], kSeries[3], px, py);
+    g.globalAlpha = 1;
+    this.bars(g, series[0], kSeries[0], px, py, sx);
+    for (const k of [1, 2, 3, 4]) this.line(g, series[k], kSeries[k], px, py);
+    g.restore();
+
+    this.axes(g, plot, info, px, py, sx, sy, ratio);
+    this.drains(g, series[4], kSeries[4], px, py);
+    this.legend(g, plot, info);
+  }
+
+  bars(g, { x, y }, style, px, py, sx) {
+    if (x.length === 0) return;
+    const gap = x.length > 1 ? Math.abs(x[1] - x[0]) * sx : 8;
+    const width = Math.max(1, gap * style.barWidthRatio);
+    const base = py(0);
+    g.fillStyle = style.colour;
+    g.beginPath();
+    for (let k = 0; k < x.length; ++k) {
+      const top = py(y[k]);
+      g.rect(px(x[k]) - width / 2, Math.min(top, base), width, Math.abs(base - top));
+    }
+    g.fill();
+  }
+
+  line(g, { x, y }, style, px, py) {
+    if (x.length < 2) return;
+    g.strokeStyle = style.colour;
+    g.lineWidth = style.width;
+    g.setLineDash(style.dash);
+    g.lineCap = 'butt';
+    g.beginPath();
+    g.moveTo(px(x[0]), py(y[0]));
+    for (let k = 1; k < x.length; ++k) g.lineTo(px(x[k]), py(y[k]));
+    g.stroke();
+    g.setLineDash([]);
+  }
+
+  // The drains: black circles, each marked with its height and an arrow.
+  drains(g, { x, y }, style, px, py) {
+    g.fillStyle = style.colour;
+    g.strokeStyle = style.colour;
+    g.lineWidth = 1;
+    g.textAlign = 'center';
+    g.textBaseline = 'bottom';
+    for (let k = 0; k < x.length; ++k) {
+      const cx = px(x[k]);
+      const cy = py(y[k]);
+      g.beginPath();
+      g.arc(cx, cy, style.pointRadius, 0, 2 * Math.PI);
+      g.fill();
+      if (!style.valueMarks) continue;
+      const tip = cy - style.pointRadius - 2;
+      g.beginPath();
+      g.moveTo(cx, tip - 14);
+      g.lineTo(cx, tip);
+      g.moveTo(cx - 3, tip - 4);
+      g.lineTo(cx, tip);
+      g.lineTo(cx + 3, tip - 4);
+      g.stroke();
+      g.fillText(this.valueText(y[k]), cx, tip - 16);
+    }
+  }
+
+  // A drain's height as its mark writes it: up to six significant digits.
+  valueText(value) {
+    return String(Number(value.toPrecision(6))).replace('.', decimalSeparator());
+  }
+
+  axes(g, plot, info, px, py, sx, sy, ratio) {
+    const separator = decimalSeparator();
+    g.strokeStyle = kText.colour;
+    g.fillStyle = kText.colour;
+    g.lineWidth = 1 / ratio;
+    const left = crisp(plot.left, ratio);
+    const bottom = crisp(plot.top + plot.height, ratio);
+    g.beginPath();
+    g.moveTo(left, plot.top);
+    g.lineTo(left, bottom);
+    g.lineTo(plot.left + plot.width, bottom);
+    g.stroke();
+
+    // Left axis: heights every 0.1 m, labels right-aligned beside the ticks.
+    const [yMin, yMax] = info.axes.left;
+    const yStep = labelStep(kLeftAxis.labelStep, sy, 16);
+    const yDecimals = stepDecimals(yStep);
+    g.textAlign = 'right';
+    g.textBaseline = 'middle';
+    g.beginPath();
+    for (const value of tickValues(yMin, yMax, yStep)) {
+      const y = crisp(py(value), ratio);
+      g.moveTo(left - 5, y);
+      g.lineTo(left, y);
+      g.fillText(labelText(value, yDecimals, separator), left - 7, y);
+    }
+    for (const value of tickValues(yMin, yMax, yStep / (kLeftAxis.minorTicks + 1))) {
+      const y = crisp(py(value), ratio);
+      g.moveTo(left - 2, y);
+      g.lineTo(left, y);
+    }
+    g.stroke();
+
+    // Bottom axis: distances every metre, thinned on long spacings.
+    const [xMin, xMax] = info.axes.bottom;
+    const widest = g.measureText(labelText(Math.max(Math.abs(xMin), Math.abs(xMax)), 0, separator)).width;
+    const xStep = labelStep(kBottomAxis.labelStep, sx, widest + 8);
+    const xDecimals = stepDecimals(xStep);
+    g.textAlign = 'center';
+    g.textBaseline = 'top';
+    g.beginPath();
+    for (const value of tickValues(xMin, xMax, xStep)) {
+      const x = crisp(px(value), ratio);
+      g.moveTo(x, bottom);
+      g.lineTo(x, bottom + 4);
+      g.fillText(labelText(value, xDecimals, separator), x, bottom + 6);
+    }
+    for (const value of tickValues(xMin, xMax, xStep / (kBottomAxis.minorTicks + 1))) {
+      const x = crisp(px(value), ratio);
+      g.moveTo(x, bottom);
+      g.lineTo(x, bottom + 2);
+    }
+    g.stroke();
+
+    g.textBaseline = 'bottom';
+    g.fillText(tr('Chart1', kBottomAxis.title), plot.left + plot.width / 2, plot.top + plot.height + kMargin.bottom - 4);
+    g.save();
+    g.translate(14, plot.top + plot.height / 2);
+    g.rotate(-Math.PI / 2);
+    g.textBaseline = 'middle';
+    g.fillText(tr('Chart1', kLeftAxis.title), 0, 0);
+    g.restore();
+  }
+
+  legend(g, plot, info) {
+    const titles = info.series.map((s) => tr('Chart1', s.title));
+    const textWidth = Math.max(...titles.map((t) => g.measureText(t).width));
+    const width = kLegend.padding * 3 + kLegend.sampleWidth + textWidth;
+    const height = kLegend.padding * 2 + kLegend.rowHeight * titles.length;
+    const left = plot.left + plot.width - width - kLegend.inset;
+    const top = plot.top + kLegend.inset;
+    g.fillStyle = kBackground;
+    g.fillRect(left, top, width, height);
+    g.strokeStyle = kText.colour;
+    g.lineWidth = 1;
+    g.setLineDash([]);
+    g.strokeRect(Math.round(left) + 0.5, Math.round(top) + 0.5, Math.round(width), Math.round(height));
+    g.textAlign = 'left';
+    g.textBaseline = 'middle';
+    titles.forEach((title, k) => {
+      const style = kSeries[k];
+      const y = top + kLegend.padding + kLegend.rowHeight * (k + 0.5);
+      const x0 = left + kLegend.padding;
+      const x1 = x0 + kLegend.sampleWidth;
+      const colour = style.legendColour ?? style.colour;
+      if (style.bars) {
+        g.fillStyle = colour;
+        g.fillRect(x0, y - 5, x1 - x0, 10);
+      } else {
+        g.strokeStyle = colour;
+        g.lineWidth = style.width;
+        g.setLineDash(style.dash);
+        g.beginPath();
+        g.moveTo(x0, y);
+        g.lineTo(x1, y);
+        g.stroke();
+        g.setLineDash([]);
+        if (style.pointRadius) {
+          g.fillStyle = colour;
+          g.beginPath();
+          g.arc((x0 + x1) / 2, y, 4, 0, 2 * Math.PI);
+          g.fill();
+        }
+      }
+      g.fillStyle = kText.colour;
+      g.fillText(title, x1 + kLegend.padding, y);
+    });
+  }
+}

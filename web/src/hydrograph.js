@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The head over time with uPlot: the run's mid-spacing heads as a line, its
+// check-day heads as dots, and the run kept for comparison faded behind
+// them; the root-zone level, the soil surface (only once the head axis
+// reaches it) and the settled check-day head with its label are drawn across
+// the whole width. Days, heads, levels and the axes' ranges all come from
+// the core's hydrographInfo() and hydrographX/Y().
+import uPlot from 'uplot';
+import { labelText, stepDecimals } from './axis-ticks.js';
+import {
+  kCheckDay, kEquilibrium, kHead, kReferenceEquilibrium, kReferenceHead, kRootZone, kSoilSurface, kText,
+} from './chart-style.js';
+import { currentLanguage, decimalSeparator, onLanguageChange, tr } from './i18n.js';
+
+const kContext = 'Hydrograph';
+
+function copied(x, y) {
+  return [Array.from(x), Array.from(y)];
+}
+
+export class HeadChart {
+  constructor(container, session) {
+    this.session = session;
+    this.container = container;
+    this.title = container.querySelector('.head-title');
+    this.legend = container.querySelector('.head-legend');
+    this.plotBox = container.querySelector('.head-plot');
+    this.info = null;
+    this.drawnKey = '';
+    this.plot = null;
+    new ResizeObserver(() => this.fit()).observe(this.plotBox);
+    onLanguageChange(() => this.word());
+    this.word();
+  }
+
+  options() {
+    const axisValues = (u, splits, axis, space, increment) =>
+      splits.map((v) => labelText(v, stepDecimals(increment), decimalSeparator()));
+    const axis = { stroke: kText.colour, font: kText.font, labelFont: kText.font, values: axisValues,
+                   grid: { stroke: 'rgb(220, 220, 220)', width: 1 }, ticks: { stroke: kText.colour, width: 1, size: 4 } };
+    return {
+      width: Math.max(100, this.plotBox.clientWidth),
+      height: Math.max(80, this.plotBox.clientHeight),
+      legend: { show: false },
+      cursor: { show: false, drag: { x: false, y: false } },
+      scales: {
+        x: { time: false, range: () => this.info?.days ?? [0, 1] },
+        y: { range: () => this.info?.head ?? [0, 1] },
+      },
+      axes: [
+        { ...axis, label: tr(kContext, 'dias desde o início'), labelSize: 18, size: 34 },
+        { ...axis, label: tr(kContext, 'h no meio (m)'), labelSize: 18, size: 46 },
+      ],
+      series: [
+        {},
+        { stroke: kReferenceHead.colour, width: kReferenceHead.width, spanGaps: true, points: { show: false } },
+        { stroke: kHead.colour, width: kHead.width, spanGaps: true, points: { show: false } },
+        { stroke: kCheckDay.colour, paths: () => null,
+          points: { show: true, size: kCheckDay.size, width: 0, fill: kCheckDay.colour, stroke: kCheckDay.colour } },
+      ],
+      hooks: { drawAxes: [(u) => this.drawLevels(u)] },
+    };
+  }
+
+  fit() {
+    const width = this.plotBox.clientWidth;
+    const height = this.plotBox.clientHeight;
+    if (width > 0 && height > 0) this.plot?.setSize({ width, height });
+  }
+
+  // Draws when the run, its levels, its axes or the kept run have changed.
+  draw(always = false) {
+    const info = JSON.parse(this.session.hydrographInfo());
+    const key = [info.points, info.levelsRevision, info.axesRevision, JSON.stringify(info.reference),
+                 JSON.stringify(info.equilibrium), decimalSeparator(), currentLanguage()].join('|');
+    if (!always && key === this.drawnKey) return false;
+    this.drawnKey = key;
+    this.info = info;
+    const tables = [0, 1, 2].map((h) => copied(this.session.hydrographX(h), this.session.hydrographY(h)));
+    // uPlot draws on one sorted x: the three curves are joined on it, each
+    // left blank (and its line carried over) where it has no point.
+    const joined = uPlot.join([tables[2], tables[0], tables[1]]);
+    this.plot.setData(joined);
+    this.showLegend();
+    return true;
+  }
+
+  // The levels across the whole width, under the curves: the root-zone line,
+  // the soil surface when it is in view, the settled heads with their labels.
+  drawLevels(u) {
+    const info = this.info;
+    if (!info) return;
+    const g = u.ctx;
+    const ratio = window.devicePixelRatio || 1;
+    const { left, top, width, height } = u.bbox;
+    const level = (value, pen) => {
+      const y = u.valToPos(value, 'y', true);
+      if (!(y >= top && y <= top + height)) return null;
+      g.strokeStyle = pen.colour;
+      g.lineWidth = pen.width * ratio;
+      g.setLineDash((pen.dash ?? []).map((d) => d * ratio));
+      g.beginPath();
+      g.moveTo(left, y);
+      g.lineTo(left + width, y);
+      g.stroke();
+      g.setLineDash([]);
+      return y;
+    };
+    const label = (text, y, colour) => {
+      g.fillStyle = colour;
+      g.font = kText.font.replace(/^(\d+)px/, (_, px) => `${px * ratio}px`);
+      g.textAlign = 'right';
+      g.textBaseline = 'bottom';
+      g.fillText(text, left + width - 4 * ratio, y - 2 * ratio);
+    };
+    g.save();
+    g.beginPath();
+    g.rect(left, top, width, height);
+    g.clip();
+    if (info.rootZone !== null) level(info.rootZone, kRootZone);
+    if (info.soilSurface !== null) level(info.soilSurface, kSoilSurface);
+    const reference = info.reference?.equilibrium;
+    if (reference) level(reference.head, kReferenceEquilibrium);
+    if (info.equilibrium) {
+      const y = level(info.equilibrium.head, kEquilibrium);
+      if (y !== null) label(info.equilibrium.label, y, kEquilibrium.colour);
+    }
+    g.restore();
+  }
+
+  // The legend in one row, as the window's: an entry for each curve on show.
+  showLegend() {
+    const info = this.info;
+    const entries = [
+      { text: tr(kContext, 'h(t)'), sample: 'line', colour: kHead.colour },
+      { text: tr(kContext, 'h no dia N'), sample: 'dot', colour: kCheckDay.colour },
+      { text: tr(kContext, 'RAÍZES (P/3)'), sample: 'dashes', colour: kRootZone.colour },
+    ];
+    const [low, high] = info.head;
+    if (info.soilSurface !== null && info.soilSurface >= low && info.soilSurface <= high)
+      entries.push({ text: tr(kContext, 'superfície (P)'), sample: 'thick', colour: kSoilSurface.colour });
+    if (info.equilibrium)
+      entries.push({ text: info.equilibrium.label, sample: 'dashes', colour: kEquilibrium.colour });
+    if (info.reference)
+      entries.push({ text: tr(kContext, 'referência'), sample: 'line', colour: kReferenceHead.colour });
+    const shown = entries.map((e) => `${e.sample}|${e.colour}|${e.text}`).join('\n');
+    if (this.legend.dataset.shown === shown) return;
+    this.legend.dataset.shown = shown;
+    this.legend.replaceChildren(...entries.map((entry) => {
+      const item = document.createElement('li');
+      const sample = document.createElement('span');
+      sample.className = `sample ${entry.sample}`;
+      sample.style.color = entry.colour;
+      sample.setAttribute('aria-hidden', 'true');
+      item.append(sample, entry.text);
+      return item;
+    }));
+  }
+
+  word() {
+    this.title.textContent = tr(kContext, 'Lençol no meio do espaçamento');
+    // uPlot writes its axis titles once: a new language gets a new plot.
+    this.plot?.destroy();
+    this.plot = new uPlot(this.options(), [[], [], [], []], this.plotBox);
+    this.container.title = tr('TForm1', 'A altura do lençol no meio do espaçamento a cada tique, desde o início da '
+      + 'simulação; os pontos marcam o dia N de cada irrigação e a linha tracejada, a altura no dia N quando o '
+      + 'equilíbrio é alcançado');
+    this.container.setAttribute('aria-label', tr('TForm1', 'Lençol no meio do espaçamento ao longo do tempo'));
+    if (this.info) this.draw(true);
+  }
+}

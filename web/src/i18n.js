@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's language and decimal separator. Words are written in Portuguese,
+// the program's source language, and looked up in the English table made
+// from the window's translation file at build time (tools/ts-to-json.mjs),
+// under the same contexts the window uses. Both choices are remembered in the
+// browser; listeners hear every change so each part words itself again.
+import english from './en.json' with { type: 'json' };
+
+const kLanguageKey = 'vadorim.language';
+const kSeparatorKey = 'vadorim.decimalSeparator';
+export const kLanguages = ['pt', 'en'];
+// "auto" follows the browser's language; the other two are the user's choice.
+export const kSeparatorChoices = ['auto', ',', '.'];
+
+const listeners = [];
+let language = readStored(kLanguageKey, kLanguages) ?? 'pt';
+let separatorChosen = readStored(kSeparatorKey, kSeparatorChoices) ?? 'auto';
+
+// Storage may be refused (a private window, a file:// page with storage off):
+// the page then works with the defaults and forgets the choices.
+function readStored(key, allowed) {
+  try {
+    const value = localStorage.getItem(key);
+    return allowed.includes(value) ? value : null;
+  } catch {
+    return null;
+  }
+}
+
+function store(key, value) {
+  try {
+    localStorage.setItem(key, value);
+  } catch {
+    // Not remembered; the choice still holds for this visit.
+  }
+}
+
+// `text` in the language in use: the English of `context` when there is one.
+export function tr(context, text) {
+  if (language !== 'en') return text;
+  return english[context]?.[text] ?? text;
+}
+
+// A message of the model or the analysis, worded as the window words it:
+// translated when it is one of the program's own, the platform's English
+// otherwise.
+export function worded(message) {
+  return tr('Messages', message);
+}
+
+// The window's rule for a report's text: a period added when the last
+// character comes after the full stop in character order.
+export function punctuated(text) {
+  return text !== '' && text.at(-1) > '.' ? `${text}.` : text;
+}
+
+export function currentLanguage() {
+  return language;
+}
+
+export function setLanguage(value) {
+  if (!kLanguages.includes(value) || value === language) return;
+  language = value;
+  store(kLanguageKey, value);
+  notify();
+}
+
+// The decimal separator of a locale, from the browser's own number formats.
+export function localeSeparator(locale) {
+  try {
+    const part = new Intl.NumberFormat(locale).formatToParts(0.5).find((p) => p.type === 'decimal');
+    return part?.value === ',' ? ',' : '.';
+  } catch {
+    return '.';
+  }
+}
+
+export function separatorChoice() {
+  return separatorChosen;
+}
+
+export function decimalSeparator() {
+  return separatorChosen === 'auto' ? localeSeparator(navigator.language) : separatorChosen;
+}
+
+export function setSeparatorChoice(value) {
+  if (!kSeparatorChoices.includes(value) || value === separatorChosen) return;
+  separatorChosen = value;
+  store(kSeparatorKey, value);
+  notify();
+}
+
+export function onLanguageChange(listener) {
+  listeners.push(listener);
+}
+
+function notify() {
+  document.documentElement.lang = language === 'en' ? 'en' : 'pt-BR';
+  for (const listener of listeners) listener();
+}

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The eight input boxes, built from the core's table of inputs: caption,
+// tooltip and default text each. Every change of a text goes to the core; a
+// box whose text does not read as the tick reads it, or that the run failed
+// on, wears a red frame and says why in its tooltip. Keystrokes hold the
+// run's reports back (the core's typing hold) until the typing pauses, the
+// focus leaves the inputs or Enter is pressed.
+import { onLanguageChange, punctuated, tr, worded } from './i18n.js';
+
+// The boxes top to bottom, as the window shows them; the core numbers them
+// in the tick's order (inputTable()).
+const kShownOrder = ['L', 'K', 'R', 'mi', 'D', 'P', 'N', 'TR'];
+// The short captions beside the boxes, the window's labels.
+const kLabels = { L: 'L (m)', K: 'K (m/d)', R: 'R (mm)', mi: 'mi (%)', D: 'D (m)', P: 'P (m)', N: 'N (dias)', TR: 'TR' };
+
+export class InputBoxes {
+  // `table`: inputTable() parsed; `container`: where the rows go.
+  // onEdited(index) hears each text change; onEnter() an Enter in a box.
+  constructor(session, table, container, { afterCall, onEdited, onEnter }) {
+    this.session = session;
+    this.table = table;
+    this.afterCall = afterCall;
+    this.onEdited = onEdited;
+    this.onEnter = onEnter;
+    this.boxes = [];
+    this.failingInput = null;
+    this.holdTimer = null;
+    for (const name of kShownOrder) this.addRow(container, table.findIndex((row) => row.name === name));
+    onLanguageChange(() => this.word());
+    this.word();
+  }
+
+  addRow(container, index) {
+    const row = this.table[index];
+    const id = `input-${row.name}`;
+    const line = document.createElement('div');
+    line.className = `input-row input-${row.name}`;
+    const label = document.createElement('label');
+    label.htmlFor = id;
+    const box = document.createElement('input');
+    box.id = id;
+    box.type = 'text';
+    box.autocomplete = 'off';
+    box.spellcheck = false;
+    box.inputMode = 'decimal';
+    box.value = this.session.inputText(index);
+    const failure = document.createElement('span');
+    failure.id = `${id}-failure`;
+    failure.className = 'visually-hidden';
+    box.setAttribute('aria-describedby', failure.id);
+    line.append(label, box, failure);
+    container.append(line);
+    this.boxes[index] = { row, line, label, box, failure };
+
+    box.addEventListener('input', () => this.typed(index));
+    box.addEventListener('keydown', (event) => {
+      if (event.key !== 'Enter') return;
+      event.preventDefault();
+      this.session.endTyping();
+      this.onEnter();
+    });
+    box.addEventListener('focusout', (event) => {
+      // Moving from one box to another keeps the hold: the next keystrokes
+      // go to the new box.
+      if (this.boxes.some((b) => b.box === event.relatedTarget)) return;
+      this.session.endTyping();
+      this.afterCall();
+    });
+  }
+
+  box(name) {
+    return this.boxes.find((b) => b.row.name === name)?.box;
+  }
+
+  typed(index) {
+    this.session.setInputText(index, this.boxes[index].box.value);
+    this.session.typed(performance.now());
+    this.armHold();
+    this.showWhetherReads(index);
+    this.onEdited(index);
+    this.afterCall();
+  }
+
+  // A text put into a box by the page (Usar): no keystroke, no hold.
+  setText(index, text) {
+    this.boxes[index].box.value = text;
+    this.session.setInputText(index, text);
+    this.showWhetherReads(index);
+    this.onEdited(index);
+  }
+
+  armHold() {
+    clearTimeout(this.holdTimer);
+    const endsAt = this.session.holdEndsAt();
+    if (endsAt < 0) return;
+    this.holdTimer = setTimeout(() => {
+      // A timer fired a hair early still counts as the pause being over.
+      this.session.timePassed(Math.max(endsAt, performance.now()));
+      this.afterCall();
+    }, Math.max(0, endsAt - performance.now()));
+  }
+
+  // The run failed on `input` ({input, message}), or on none (null).
+  showFailingInput(failing) {
+    const before = this.failingInput?.input;
+    this.failingInput = failing;
+    for (const [index, b] of this.boxes.entries())
+      if (b.row.name === before || b.row.name === failing?.input) this.showWhetherReads(index);
+  }
+
+  showAllWhetherRead() {
+    this.boxes.forEach((_, index) => this.showWhetherReads(index));
+  }
+
+  // The box is read exactly as the tick will read it; a text that reads may
+  // still hold the value the run failed on.
+  showWhetherReads(index) {
+    const b = this.boxes[index];
+    let failure = this.session.readFailure(index);
+    if (failure === '' && this.failingInput?.input === b.row.name) failure = this.failingInput.message;
+    const text = failure === '' ? '' : punctuated(worded(failure));
+    b.box.classList.toggle('failing', text !== '');
+    b.box.setAttribute('aria-invalid', text !== '' ? 'true' : 'false');
+    b.failure.textContent = text;
+    const help = tr('TForm1', b.row.toolTip);
+    b.box.title = text === '' ? help : `${text}\n${help}`;
+  }
+
+  // The interval's box with its label shows in irrigation mode only.
+  showIrrigationControls(visible) {
+    this.boxes.find((b) => b.row.name === 'TR').line.hidden = !visible;
+  }
+
+  word() {
+    for (const [index, b] of this.boxes.entries()) {
+      b.label.textContent = tr('TForm1', kLabels[b.row.name]);
+      b.label.title = tr('TForm1', b.row.toolTip);
+      b.box.setAttribute('aria-label', tr('TForm1', b.row.caption));
+      this.showWhetherReads(index);
+    }
+  }
+}

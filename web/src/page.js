@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's wiring: what the user does goes to the core's WebSession, and
+// after every call what the core says changed (takeUpdates()) is shown: the
+// output boxes, the mode, the timer, reports, the failing box. The timer
+// calls timerEvent every 10 ms with performance.now(); the charts are drawn
+// at most once per animation frame.
+import { AnalysisRequests } from './analysis.js';
+import { CrossSection } from './chart.js';
+import { Controls } from './controls.js';
+import { HeadChart } from './hydrograph.js';
+import { decimalSeparator, onLanguageChange, setLanguage, setSeparatorChoice, currentLanguage, tr } from './i18n.js';
+import { InputBoxes } from './inputs.js';
+import { EquilibriumPanel } from './panel.js';
+import { ReportDialog } from './reports.js';
+
+const kTimerIntervalMs = 10;
+
+export class Page {
+  constructor(core, wasm) {
+    const element = (id) => document.getElementById(id);
+    this.element = element;
+    this.session = new core.WebSession(decimalSeparator());
+    this.table = JSON.parse(core.inputTable(decimalSeparator()));
+    this.timer = null;
+    this.frameRequested = false;
+
+    this.inputs = new InputBoxes(this.session, this.table, element('inputs'), {
+      afterCall: () => this.afterCall(),
+      onEdited: () => this.requestAnalysis(),
+      onEnter: () => this.call(() => this.session.ligar()),
+    });
+    this.controls = new Controls();
+    this.reports = new ReportDialog(element('report'), () => this.call(() => this.session.reportClosed()));
+    this.chart = new CrossSection(element('chart1'), this.session);
+    this.head = new HeadChart(element('head-chart'), this.session);
+    this.panel = new EquilibriumPanel(element('panel'), this.session, this.table, {
+      onUse: (text) => this.useSpacing(text),
+      onCompare: () => this.call(() => this.session.keepReference()),
+      onClearReference: () => this.call(() => this.session.clearReference()),
+    });
+    this.analysis = new AnalysisRequests(wasm, {
+      onAnswer: (answer) => this.panel.showAnswer(answer),
+      onFailure: (text) => this.panel.showFailure(tr('WebPage', 'A análise falhou: %1').replace('%1', text)),
+      onComputing: (computing) => {
+        this.panel.setComputing(computing);
+        this.requestDraw();
+      },
+    });
+    this.wire();
+
+    this.call(() => this.session.formCreate());
+    this.requestAnalysis();
+    this.element('speed').value = String(this.session.ticksPerEvent());
+    new ResizeObserver(() => this.requestDraw()).observe(element('chart1'));
+    onLanguageChange(() => this.languageChanged());
+    element('language').value = currentLanguage();
+    element('ligar').focus();
+  }
+
+  wire() {
+    const element = this.element;
+    element('ligar').addEventListener('click', () => this.call(() => this.session.ligar()));
+    element('desligar').addEventListener('click', () => this.call(() => this.session.desligar()));
+    element('nova').addEventListener('click', () => this.call(() => this.session.novaSimulacao()));
+    for (const id of ['mode-irrigation', 'mode-rain'])
+      element(id).addEventListener('change', () => {
+        this.call(() => this.session.chooseRain(element('mode-rain').checked));
+        this.requestAnalysis();
+      });
+    element('speed').addEventListener('change', () => {
+      this.session.setTicksPerEvent(Number(element('speed').value));
+      this.controls.showReachedSpeed(null);
+    });
+    element('language').addEventListener('change', () => setLanguage(element('language').value));
+    element('separator').addEventListener('change', () => setSeparatorChoice(element('separator').value));
+  }
+
+  // A call into the core, then what it says changed.
+  call(action) {
+    action();
+    this.afterCall();
+  }
+
+  afterCall() {
+    this.apply(JSON.parse(this.session.takeUpdates()));
+    this.requestDraw();
+  }
+
+  apply(updates) {
+    const element = this.element;
+    if ('time' in updates) element('time').value = updates.time;
+    if ('count' in updates) element('count').value = updates.count;
+    if ('irrigationControls' in updates) {
+      this.inputs.showIrrigationControls(updates.irrigationControls);
+      element('count-row').hidden = !updates.irrigationControls;
+    }
+    if (updates.irrigationChecked) element('mode-irrigation').checked = true;
+    if ('failingInput' in updates) this.inputs.showFailingInput(updates.failingInput);
+    if (updates.reference) {
+      this.panel.showReference(JSON.parse(this.session.hydrographInfo()).reference);
+      this.chart.drawnKey = '';
+    }
+    if ('timer' in updates) this.runTimer(updates.timer);
+    if (updates.reports?.length) this.reports.show(updates.reports);
+  }
+
+  runTimer(running) {
+    clearInterval(this.timer);
+    this.timer = null;
+    if (!running) return;
+    this.timer = setInterval(() => {
+      this.session.timerEvent(performance.now());
+      this.afterCall();
+    }, kTimerIntervalMs);
+  }
+
+  requestAnalysis() {
+    this.analysis.request(JSON.parse(this.session.analysisInputs()));
+  }
+
+  // "Usar": the spacing typed into L, and a new run with it.
+  useSpacing(text) {
+    const index = this.table.findIndex((row) => row.name === 'L');
+    this.inputs.setText(index, text);
+    this.call(() => this.session.novaSimulacao());
+  }
+
+  languageChanged() {
+    this.session.setDecimalSeparator(decimalSeparator());
+    this.inputs.showAllWhetherRead();
+    this.requestAnalysis();
+    this.chart.drawnKey = '';
+    this.afterCall();
+  }
+
+  requestDraw() {
+    if (this.frameRequested) return;
+    this.frameRequested = true;
+    requestAnimationFrame(() => {
+      this.frameRequested = false;
+      this.chart.draw();
+      this.head.draw();
+      this.panel.setCompareEnabled(JSON.parse(this.session.hydrographInfo()).points > 0);
+      this.controls.showReachedSpeed(this.timer !== null && this.session.fallsShort() ? this.session.reachedSpeed() : null);
+    });
+  }
+}
