@@ -6,9 +6,9 @@
 #include "CycleRun.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "AnalysisMessages.h"
 #include "ChartError.h"
@@ -57,7 +57,8 @@ struct CycleHooks {
 
 bool sameBits(double a, double b)
 {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    // memcmp rather than std::bit_cast, which Emscripten's libc++ lacks.
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 // Whether the fall has drained to 0 for good after a tick that neither

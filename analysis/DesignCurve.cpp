@@ -13,6 +13,7 @@
 
 #include "AnalysisMessages.h"
 #include "CycleRun.h"
+#include "DoubleChars.h"
 #include "FloatChecks.h"
 #include "ModelError.h"
 #include "TickSteps.h"
@@ -127,7 +128,7 @@ DesignCurve findDesignCurveWithin(const AnalysisInputs &inputs, const DesignCurv
 std::string spacingAsTyped(double spacing, std::string_view decimalSeparator)
 {
     char digits[32];
-    const auto result = std::to_chars(digits, digits + sizeof digits, spacing, std::chars_format::general, 17);
+    const auto result = doubleToChars(digits, digits + sizeof digits, spacing, std::chars_format::general, 17);
     std::string text(digits, result.ptr);
     if (const auto point = text.find('.'); point != std::string::npos)
         text.replace(point, 1, decimalSeparator);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Chart1Style.h"
 
+#include <string>
+
 #include "Chart1Layout.h"
 #include "ChartError.h"
 #include "TranslatableText.h"

@@ -9,6 +9,7 @@ option(VADORIM_CCACHE "Compile through ccache when it is installed" ON)
 find_program(VADORIM_CCACHE_PROGRAM ccache)
 mark_as_advanced(VADORIM_CCACHE_PROGRAM)
 
+get_filename_component(vadorim_repository_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 set(vadorim_launcher_name "")
 if(CMAKE_CXX_COMPILER_LAUNCHER)
   list(GET CMAKE_CXX_COMPILER_LAUNCHER 0 vadorim_launcher_name)
@@ -26,9 +27,10 @@ endif()
 
 set(CMAKE_CXX_COMPILER_LAUNCHER
   env
-  # Paths below the source directory are hashed relative to it, so another
-  # clone, anywhere, finds the same objects.
-  "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}"
+  # Paths below the repository's top are hashed relative to it, so another
+  # clone, anywhere, finds the same objects (the web build's project lives in
+  # web/ but compiles the folders beside it).
+  "CCACHE_BASEDIR=${vadorim_repository_root}"
   # The precompiled Qt header is cached too, which takes the pch sloppiness;
   # headers written moments before they are compiled (a fresh clone, moc's
   # output) are trusted all the same, and no source uses __DATE__ or __TIME__.

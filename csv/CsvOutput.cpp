@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The buffered CSV writer: quoting, number formatting with std::to_chars, the
+// The buffered CSV writer: quoting, number formatting as std::to_chars writes, the
 // dialect's separators, and large writes to the file with every failure turned
 // into an OutputError.
 
@@ -9,6 +9,8 @@
 #include <charconv>
 #include <algorithm>
 #include <cstring>
+
+#include "DoubleChars.h"
 
 namespace vadorim {
 
@@ -72,7 +74,7 @@ void CsvOutput::number(double value)
 {
     // Seventeen significant digits always identify a double uniquely.
     char digits[32];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 17);
+    const auto result = doubleToChars(digits, digits + sizeof digits, value, std::chars_format::general, 17);
     if (dialect_.decimalMark != '.')
         std::replace(digits, result.ptr, '.', dialect_.decimalMark);
     plain(std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));

@@ -10,6 +10,7 @@
 #include <locale.h>
 #include <string>
 
+#include "DoubleChars.h"
 #include "ModelError.h"
 
 namespace vadorim {
@@ -162,7 +163,7 @@ NumberString formatFloat(double value, std::string_view decimalSeparator)
 
     // 15 significant digits, correctly rounded: "d.dddddddddddddde[+-]x".
     char scientific[40];
-    const auto written = std::to_chars(scientific, scientific + sizeof scientific, value,
+    const auto written = doubleToChars(scientific, scientific + sizeof scientific, value,
                                        std::chars_format::scientific, 14);
     const std::string_view text(scientific, written.ptr - scientific);
 

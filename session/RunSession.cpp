@@ -128,8 +128,13 @@ void RunSession::show(std::optional<std::string> message)
     if (!message)
         return;
     // While the report is up, the front end may keep delivering timer events;
-    // they run no tick until the user has closed it.
+    // they run no tick until the user has closed it: when showReport returns,
+    // or when the front end says so (reportClosed) if its reports stay open.
     reports_.opened();
+    if (view_.reportsStayOpen()) {
+        view_.showReport(*message);
+        return;
+    }
     struct Closed {
         ReportPolicy &reports;
         ~Closed() { reports.closed(); }

@@ -38,8 +38,14 @@ public:
     // The mode went back to irrigation (window created).
     virtual void showIrrigationChecked() = 0;
     virtual void setTimerRunning(bool running) = 0;
-    // Shows a failure's message and returns once the user has dismissed it.
+    // Shows a failure's message and returns once the user has dismissed it
+    // (a modal box); or, for a front end whose reports stay open (see
+    // reportsStayOpen), puts it on screen and returns at once.
     virtual void showReport(const std::string &message) = 0;
+    // True for a front end whose report is still on screen when showReport
+    // returns (a dialog in a web page): no tick runs until it calls
+    // RunSession::reportClosed(), as none runs while a modal box is up.
+    virtual bool reportsStayOpen() const { return false; }
     // After every tick that ran: whether it went through and, if not, its message.
     virtual void tickDone(bool /*succeeded*/, const std::string & /*failure*/) {}
     // The input box to frame because its value made the run fail, with the
@@ -123,6 +129,9 @@ public:
     void typed(Time now) { reports_.typed(now); }
     void timePassed(Time now) { showReleased(reports_.timePassed(now)); }
     void endTyping() { showReleased(reports_.endTyping()); }
+    // The user closed the report on screen, for a view whose reports stay
+    // open: the next timer event runs its ticks again.
+    void reportClosed() { reports_.closed(); }
 
     Simulation &simulation() { return simulation_; }
     const Simulation &simulation() const { return simulation_; }

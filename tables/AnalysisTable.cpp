@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "CsvOutput.h"
+#include "DoubleChars.h"
 
 namespace vadorim {
 
@@ -31,7 +32,7 @@ void textRow(CsvOutput &out, const char *name, std::string_view value)
 std::string twoDecimals(double metres)
 {
     char digits[48];
-    const auto result = std::to_chars(digits, digits + sizeof digits, metres, std::chars_format::fixed, 2);
+    const auto result = doubleToChars(digits, digits + sizeof digits, metres, std::chars_format::fixed, 2);
     return std::string(digits, result.ptr);
 }
 

@@ -24,6 +24,10 @@ public:
     std::vector<std::string> log;
     // Run while a report is on screen, as a modal box's own event loop would.
     std::function<void()> duringReport;
+    // The report stays on screen after showReport returns, as a page's dialog does.
+    bool staysOpen = false;
+
+    bool reportsStayOpen() const override { return staysOpen; }
 
     void showTime(std::string_view text) override { log.push_back("time " + std::string(text)); }
     void showCount(std::string_view text) override { log.push_back("count " + std::string(text)); }
@@ -196,6 +200,49 @@ TEST(SessionTest, EventSequencesShowAndReportWhatTheUserSees)
          },
          {"frame L: 'abc' is not a valid floating point value", "report 'abc' is not a valid floating point value",
           "no frame", "irrigation shown", "time 0", "count 1"}},
+        {"a report that stays on screen after the call holds the ticks until the front end closes it",
+         [](Rig &r) {
+             r.view.staysOpen = true;
+             r.session.setInputText(Input::L, "abc");
+             r.session.timerEvent();
+             r.session.setInputText(Input::L, "38");
+             for (int k = 0; k < 3; ++k)
+                 r.session.timerEvent();
+             r.view.log.push_back("-- closed");
+             r.session.reportClosed();
+             r.session.timerEvent();
+         },
+         {"frame L: 'abc' is not a valid floating point value", "report 'abc' is not a valid floating point value",
+          "no frame", "-- closed", "irrigation shown", "time 0", "count 1"}},
+        {"once closed, the failure that goes on is not reported again; the next one is",
+         [](Rig &r) {
+             r.view.staysOpen = true;
+             r.session.setInputText(Input::L, "abc");
+             r.session.timerEvent();
+             r.session.reportClosed();
+             r.session.timerEvent();
+             r.session.timerEvent();
+             r.session.setInputText(Input::L, "-1");
+             r.session.timerEvent();
+             r.session.timerEvent();
+         },
+         {"frame L: 'abc' is not a valid floating point value", "report 'abc' is not a valid floating point value",
+          "no frame", "frame L: Axis Maximum Value must be >= Minimum", "report Axis Maximum Value must be >= Minimum"}},
+        {"a report let out at the end of the typing stays on screen too",
+         [](Rig &r) {
+             r.view.staysOpen = true;
+             r.session.typed(0ms);
+             r.session.setInputText(Input::L, "abc");
+             r.session.timerEvent();
+             r.session.endTyping();
+             r.session.setInputText(Input::L, "38");
+             r.session.timerEvent();
+             r.view.log.push_back("-- closed");
+             r.session.reportClosed();
+             r.session.timerEvent();
+         },
+         {"frame L: 'abc' is not a valid floating point value", "report 'abc' is not a valid floating point value",
+          "no frame", "-- closed", "irrigation shown", "time 0", "count 1"}},
         {"Desligar stops the timer; Nova simulacao starts again from day 0",
          [](Rig &r) {
              r.session.batch().setTicksPerEvent(20);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The analysis the window shows, asked of the engine: the settled heads with
+// The analysis a front end shows, asked of the engine: the settled heads with
 // the verdict, and the largest spacing that meets it, for the same inputs.
-// Runs on a worker thread; reads only its arguments.
+// Runs on a worker (a thread beside the window's, the page's Web Worker); reads only
+// its arguments.
 #pragma once
 
 #include "AnalysisReport.h"

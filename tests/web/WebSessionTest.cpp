@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The session as the page drives it: what each call leaves for the page to
+// show (the JSON of takeUpdates), the report that stays on screen until the
+// page closes it, arguments from the page that are refused rather than
+// followed, and the charts' data as the page reads it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "WebSession.h"
+
+namespace vadorim::web {
+namespace {
+
+constexpr int L = 0;
+constexpr int K = 1;
+constexpr int mi = 3;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// A page that has just opened the session, with nothing left to take.
+struct Page {
+    Page()
+    {
+        session.formCreate();
+        session.ligar();
+        session.takeUpdates();
+    }
+    WebSession session{","};
+};
+
+using Call = std::function<void(WebSession &)>;
+
+struct UpdateCase {
+    const char *name;
+    std::vector<Call> calls;
+    std::vector<std::string> updates;  // takeUpdates() after each call, in order
+};
+
+TEST(WebSession, EachCallLeavesWhatThePageMustShow)
+{
+    const UpdateCase cases[] = {
+        {"the first tick: its time, its recharge and the controls shown",
+         {[](WebSession &s) { s.timerEvent(10); }},
+         {R"({"time":"0","count":"1","irrigationControls":true})"}},
+        {"a batch of 10 shows its last tick's time once",
+         {[](WebSession &s) { s.setTicksPerEvent(10); }, [](WebSession &s) { s.timerEvent(10); }},
+         {"{}", R"({"time":"0,09","count":"1","irrigationControls":true})"}},
+        {"a failure frames its box and is reported once; mended, the frame goes",
+         {[](WebSession &s) { s.setInputText(mi, "0"); }, [](WebSession &s) { s.timerEvent(10); },
+          [](WebSession &s) { s.reportClosed(); }, [](WebSession &s) { s.timerEvent(20); },
+          [](WebSession &s) { s.setInputText(mi, "5"); }, [](WebSession &s) { s.timerEvent(30); }},
+         {"{}",
+          R"({"reports":["Floating point division by zero"],"failingInput":{"input":"mi","message":"Floating point division by zero"}})",
+          "{}", "{}", R"({"failingInput":null})", R"({"time":"0","count":"1","irrigationControls":true})"}},
+        {"rain hides the interval's controls; Desligar stops the timer, Ligar starts it",
+         {[](WebSession &s) { s.chooseRain(true); }, [](WebSession &s) { s.timerEvent(10); },
+          [](WebSession &s) { s.desligar(); }, [](WebSession &s) { s.ligar(); }},
+         {"{}", R"({"time":"0","count":"1","irrigationControls":false})", R"({"timer":false})",
+          R"({"timer":true})"}},
+        {"Nova simulacao with the mode back to irrigation: the next tick starts at day 0",
+         {[](WebSession &s) { s.timerEvent(10); }, [](WebSession &s) { s.timerEvent(20); },
+          [](WebSession &s) { s.novaSimulacao(); }, [](WebSession &s) { s.timerEvent(30); }},
+         {R"({"time":"0","count":"1","irrigationControls":true})", R"({"time":"0,01"})", "{}",
+          R"({"time":"0","count":"1","irrigationControls":true})"}},
+        {"a text the user typed reaches the page escaped, however odd",
+         {[](WebSession &s) { s.setInputText(K, std::string("a\"b\\\n\0", 6)); },
+          [](WebSession &s) { s.timerEvent(10); }},
+         {"{}",
+          R"({"reports":["'a\"b\\\n\\0' is not a valid floating point value"],"failingInput":{"input":"K","message":"'a\"b\\\n\\0' is not a valid floating point value"}})"}},
+        {"keeping the run tells the page; a run without a tick has nothing to keep",
+         {[](WebSession &s) { s.keepReference(); }, [](WebSession &s) { s.timerEvent(10); },
+          [](WebSession &s) { s.keepReference(); }, [](WebSession &s) { s.clearReference(); }},
+         {"{}", R"({"time":"0","count":"1","irrigationControls":true})", R"({"reference":true})",
+          R"({"reference":true})"}},
+    };
+    for (const UpdateCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        Page page;
+        std::vector<std::string> taken;
+        for (const Call &call : c.calls) {
+            call(page.session);
+            taken.push_back(page.session.takeUpdates());
+        }
+        EXPECT_EQ(taken, c.updates);
+    }
+}
+
+TEST(WebSession, OpensWithTheDefaultsAndTheWindowsCreation)
+{
+    WebSession session(".");
+    EXPECT_EQ(session.inputText(K), "0.5");
+    EXPECT_EQ(session.takeUpdates(), "{}");
+    session.formCreate();
+    EXPECT_EQ(session.takeUpdates(), R"({"irrigationChecked":true,"timer":false})");
+    session.ligar();
+    EXPECT_EQ(session.takeUpdates(), R"({"timer":true})");
+    EXPECT_EQ(session.analysisInputs(),
+              R"({"texts":["38","0.5","10","5","7","1","1","3"],"rain":false,"decimalSeparator":"."})");
+}
+
+TEST(WebSession, NoTickRunsWhileTheReportIsOnScreen)
+{
+    Page page;
+    WebSession &s = page.session;
+    s.setInputText(L, "abc");
+    EXPECT_EQ(s.timerEvent(10), 0);
+    EXPECT_TRUE(s.reportOnScreen());
+    s.setInputText(L, "38");
+    for (int k = 2; k < 6; ++k)
+        EXPECT_EQ(s.timerEvent(10.0 * k), 0);
+    EXPECT_EQ(s.takeUpdates(),
+              R"({"reports":["'abc' is not a valid floating point value"],"failingInput":null})");
+    s.reportClosed();
+    EXPECT_FALSE(s.reportOnScreen());
+    EXPECT_EQ(s.timerEvent(60), 1);
+}
+
+TEST(WebSession, TheTypingHoldRunsOnThePagesClock)
+{
+    Page page;
+    WebSession &s = page.session;
+    EXPECT_EQ(s.holdEndsAt(), -1);
+    EXPECT_TRUE(s.typed(1000.75));
+    EXPECT_EQ(s.holdEndsAt(), 2500);
+    s.setInputText(L, "abc");
+    s.timerEvent(1010);
+    EXPECT_EQ(s.takeUpdates(), R"({"failingInput":{"input":"L","message":"'abc' is not a valid floating point value"}})");
+    EXPECT_TRUE(s.timePassed(2499));
+    EXPECT_EQ(s.takeUpdates(), "{}");
+    EXPECT_TRUE(s.timePassed(2500));
+    EXPECT_EQ(s.takeUpdates(), R"({"reports":["'abc' is not a valid floating point value"]})");
+}
+
+TEST(WebSession, ArgumentsThePageGetsWrongAreRefused)
+{
+    Page page;
+    WebSession &s = page.session;
+    for (const int input : {-1, 8, 1000}) {
+        SCOPED_TRACE(input);
+        EXPECT_FALSE(s.setInputText(input, "1"));
+        EXPECT_EQ(s.inputText(input), "");
+        EXPECT_EQ(s.readFailure(input), "");
+    }
+    for (const double time : {kNaN, kInfinity, -kInfinity, 1e300}) {
+        SCOPED_TRACE(time);
+        EXPECT_FALSE(s.typed(time));
+        EXPECT_FALSE(s.timePassed(time));
+        // The tick still runs; only the speed reached is not measured.
+        EXPECT_EQ(s.timerEvent(time), 1);
+    }
+    EXPECT_FALSE(s.session().reports().held());
+    for (const int ticks : {0, 3, -1, 1000}) {
+        SCOPED_TRACE(ticks);
+        EXPECT_FALSE(s.setTicksPerEvent(ticks));
+    }
+    EXPECT_EQ(s.ticksPerEvent(), 1);
+    for (const int index : {-1, 5}) {
+        EXPECT_TRUE(s.seriesX(index).empty());
+        EXPECT_TRUE(s.seriesY(index).empty());
+    }
+    for (const int index : {-1, 2}) {
+        EXPECT_TRUE(s.referenceCurveX(index).empty());
+        EXPECT_TRUE(s.referenceCurveY(index).empty());
+    }
+    for (const int index : {-1, 3}) {
+        EXPECT_TRUE(s.hydrographX(index).empty());
+        EXPECT_TRUE(s.hydrographY(index).empty());
+    }
+    s.setEquilibriumLevel(0.4, "equilíbrio no dia 3");
+    s.setEquilibriumLevel(kNaN, "nothing");
+    EXPECT_FALSE(s.session().hydrograph().equilibrium());
+    // Every input still reads as it did.
+    EXPECT_EQ(s.inputText(L), "38");
+    EXPECT_EQ(s.readFailure(mi), "");
+}
+
+TEST(WebSession, TheCrossSectionIsReadAsTheChartHoldsIt)
+{
+    Page page;
+    WebSession &s = page.session;
+    s.setTicksPerEvent(100);
+    for (int k = 1; k <= 8; ++k)
+        s.timerEvent(10.0 * k);
+    const TChart &chart = s.session().chart();
+    for (int series = 0; series < 5; ++series) {
+        SCOPED_TRACE(series);
+        const TChartSeries &held = chart.SeriesList(std::size_t(series));
+        ASSERT_EQ(s.seriesX(series).size(), held.Count());
+        EXPECT_TRUE(std::equal(s.seriesX(series).begin(), s.seriesX(series).end(), held.XValues().begin()));
+        EXPECT_TRUE(std::equal(s.seriesY(series).begin(), s.seriesY(series).end(), held.YValues().begin()));
+        EXPECT_NE(s.chartInfo().find("\"revision\":" + std::to_string(held.revision()) +
+                                     ",\"points\":" + std::to_string(held.Count())),
+                  std::string::npos);
+    }
+    EXPECT_EQ(s.chartInfo().substr(0, 39), R"({"axes":{"bottom":[0,38],"left":[-1,1]})");
+    EXPECT_FALSE(s.seriesX(0).empty());
+}
+
+// The heads over time as the page copies them, call after call, must be what
+// the history holds, through the merges of its buckets and a new run.
+TEST(WebSession, TheHeadsOverTimeCopiedBitByBitAreTheHistorysOwn)
+{
+    Page page;
+    WebSession &s = page.session;
+    s.setTicksPerEvent(100);
+    const auto expectCopyIsWhole = [&s](int which, const HeadHistory &history) {
+        std::vector<double> days;
+        std::vector<double> heads;
+        history.forEachPoint(0, [&](const HeadHistory::Point &point) {
+            days.push_back(point.x);
+            heads.push_back(point.y);
+        });
+        const auto x = s.hydrographX(which);
+        const auto y = s.hydrographY(which);
+        ASSERT_EQ(std::vector<double>(x.begin(), x.end()), days);
+        ASSERT_EQ(std::vector<double>(y.begin(), y.end()), heads);
+    };
+    const Hydrograph &hydrograph = s.session().hydrograph();
+    for (int event = 1; event <= 400; ++event) {
+        s.timerEvent(10.0 * event);
+        if (event == 150) {
+            s.keepReference();
+            s.novaSimulacao();
+        }
+        // Read after some events only, as a page that skips frames does.
+        if (event % 7 == 0 || event == 150 || event == 151) {
+            SCOPED_TRACE(event);
+            expectCopyIsWhole(0, hydrograph.heads());
+            expectCopyIsWhole(1, hydrograph.checkDays());
+            if (hydrograph.reference())
+                expectCopyIsWhole(2, hydrograph.reference()->heads);
+            else
+                EXPECT_TRUE(s.hydrographX(2).empty());
+        }
+    }
+    EXPECT_GT(hydrograph.heads().pointsPerBucket(), 1u) << "the run must be long enough for buckets to merge";
+    EXPECT_NE(s.hydrographInfo().find("\"reference\":{\"texts\":[\"38\""), std::string::npos);
+    s.clearReference();
+    EXPECT_TRUE(s.hydrographX(2).empty());
+    EXPECT_NE(s.hydrographInfo().find("\"reference\":null"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vadorim::web

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's module as the page and its worker call it, under node: vadorim.js
+// loads, WebSession runs the default run with what the page must show, the
+// charts come out as Float64Array views, a report holds the ticks until the
+// page closes it, the worker's analyse() answers, and what the page gets wrong
+// is refused rather than followed into the module's memory.
+//
+//   node module.mjs BUILD_WEB_CORE_DIR
+//
+// Exit status: 0 passed, 1 failed, 77 the module is not built (skipped).
+import { existsSync, readFileSync } from 'node:fs';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+const folder = process.argv[2];
+const script = path.join(folder ?? '', 'vadorim.js');
+if (!folder || !existsSync(script)) {
+  console.log(`skipped: ${script} is not built; scripts/web build builds it`);
+  process.exit(77);
+}
+
+const failures = [];
+function expect(condition, what) {
+  if (!condition) failures.push(what);
+}
+function expectEqual(actual, expected, what) {
+  const a = JSON.stringify(actual);
+  const e = JSON.stringify(expected);
+  if (a !== e) failures.push(`${what}: ${a}, expected ${e}`);
+}
+function expectThrows(call, type, what) {
+  try {
+    call();
+    failures.push(`${what}: did not throw`);
+  } catch (error) {
+    if (!(error instanceof type)) failures.push(`${what}: threw ${error}`);
+  }
+}
+
+// A browser fetches vadorim.wasm from beside the script; node hands the bytes in.
+const { default: createVadorim } = await import(pathToFileURL(script).href);
+const core = await createVadorim({ wasmBinary: readFileSync(path.join(folder, 'vadorim.wasm')) });
+
+// The page opens the window and presses "Ligar".
+const session = new core.WebSession(',');
+const texts = [...Array(8).keys()].map((k) => session.inputText(k));
+expectEqual(texts, ['38', '0,5', '10', '5', '7', '1', '1', '3'], 'the default texts');
+session.formCreate();
+expectEqual(JSON.parse(session.takeUpdates()), { irrigationChecked: true, timer: false }, 'after formCreate');
+session.ligar();
+expectEqual(JSON.parse(session.takeUpdates()), { timer: true }, 'after ligar');
+
+// The first 100 ticks at 1x: a time text each, from 0 by 0,01 day.
+const times = [];
+for (let k = 1; k <= 100; ++k) {
+  expectEqual(session.timerEvent(k * 10), 1, `ticks run by event ${k}`);
+  times.push(JSON.parse(session.takeUpdates()).time);
+}
+expectEqual(times.slice(0, 3), ['0', '0,01', '0,02'], 'the first time texts');
+// The time is added up tick by tick, as the desktop adds it, rounding error included.
+expectEqual(times[99], '0,990000000000001', 'the 100th time text');
+
+// The cross-section: five series, each a pair of Float64Array views as long as the chart says.
+const chart = JSON.parse(session.chartInfo());
+expectEqual(chart.series.map((s) => s.kind), ['bar', 'line', 'line', 'line', 'line'], 'the series kinds');
+expectEqual(chart.axes.bottom, [0, 38], 'the bottom axis');
+chart.series.forEach((series, k) => {
+  const x = session.seriesX(k);
+  const y = session.seriesY(k);
+  expect(x instanceof Float64Array && y instanceof Float64Array, `series ${k} as Float64Array`);
+  expectEqual([x.length, y.length], [series.points, series.points], `series ${k} length`);
+});
+const bars = session.seriesX(0);
+expect(bars.length === 153 && bars[0] === 0 && bars[152] === 38, 'the live water table every 0.25 m across 38 m');
+
+// The head over time: one point per tick, days from 0.
+const days = session.hydrographX(0);
+const heads = session.hydrographY(0);
+expectEqual([days.length, heads.length], [100, 100], 'the head over time');
+expect(days[0] === 0 && Math.abs(days[99] - 0.99) < 1e-12, 'its days');
+const info = JSON.parse(session.hydrographInfo());
+expectEqual([info.points, info.reference], [100, null], 'the head over time described');
+
+// A report stays on screen until the page closes it; no tick runs meanwhile.
+session.setInputText(0, 'abc');
+expectEqual(session.timerEvent(1010), 0, 'the failing event');
+expectEqual(JSON.parse(session.takeUpdates()).reports, ["'abc' is not a valid floating point value"], 'the report');
+session.setInputText(0, '38');
+expectEqual(session.timerEvent(1020), 0, 'an event while the report is up');
+session.reportClosed();
+expectEqual(session.timerEvent(1030), 1, 'an event once it is closed');
+
+// What the page gets wrong is refused.
+expectEqual(session.setInputText(8, 'x'), false, 'an input past the last');
+expectEqual(session.setInputText(-1, 'x'), false, 'an input before the first');
+expectEqual(session.typed(NaN), false, 'a time that is not a number');
+expectEqual(session.setTicksPerEvent(3), false, 'a speed not offered');
+expectEqual(session.seriesX(9).length, 0, 'a series that does not exist');
+expectThrows(() => session.setInputText(0, 5), core.BindingError, 'a number for a text');
+
+// Faster: a batch of 100 ticks per event, run whole (a busy machine would
+// otherwise cut it at its 8 ms budget).
+expectEqual(session.setTicksPerEvent(100), true, 'speed 100');
+session.setBatchBudget(0);
+expectEqual(session.timerEvent(1040), 100, 'a batch of 100');
+session.delete();
+
+// The worker's question, with the inputs as the session gives them.
+const asked = new core.WebSession(',');
+const inputs = JSON.parse(asked.analysisInputs());
+asked.delete();
+const answer = JSON.parse(core.analyse(inputs.texts, inputs.rain, inputs.decimalSeparator));
+expectEqual(answer.equilibrium.figures, { h0: '0,494', hBefore: '0,294', hCheckDay: '0,424', rootZone: '0,333' },
+            'the settled heads');
+expectEqual([answer.equilibrium.meets, answer.spacing.spacingText], [false, '33,49'], 'the verdict and the spacing');
+expectThrows(() => core.analyse(['38'], false, ','), TypeError, 'seven texts missing');
+expectThrows(() => core.analyse('38', false, ','), TypeError, 'a text for the array');
+expectThrows(() => core.analyse([1, 2, 3, 4, 5, 6, 7, 8], false, ','), TypeError, 'numbers for texts');
+expectEqual(JSON.parse(core.inputTable(',')).map((row) => row.name), ['L', 'K', 'R', 'mi', 'TR', 'D', 'P', 'N'],
+            'the inputs table');
+
+if (failures.length > 0) {
+  for (const failure of failures) console.log(`FAILED: ${failure}`);
+  process.exit(1);
+}
+console.log('the module answers as the page expects');

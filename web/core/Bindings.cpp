@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's module: WebSession and the free functions of the web API bound to
+// JavaScript with embind (WebSession.h describes the API). Arrays go out as
+// Float64Array views into the module's memory; what is not an array goes out
+// as JSON text. Arguments the page gets wrong (an input number out of range,
+// a time that is not a number, inputs that are not eight texts) are refused
+// with false, an empty answer or a TypeError, never followed into memory.
+#include <emscripten.h>
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <memory>
+#include <span>
+#include <string>
+
+#include "AnalysisJson.h"
+#include "WebSession.h"
+
+namespace {
+
+using emscripten::val;
+using vadorim::web::WebSession;
+
+val view(std::span<const double> values)
+{
+    return val(emscripten::typed_memory_view(values.size(), values.data()));
+}
+
+// The session reads the page's clock to keep each batch within its budget.
+std::unique_ptr<WebSession> makeSession(std::string decimalSeparator)
+{
+    auto session = std::make_unique<WebSession>(std::move(decimalSeparator));
+    session->setClock([] { return emscripten_get_now(); });
+    return session;
+}
+
+[[noreturn]] void typeError(const char *message)
+{
+    val::global("TypeError").new_(std::string(message)).throw_();
+}
+
+// The worker's call: the inputs as analysisInputs() gives them.
+std::string analyse(const val &texts, bool rain, const std::string &decimalSeparator)
+{
+    vadorim::AnalysisInputs inputs;
+    if (!texts.isArray() || texts["length"].as<unsigned>() != inputs.texts.size())
+        typeError("analyse: texts must be an array of the eight input texts");
+    for (std::size_t k = 0; k < inputs.texts.size(); ++k) {
+        const val text = texts[k];
+        if (!text.isString())
+            typeError("analyse: every input text must be a string");
+        inputs.texts[k] = text.as<std::string>();
+    }
+    inputs.rain = rain;
+    inputs.decimalSeparator = decimalSeparator;
+    return vadorim::web::analysisJson(inputs);
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(vadorim)
+{
+    using namespace emscripten;
+
+    function("analyse", &analyse);
+    function("inputTable", &vadorim::web::inputTableJson);
+
+    class_<WebSession>("WebSession")
+        .constructor(&makeSession)
+        .function("setBatchBudget", &WebSession::setBatchBudget)
+        .function("setInputText", &WebSession::setInputText)
+        .function("inputText", &WebSession::inputText)
+        .function("readFailure", &WebSession::readFailure)
+        .function("chooseRain", &WebSession::chooseRain)
+        .function("rainChecked", &WebSession::rainChecked)
+        .function("setDecimalSeparator", &WebSession::setDecimalSeparator)
+        .function("decimalSeparator", &WebSession::decimalSeparator)
+        .function("formCreate", &WebSession::formCreate)
+        .function("ligar", &WebSession::ligar)
+        .function("desligar", &WebSession::desligar)
+        .function("novaSimulacao", &WebSession::novaSimulacao)
+        .function("timerEvent", &WebSession::timerEvent)
+        .function("setTicksPerEvent", &WebSession::setTicksPerEvent)
+        .function("ticksPerEvent", &WebSession::ticksPerEvent)
+        .function("reachedSpeed", &WebSession::reachedSpeed)
+        .function("fallsShort", &WebSession::fallsShort)
+        .function("typed", &WebSession::typed)
+        .function("timePassed", &WebSession::timePassed)
+        .function("endTyping", &WebSession::endTyping)
+        .function("holdEndsAt", &WebSession::holdEndsAt)
+        .function("reportClosed", &WebSession::reportClosed)
+        .function("reportOnScreen", &WebSession::reportOnScreen)
+        .function("keepReference", &WebSession::keepReference)
+        .function("clearReference", &WebSession::clearReference)
+        .function("comparing", &WebSession::comparing)
+        .function("takeUpdates", &WebSession::takeUpdates)
+        .function("analysisInputs", &WebSession::analysisInputs)
+        .function("setEquilibriumLevel", &WebSession::setEquilibriumLevel)
+        .function("clearEquilibriumLevel", &WebSession::clearEquilibriumLevel)
+        .function("chartInfo", &WebSession::chartInfo)
+        .function("seriesX", optional_override([](const WebSession &s, int series) { return view(s.seriesX(series)); }))
+        .function("seriesY", optional_override([](const WebSession &s, int series) { return view(s.seriesY(series)); }))
+        .function("referenceCurveX",
+                  optional_override([](const WebSession &s, int curve) { return view(s.referenceCurveX(curve)); }))
+        .function("referenceCurveY",
+                  optional_override([](const WebSession &s, int curve) { return view(s.referenceCurveY(curve)); }))
+        .function("hydrographInfo", &WebSession::hydrographInfo)
+        .function("hydrographX", optional_override([](WebSession &s, int which) { return view(s.hydrographX(which)); }))
+        .function("hydrographY", optional_override([](WebSession &s, int which) { return view(s.hydrographY(which)); }));
+}

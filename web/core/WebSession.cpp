@@ -1,0 +1,287 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "WebSession.h"
+
+#include <chrono>
+#include <cmath>
+
+#include "Chart1Layout.h"
+#include "DefaultInputs.h"
+#include "JsonText.h"
+
+namespace vadorim::web {
+
+namespace {
+
+using Input = FormControls::Input;
+using Time = ReportPolicy::Time;
+
+std::optional<Input> inputAt(int input)
+{
+    if (input < 0 || input >= FormControls::kInputCount)
+        return std::nullopt;
+    return static_cast<Input>(input);
+}
+
+// A time from the page, in whole milliseconds; none when it is not a number
+// a clock could read (NaN, an infinity, beyond 2^53 ms).
+std::optional<Time> timeOf(double milliseconds)
+{
+    constexpr double kLimit = 9007199254740992.0;  // 2^53
+    if (!(std::fabs(milliseconds) <= kLimit))
+        return std::nullopt;
+    return Time(static_cast<Time::rep>(std::floor(milliseconds)));
+}
+
+void writeLevel(JsonText &json, const std::optional<Hydrograph::Level> &level)
+{
+    if (!level) {
+        json.null();
+        return;
+    }
+    json.beginObject();
+    json.key("head").number(level->head);
+    json.key("label").string(level->label);
+    json.endObject();
+}
+
+void writeTexts(JsonText &json, const std::array<std::string, FormControls::kInputCount> &texts)
+{
+    json.beginArray();
+    for (const std::string &text : texts)
+        json.string(text);
+    json.endArray();
+}
+
+}  // namespace
+
+WebSession::WebSession(std::string decimalSeparator) : session_(updates_, std::move(decimalSeparator))
+{
+    for (int k = 0; k < FormControls::kInputCount; ++k) {
+        const auto input = static_cast<Input>(k);
+        session_.setInputText(input, defaultInputText(input, session_.decimalSeparator()));
+    }
+}
+
+bool WebSession::setInputText(int input, std::string text)
+{
+    const std::optional<Input> which = inputAt(input);
+    if (!which)
+        return false;
+    session_.setInputText(*which, std::move(text));
+    return true;
+}
+
+std::string WebSession::inputText(int input) const
+{
+    const std::optional<Input> which = inputAt(input);
+    return which ? session_.inputText(*which) : std::string();
+}
+
+std::string WebSession::readFailure(int input) const
+{
+    const std::optional<Input> which = inputAt(input);
+    return which ? session_.readFailure(*which).value_or(std::string()) : std::string();
+}
+
+int WebSession::timerEvent(double nowMs)
+{
+    const std::optional<Time> now = timeOf(nowMs);
+    if (!clock_ || !(budgetMs_ > 0))
+        return session_.timerEvent({}, std::chrono::microseconds::max(), now).ticksRun;
+    const RunSession::CpuClock clock = [this] {
+        const std::optional<Time> reading = timeOf(clock_() * 1000);
+        return std::chrono::microseconds(reading ? reading->count() : 0);
+    };
+    const auto budget = std::chrono::microseconds(static_cast<std::int64_t>(std::fmin(budgetMs_, 1e9) * 1000));
+    return session_.timerEvent(clock, budget, now).ticksRun;
+}
+
+bool WebSession::setTicksPerEvent(int ticks)
+{
+    if (!session_.batch().setTicksPerEvent(ticks))
+        return false;
+    session_.resetReachedSpeed();
+    return true;
+}
+
+bool WebSession::typed(double nowMs)
+{
+    const std::optional<Time> now = timeOf(nowMs);
+    if (!now)
+        return false;
+    session_.typed(*now);
+    return true;
+}
+
+bool WebSession::timePassed(double nowMs)
+{
+    const std::optional<Time> now = timeOf(nowMs);
+    if (!now)
+        return false;
+    session_.timePassed(*now);
+    return true;
+}
+
+double WebSession::holdEndsAt() const
+{
+    const std::optional<Time> endsAt = session_.reports().holdEndsAt();
+    return endsAt ? static_cast<double>(endsAt->count()) : -1;
+}
+
+std::string WebSession::analysisInputs() const
+{
+    JsonText json;
+    json.beginObject();
+    json.key("texts");
+    writeTexts(json, session_.inputTexts());
+    json.key("rain").boolean(session_.rainChecked());
+    json.key("decimalSeparator").string(session_.decimalSeparator());
+    json.endObject();
+    return json.take();
+}
+
+void WebSession::setEquilibriumLevel(double head, std::string label)
+{
+    // A head that is not a number cannot be drawn: it clears the line instead.
+    if (!std::isfinite(head)) {
+        clearEquilibriumLevel();
+        return;
+    }
+    session_.hydrograph().setEquilibrium(Hydrograph::Level{head, std::move(label)});
+}
+
+void WebSession::clearEquilibriumLevel()
+{
+    session_.hydrograph().setEquilibrium(std::nullopt);
+}
+
+const TChartSeries *WebSession::series(int index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= session_.chart().SeriesCount())
+        return nullptr;
+    return &session_.chart().SeriesList(static_cast<std::size_t>(index));
+}
+
+std::span<const double> WebSession::seriesX(int index) const
+{
+    const TChartSeries *found = series(index);
+    return found ? found->XValues() : std::span<const double>();
+}
+
+std::span<const double> WebSession::seriesY(int index) const
+{
+    const TChartSeries *found = series(index);
+    return found ? found->YValues() : std::span<const double>();
+}
+
+std::string WebSession::chartInfo() const
+{
+    const TChart &chart = session_.chart();
+    JsonText json;
+    json.beginObject();
+    json.key("axes").beginObject();
+    json.key("bottom").beginArray().number(chart.BottomAxis.Minimum()).number(chart.BottomAxis.Maximum()).endArray();
+    json.key("left").beginArray().number(chart.LeftAxis.Minimum()).number(chart.LeftAxis.Maximum()).endArray();
+    json.endObject();
+    json.key("axesRevision").integer(std::int64_t(chart.BottomAxis.revision()) + chart.LeftAxis.revision());
+    json.key("series").beginArray();
+    for (std::size_t k = 0; k < chart.SeriesCount(); ++k) {
+        const TChartSeries &one = chart.SeriesList(k);
+        json.beginObject();
+        json.key("title").string(one.Title());
+        json.key("kind").string(one.kind() == TChartSeries::Kind::Bar ? "bar" : "line");
+        json.key("revision").integer(one.revision());
+        json.key("points").integer(static_cast<std::int64_t>(one.Count()));
+        json.endObject();
+    }
+    json.endArray();
+    json.endObject();
+    return json.take();
+}
+
+const ReferenceCurves::Curve *WebSession::referenceCurve(int curve) const
+{
+    const std::optional<RunReference> &reference = session_.reference();
+    if (!reference || curve < 0 || curve > 1)
+        return nullptr;
+    return curve == 0 ? &reference->curves.recharge : &reference->curves.checkDay;
+}
+
+std::span<const double> WebSession::referenceCurveX(int curve) const
+{
+    const ReferenceCurves::Curve *found = referenceCurve(curve);
+    return found ? std::span<const double>(found->x) : std::span<const double>();
+}
+
+std::span<const double> WebSession::referenceCurveY(int curve) const
+{
+    const ReferenceCurves::Curve *found = referenceCurve(curve);
+    return found ? std::span<const double>(found->y) : std::span<const double>();
+}
+
+std::string WebSession::hydrographInfo() const
+{
+    const Hydrograph &hydrograph = session_.hydrograph();
+    JsonText json;
+    json.beginObject();
+    json.key("days").beginArray().number(hydrograph.days().lower()).number(hydrograph.days().upper()).endArray();
+    json.key("head").beginArray();
+    json.number(hydrograph.headRange().lower()).number(hydrograph.headRange().upper()).endArray();
+    json.key("rootZone").number(hydrograph.rootZone());
+    json.key("soilSurface").number(hydrograph.soilSurface());
+    json.key("equilibrium");
+    writeLevel(json, hydrograph.equilibrium());
+    json.key("reference");
+    const std::optional<RunReference> &reference = session_.reference();
+    if (reference) {
+        json.beginObject();
+        json.key("texts");
+        writeTexts(json, reference->texts);
+        json.key("rain").boolean(reference->rain);
+        json.key("decimalSeparator").string(reference->decimalSeparator);
+        json.key("equilibrium");
+        writeLevel(json, reference->heads ? reference->heads->equilibrium : std::nullopt);
+        json.endObject();
+    } else {
+        json.null();
+    }
+    json.key("levelsRevision").integer(hydrograph.levelsRevision());
+    json.key("axesRevision").integer(hydrograph.axesRevision());
+    json.key("points").integer(static_cast<std::int64_t>(hydrograph.heads().pointCount()));
+    json.endObject();
+    return json.take();
+}
+
+HistoryCopy *WebSession::history(int which)
+{
+    const Hydrograph &hydrograph = session_.hydrograph();
+    switch (which) {
+    case 0:
+        heads_.update(&hydrograph.heads());
+        return &heads_;
+    case 1:
+        checkDays_.update(&hydrograph.checkDays());
+        return &checkDays_;
+    case 2:
+        // Held here while copied, so a replaced reference cannot leave the
+        // copy pointing at freed heads.
+        copiedReference_ = hydrograph.reference();
+        referenceHeads_.update(copiedReference_ ? &copiedReference_->heads : nullptr);
+        return &referenceHeads_;
+    default: return nullptr;
+    }
+}
+
+std::span<const double> WebSession::hydrographX(int which)
+{
+    HistoryCopy *copy = history(which);
+    return copy ? copy->days() : std::span<const double>();
+}
+
+std::span<const double> WebSession::hydrographY(int which)
+{
+    HistoryCopy *copy = history(which);
+    return copy ? copy->heads() : std::span<const double>();
+}
+
+}  // namespace vadorim::web

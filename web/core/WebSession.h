@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The run as the web page drives it: RunSession behind a small API of plain
+// values, bound to JavaScript as the class WebSession of the module
+// vadorim.js (Bindings.cpp). The page forwards what the user does and draws
+// what the core says; it computes no figure of its own.
+//
+// The page's side, in order:
+//   const core = await createVadorim();            // vadorim.js, an ES module
+//   const s = new core.WebSession(",");            // the user's decimal separator
+//   // fill the boxes with s.inputText(0..7) (the default texts), then
+//   s.formCreate();                                 // the window's creation
+//   apply(JSON.parse(s.takeUpdates()));             // after every call below
+//   // every 10 ms while the last "timer" said true:
+//   s.timerEvent(performance.now());
+//
+// Inputs are numbered as the tick reads them: 0 L, 1 K, 2 R, 3 mi, 4 TR, 5 D,
+// 6 P, 7 N (inputTable() describes each). Times are milliseconds of a steady
+// clock (performance.now()); a time that is not a finite number is refused.
+//
+// What to show: takeUpdates() returns, as JSON, what changed since the last
+// take (PageUpdates.h lists its members: the time and count texts, the
+// irrigation controls shown or hidden, the timer on or off, reports to show,
+// the box to frame, the reference changed). A report is the page's dialog:
+// no tick runs from the call that shows it until reportClosed().
+//
+// The charts, read when the page draws (once per animation frame is plenty):
+//   chartInfo(): JSON {"axes": {"bottom": [min, max], "left": [min, max]},
+//     "axesRevision", "series": [{"title", "kind" ("bar"|"line"), "revision",
+//     "points"} x 5]}; a series whose revision has not moved is unchanged;
+//   seriesX(i), seriesY(i): the points of series i (0 LF(t) bars, 1 LF(TR),
+//     2 RAÍZES, 3 LF (N), 4 dreno) as Float64Array views into the module's
+//     memory: valid until the next call into the module, so copy or draw
+//     them at once;
+//   referenceCurveX(c), referenceCurveY(c): the kept run's LF(TR) (c = 0) and
+//     LF (N) (c = 1), views as above, empty without a reference;
+//   hydrographInfo(): JSON of the head over time: "days" and "head" [lower,
+//     upper], "rootZone", "soilSurface" (m or null), "equilibrium" ({"head",
+//     "label"} or null), "reference" (null, or {"texts", "rain",
+//     "decimalSeparator", "equilibrium"} of the kept run), "levelsRevision",
+//     "axesRevision" and "points" (heads recorded in the run);
+//   hydrographX(h), hydrographY(h): the run's heads (h = 0), its check-day
+//     markers (h = 1) and the kept run's heads (h = 2), days and metres,
+//     views as above.
+//
+// The analysis runs in a Web Worker, in its own instance of the module:
+//   analyse(texts, rain, separator) takes the inputs as analysisInputs()
+//   gives them and returns the panel's answer as JSON (AnalysisJson.h); the
+//   page shows the settled check-day head over the run with
+//   setEquilibriumLevel(head, label), and clearEquilibriumLevel() while an
+//   answer for other texts is pending.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "HistoryCopy.h"
+#include "PageUpdates.h"
+#include "RunSession.h"
+
+namespace vadorim::web {
+
+class WebSession {
+public:
+    // The session opens with the default texts in the user's notation.
+    explicit WebSession(std::string decimalSeparator);
+    WebSession(const WebSession &) = delete;
+    WebSession &operator=(const WebSession &) = delete;
+
+    // A steady clock in milliseconds, read during a timer event's batch so it
+    // stops once it has used its budget (8 ms unless set; 0 or less: every
+    // batch runs whole). Without a clock every batch runs whole.
+    using Clock = std::function<double()>;
+    void setClock(Clock clock) { clock_ = std::move(clock); }
+    void setBatchBudget(double milliseconds) { budgetMs_ = milliseconds; }
+
+    // The inputs. An input number outside 0..7 is refused (false, or an empty text).
+    bool setInputText(int input, std::string text);
+    std::string inputText(int input) const;
+    // The message the text fails with when read as the tick reads it; empty when it reads.
+    std::string readFailure(int input) const;
+    void chooseRain(bool rain) { session_.chooseRain(rain); }
+    bool rainChecked() const { return session_.rainChecked(); }
+    void setDecimalSeparator(std::string separator) { session_.setDecimalSeparator(std::move(separator)); }
+    std::string decimalSeparator() const { return session_.decimalSeparator(); }
+
+    // The window's creation and its three buttons: the message each failed
+    // with (reported too), or an empty text.
+    std::string formCreate() { return failure(session_.formCreate()); }
+    std::string ligar() { return failure(session_.ligar()); }
+    std::string desligar() { return failure(session_.desligar()); }
+    std::string novaSimulacao() { return failure(session_.novaSimulacao()); }
+
+    // One timer event: the batch "Velocidade" asks for, at `nowMs`. Returns
+    // the ticks that went through.
+    int timerEvent(double nowMs);
+    // "Velocidade": 1, 2, 5, 10, 20, 50 or 100 ticks per event; anything else is refused.
+    bool setTicksPerEvent(int ticks);
+    int ticksPerEvent() const { return session_.batch().ticksPerEvent(); }
+    // The speed reached over the last second, and whether it falls short.
+    int reachedSpeed() const { return session_.reachedSpeed(); }
+    bool fallsShort() const { return session_.fallsShort(); }
+
+    // The typing hold: a keystroke in an input box at `nowMs`; time passing
+    // (call it at holdEndsAt()); Enter, or the focus leaving the inputs.
+    bool typed(double nowMs);
+    bool timePassed(double nowMs);
+    void endTyping() { session_.endTyping(); }
+    // When the hold ends by itself; -1 when it is off.
+    double holdEndsAt() const;
+    // The user closed the report dialog.
+    void reportClosed() { session_.reportClosed(); }
+    bool reportOnScreen() const { return session_.reports().showing(); }
+
+    // Comparing runs (RunSession::keepReference).
+    bool keepReference() { return session_.keepReference(); }
+    void clearReference() { session_.clearReference(); }
+    bool comparing() const { return session_.comparing(); }
+
+    // What changed since the last call, as JSON (PageUpdates.h).
+    std::string takeUpdates() { return updates_.take(); }
+
+    // The inputs as they stand, as analyse() takes them: JSON {"texts": [8
+    // texts], "rain": bool, "decimalSeparator": text}.
+    std::string analysisInputs() const;
+    // The settled check-day head drawn over the run, with its label.
+    void setEquilibriumLevel(double head, std::string label);
+    void clearEquilibriumLevel();
+
+    std::string chartInfo() const;
+    std::span<const double> seriesX(int series) const;
+    std::span<const double> seriesY(int series) const;
+    std::span<const double> referenceCurveX(int curve) const;
+    std::span<const double> referenceCurveY(int curve) const;
+    std::string hydrographInfo() const;
+    std::span<const double> hydrographX(int which);
+    std::span<const double> hydrographY(int which);
+
+    // For C++ front ends that need more than the page does (the trace tool).
+    RunSession &session() { return session_; }
+    const RunSession &session() const { return session_; }
+    PageUpdates &updates() { return updates_; }
+
+private:
+    static std::string failure(const std::optional<std::string> &message) { return message.value_or(std::string()); }
+    const TChartSeries *series(int index) const;
+    const ReferenceCurves::Curve *referenceCurve(int curve) const;
+    HistoryCopy *history(int which);
+
+    PageUpdates updates_;
+    RunSession session_;
+    Clock clock_;
+    double budgetMs_ = 8;
+    HistoryCopy heads_;
+    HistoryCopy checkDays_;
+    HistoryCopy referenceHeads_;
+    // The kept run whose heads referenceHeads_ holds, kept alive while copied.
+    std::shared_ptr<const Hydrograph::Reference> copiedReference_;
+};
+
+}  // namespace vadorim::web
