@@ -7,7 +7,7 @@
 import { crisp, sharpContext } from './canvas-size.js';
 import { labelStep, labelText, stepDecimals, tickValues } from './axis-ticks.js';
 import { kBackground, kBottomAxis, kLeftAxis, kReferenceAlpha, kSeries, kText } from './chart-style.js';
-import { decimalSeparator, tr } from './i18n.js';
+import { currentLanguage, decimalSeparator, tr } from './i18n.js';
 
 const kMargin = { left: 64, right: 14, top: 14, bottom: 44 };
 const kLegend = { rowHeight: 16, sampleWidth: 26, padding: 6, inset: 8 };
@@ -22,6 +22,13 @@ export class CrossSection {
     this.canvas = canvas;
     this.session = session;
     this.drawnKey = '';
+    this.toPixel = null;
+  }
+
+  // Where a point of the chart was drawn, in CSS pixels from the canvas's
+  // top left corner; null before the first drawing.
+  pixelOf(x, y) {
+    return this.toPixel ? this.toPixel(x, y) : null;
   }
 
   // Draws when anything drawn has changed since the last time (or `always`).
@@ -35,7 +42,7 @@ export class CrossSection {
       this.canvas.clientHeight,
       window.devicePixelRatio,
       decimalSeparator(),
-      tr('Chart1', 'dreno'),
+      currentLanguage(),
     ].join('|');
     if (!always && key === this.drawnKey) return false;
     this.drawnKey = key;
@@ -61,6 +68,7 @@ export class CrossSection {
     const sy = plot.height / (yMax - yMin || 1);
     const px = (x) => plot.left + (x - xMin) * sx;
     const py = (y) => plot.top + (yMax - y) * sy;
+    this.toPixel = (x, y) => ({ x: px(x), y: py(y) });
 
     g.fillStyle = kBackground;
     g.fillRect(0, 0, width, height);

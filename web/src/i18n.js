@@ -15,6 +15,7 @@ export const kSeparatorChoices = ['auto', ',', '.'];
 const listeners = [];
 let language = readStored(kLanguageKey, kLanguages) ?? 'pt';
 let separatorChosen = readStored(kSeparatorKey, kSeparatorChoices) ?? 'auto';
+showLanguageOfDocument();
 
 // Storage may be refused (a private window, a file:// page with storage off):
 // the page then works with the defaults and forgets the choices.
@@ -94,7 +95,11 @@ export function onLanguageChange(listener) {
   listeners.push(listener);
 }
 
-function notify() {
+function showLanguageOfDocument() {
   document.documentElement.lang = language === 'en' ? 'en' : 'pt-BR';
+}
+
+function notify() {
+  showLanguageOfDocument();
   for (const listener of listeners) listener();
 }

@@ -19,7 +19,8 @@ export class Page {
   constructor(core, wasm) {
     const element = (id) => document.getElementById(id);
     this.element = element;
-    this.session = new core.WebSession(decimalSeparator());
+    this.separator = decimalSeparator();
+    this.session = new core.WebSession(this.separator);
     this.table = JSON.parse(core.inputTable(decimalSeparator()));
     this.timer = null;
     this.frameRequested = false;
@@ -126,11 +127,26 @@ export class Page {
   }
 
   languageChanged() {
-    this.session.setDecimalSeparator(decimalSeparator());
+    const separator = decimalSeparator();
+    if (separator !== this.separator) this.changeSeparator(this.separator, separator);
     this.inputs.showAllWhetherRead();
     this.requestAnalysis();
     this.chart.drawnKey = '';
     this.afterCall();
+  }
+
+  // A new decimal separator: the texts that read with the old one are
+  // rewritten with the new, so a number typed before still reads after.
+  changeSeparator(before, after) {
+    const rewritten = [];
+    this.table.forEach((_, index) => {
+      const text = this.session.inputText(index);
+      if (text.includes(before) && this.session.readFailure(index) === '')
+        rewritten.push([index, text.replaceAll(before, after)]);
+    });
+    this.separator = after;
+    this.session.setDecimalSeparator(after);
+    for (const [index, text] of rewritten) this.inputs.setText(index, text);
   }
 
   requestDraw() {

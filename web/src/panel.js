@@ -4,7 +4,7 @@
 // written by the core), greyed while a new answer is awaited; "Usar" hands
 // the largest spacing on. Beside the title, "Comparar" and "Limpar" keep and
 // drop the run kept for comparison, whose inputs are listed at the bottom.
-import { currentLanguage, onLanguageChange, punctuated, tr } from './i18n.js';
+import { onLanguageChange, punctuated, tr } from './i18n.js';
 
 const kContext = 'EquilibriumPanel';
 const kNone = '—';
@@ -212,6 +212,5 @@ export class EquilibriumPanel {
     this.part('use').setAttribute('aria-label', tr('TForm1', 'Usar o maior espaçamento que atende'));
     this.show();
     this.showReference(this.reference ?? null);
-    this.lastLanguage = currentLanguage();
   }
 }

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Portuguese and English, switched live and remembered; the decimal
+// separator from the browser's language, or as the user chose it.
+import assert from 'node:assert/strict';
+import { noErrors, openPage, settledPanel, text, value } from './browser.mjs';
+
+const kWords = {
+  pt: { ligar: 'Ligar', label: 'N (dias)', verdict: 'Não atende', title: 'Lençol no meio do espaçamento',
+    lang: 'pt-BR', spacing: 'Maior espaçamento que atende: 33,49 m' },
+  en: { ligar: 'Start', label: 'N (day)', verdict: 'Does not meet', title: 'Mid-spacing water table',
+    lang: 'en', spacing: 'Largest spacing that meets it: 33,49 m' },
+};
+
+async function words(page) {
+  return {
+    ligar: await text(page, '#ligar'),
+    label: await text(page, 'label[for="input-N"]'),
+    verdict: (await settledPanel(page)).verdict,
+    title: await text(page, '.head-title'),
+    lang: await page.evaluate(() => document.documentElement.lang),
+    spacing: (await settledPanel(page)).spacing,
+  };
+}
+
+const kSeparators = [
+  { browser: 'pt-BR', choice: null, K: '0,5', spacing: '33,49' },
+  { browser: 'en-US', choice: null, K: '0.5', spacing: '33.49' },
+  { browser: 'de-DE', choice: null, K: '0,5', spacing: '33,49' },
+  { browser: 'en-US', choice: ',', K: '0,5', spacing: '33,49' },
+  { browser: 'pt-BR', choice: '.', K: '0.5', spacing: '33.49' },
+];
+
+export const tests = [
+  {
+    name: 'Portuguese by default, English at once when chosen, remembered on the next visit, and back',
+    async run({ browser, urls }) {
+      const page = await openPage(browser, urls.folder);
+      try {
+        assert.deepEqual(await words(page), kWords.pt);
+        await page.select('#language', 'en');
+        assert.deepEqual(await words(page), kWords.en);
+        assert.equal(await page.$eval('#input-L', (box) => box.getAttribute('aria-label')), 'Drain spacing L (m)');
+        await page.reload();
+        await page.waitForFunction(() => window.vadorimPage !== undefined);
+        assert.equal(await value(page, '#language'), 'en');
+        assert.deepEqual(await words(page), kWords.en);
+        await page.select('#language', 'pt');
+        assert.deepEqual(await words(page), kWords.pt);
+        noErrors(page);
+      } finally {
+        await page.closeContext();
+      }
+    },
+  },
+  ...kSeparators.map((row) => ({
+    name: `the decimal separator: browser ${row.browser}, chosen ${row.choice ?? 'nothing'} -> "${row.K}"`,
+    async run({ browser, urls }) {
+      const storage = row.choice ? { 'vadorim.decimalSeparator': row.choice } : {};
+      const page = await openPage(browser, urls.folder, { language: row.browser, storage });
+      try {
+        assert.equal(await value(page, '#input-K'), row.K);
+        assert.ok((await settledPanel(page)).spacing.endsWith(`${row.spacing} m`));
+        noErrors(page);
+      } finally {
+        await page.closeContext();
+      }
+    },
+  })),
+  {
+    name: 'choosing the other separator rewrites the texts that read and keeps the boxes unframed',
+    async run({ browser, urls }) {
+      const page = await openPage(browser, urls.folder);
+      try {
+        await settledPanel(page);
+        await page.select('#separator', '.');
+        assert.equal(await value(page, '#input-K'), '0.5');
+        const framed = await page.$$eval('.inputs input', (boxes) => boxes.filter((b) => b.classList.contains('failing')).length);
+        assert.equal(framed, 0);
+        assert.ok((await settledPanel(page)).spacing.endsWith('33.49 m'));
+        noErrors(page);
+      } finally {
+        await page.closeContext();
+      }
+    },
+  },
+];

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The "Equilíbrio dinâmico" panel: the defaults' answer, "Usar" typing the
+// largest spacing and starting a new run with it, the greying while an
+// answer is awaited, stale answers dropped, and rain mode.
+import assert from 'node:assert/strict';
+import { noErrors, openPage, settledPanel, sleep, typeInto, value } from './browser.mjs';
+
+const kRed = 'rgb(192, 0, 0)';
+const kGreen = 'rgb(0, 128, 0)';
+
+const computing = (page) => page.$eval('#panel', (panel) => ({
+  greyed: panel.classList.contains('computing'),
+  useDisabled: panel.querySelector('[data-part="use"]').disabled,
+}));
+
+export const tests = [
+  {
+    name: 'the defaults show "Não atende" and 33,49; "Usar" types 33,49 into L and starts a new run that meets',
+    async run({ browser, urls }) {
+      const page = await openPage(browser, urls.file);
+      try {
+        const first = await settledPanel(page);
+        assert.deepEqual(first, {
+          verdict: 'Não atende', verdictColour: kRed, spacing: 'Maior espaçamento que atende: 33,49 m',
+          h0: '0,494 m', useEnabled: true,
+        });
+        await page.select('#speed', '100');
+        await page.click('#ligar');
+        await sleep(1200);
+        assert.ok(Number(await value(page, '#count')) >= 3, 'the run went on for some irrigations');
+
+        await page.click('#panel [data-part="use"]');
+        assert.equal(await value(page, '#input-L'), '33,49');
+        assert.ok(Number(await value(page, '#count')) <= 2, 'Usar started a new run');
+        const after = await settledPanel(page);
+        assert.equal(after.verdict, 'Atende');
+        assert.equal(after.verdictColour, kGreen);
+        // The bars now span the new spacing.
+        const axis = await page.evaluate(() => JSON.parse(window.vadorimPage.session.chartInfo()).axes.bottom);
+        assert.deepEqual(axis, [0, 33.49]);
+        noErrors(page);
+      } finally {
+        await page.closeContext();
+      }
+    },
+  },
+  {
+    name: 'greyed while computing, and an answer to texts changed since is dropped',
+    async run({ browser, urls }) {
+      const page = await openPage(browser, urls.folder);
+      try {
+        await settledPanel(page);
+        await typeInto(page, '#input-L', '20');
+        assert.deepEqual(await computing(page), { greyed: true, useDisabled: true });
+        // The answer for 20 m is asked for 200 ms after the typing; 38 comes
+        // back while it is under way or before it goes out.
+        await sleep(260);
+        await typeInto(page, '#input-L', '38');
+        const panel = await settledPanel(page);
+        assert.equal(panel.verdict, 'Não atende');
+        assert.equal(panel.spacing, 'Maior espaçamento que atende: 33,49 m');
+        await sleep(600);
+        assert.equal((await settledPanel(page)).verdict, 'Não atende', 'no late answer for 20 m replaces it');
+
+        await typeInto(page, '#input-L', '20');
+        const twenty = await settledPanel(page);
+        assert.equal(twenty.verdict, 'Atende', 'the answer for 20 m, asked for on its own');
+        noErrors(page);
+      } finally {
+        await page.closeContext();
+      }
+    },
+  },
+  {
+    name: 'rain mode: the interval and the count are hidden, every spacing meets and Usar is greyed',
+    async run({ browser, urls }) {
+      const page = await openPage(browser, urls.folder);
+      try {
+        await settledPanel(page);
+        await page.click('#mode-rain');
+        await page.waitForFunction(() => document.querySelector('#panel [data-part="h0-caption"]').textContent
+          === 'h após a chuva', { timeout: 10000 });
+        const panel = await settledPanel(page);
+        assert.equal(panel.verdict, 'Atende');
+        assert.equal(panel.spacing, 'Maior espaçamento que atende: ≥ 100 km');
+        assert.equal(panel.useEnabled, false);
+        await page.select('#speed', '100');
+        await page.click('#ligar');
+        await sleep(300);
+        const controls = () => page.evaluate(() => [document.querySelector('.input-TR').hidden,
+          document.getElementById('count-row').hidden]);
+        assert.deepEqual(await controls(), [true, true]);
+        // Back in irrigation mode they come back with the next irrigation.
+        await page.click('#mode-irrigation');
+        await page.waitForFunction(() => !document.querySelector('.input-TR').hidden, { timeout: 5000 });
+        assert.deepEqual(await controls(), [false, false]);
+        noErrors(page);
+      } finally {
+        await page.closeContext();
+      }
+    },
+  },
+];

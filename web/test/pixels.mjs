@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The cross-section's pixels: the live water table's bars in the window's
+// blue, the RAÍZES line in its green, nothing below the drains, at a display
+// scale of 1 and of 2 with a canvas as sharp as the display.
+import assert from 'node:assert/strict';
+import { noErrors, openPage, sleep } from './browser.mjs';
+
+const kBlue = [68, 102, 163];
+const kGreen = [0, 128, 64];
+const kWhite = [255, 255, 255];
+
+// The colours of the canvas at CSS points, read from its device pixels.
+function pixels(page, points) {
+  return page.evaluate((list) => {
+    const canvas = document.getElementById('chart1');
+    const ratio = canvas.width / canvas.clientWidth;
+    const g = canvas.getContext('2d');
+    return list.map(({ x, y }) => Array.from(g.getImageData(Math.floor(x * ratio), Math.floor(y * ratio), 1, 1).data.slice(0, 3)));
+  }, points);
+}
+
+const near = (colour, expected) => colour.every((c, k) => Math.abs(c - expected[k]) <= 6);
+
+export const tests = [1, 2].map((scale) => ({
+  name: `at a display scale of ${scale}: blue bars, the green RAÍZES line, white below the drains`,
+  async run({ browser, urls }) {
+    const page = await openPage(browser, urls.folder, { scale });
+    try {
+      await page.select('#speed', '100');
+      await page.click('#ligar');
+      await sleep(800);
+      await page.click('#desligar');
+      await sleep(200);
+      const sizes = await page.$eval('#chart1', (canvas) => [canvas.width, canvas.clientWidth, canvas.height, canvas.clientHeight]);
+      assert.equal(sizes[0], Math.round(sizes[1] * scale), 'the canvas has a device pixel for each of the display');
+      assert.equal(sizes[2], Math.round(sizes[3] * scale));
+
+      // The figures come from the core; the test asks where they were drawn.
+      const where = await page.evaluate(() => {
+        const { session, chart } = window.vadorimPage;
+        chart.draw(true);
+        const barsX = session.seriesX(0);
+        const barsY = session.seriesY(0);
+        const middle = Math.floor(barsX.length / 2);
+        const rootY = session.seriesY(2)[0];
+        const runLeft = chart.pixelOf(2, rootY);
+        return {
+          head: barsY[middle],
+          bar: chart.pixelOf(barsX[middle], barsY[middle] / 2),
+          below: chart.pixelOf(barsX[middle], -0.5),
+          root: Array.from({ length: 12 }, (_, k) => ({ x: runLeft.x + k, y: runLeft.y })),
+        };
+      });
+      assert.ok(where.head > 0.05, `the water table has risen: ${where.head}`);
+      const [bar, below, ...root] = await pixels(page, [where.bar, where.below, ...where.root]);
+      assert.ok(near(bar, kBlue), `a bar's colour: ${bar}`);
+      assert.ok(near(below, kWhite), `below the drains: ${below}`);
+      const green = root.filter((colour) => near(colour, kGreen)).length;
+      assert.ok(green >= 6, `the dashed RAÍZES line: ${green} green pixels of 12`);
+      noErrors(page);
+    } finally {
+      await page.closeContext();
+    }
+  },
+}));
