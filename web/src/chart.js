@@ -10,7 +10,10 @@ import { kBackground, kBottomAxis, kLeftAxis, kReferenceAlpha, kSeries, kText } 
 import { currentLanguage, decimalSeparator, tr } from './i18n.js';
 
 const kMargin = { left: 64, right: 14, top: 14, bottom: 44 };
-const kLegend = { rowHeight: 16, sampleWidth: 26, padding: 6, inset: 8 };
+const kLegend = { rowHeight: 16, sampleWidth: 26, padding: 6, inset: 8, itemGap: 14 };
+// Narrower than this, the legend leaves the plot for a band above it, so it
+// covers no curve on a phone.
+const kBandBelowWidth = 560;
 
 // The points of one series, copied out of the module's memory at once.
 function copied(x, y) {
@@ -56,11 +59,15 @@ export class CrossSection {
     const sharp = sharpContext(this.canvas);
     if (!sharp) return;
     const { context: g, width, height, ratio } = sharp;
+    g.font = kText.font;
+    const titles = info.series.map((s) => tr('Chart1', s.title));
+    const band = width < kBandBelowWidth ? this.bandRows(g, titles, width - kMargin.left - kMargin.right) : null;
+    const top = kMargin.top + (band ? band.length * kLegend.rowHeight + kLegend.padding : 0);
     const plot = {
       left: kMargin.left,
-      top: kMargin.top,
+      top,
       width: Math.max(1, width - kMargin.left - kMargin.right),
-      height: Math.max(1, height - kMargin.top - kMargin.bottom),
+      height: Math.max(1, height - top - kMargin.bottom),
     };
     const [xMin, xMax] = info.axes.bottom;
     const [yMin, yMax] = info.axes.left;
@@ -89,7 +96,39 @@ export class CrossSection {
 
     this.axes(g, plot, info, px, py, sx, sy, ratio);
     this.drains(g, series[4], kSeries[4], px, py);
-    this.legend(g, plot, info);
+    if (band) this.band(g, plot, titles, band);
+    else this.legend(g, plot, titles);
+  }
+
+  // The legend's entries laid out in rows of `width` pixels: indexes per row.
+  bandRows(g, titles, width) {
+    const rows = [[]];
+    let used = 0;
+    titles.forEach((title, k) => {
+      const need = kLegend.sampleWidth + kLegend.padding + g.measureText(title).width + kLegend.itemGap;
+      if (used > 0 && used + need > width) {
+        rows.push([]);
+        used = 0;
+      }
+      rows.at(-1).push(k);
+      used += need;
+    });
+    return rows;
+  }
+
+  band(g, plot, titles, rows) {
+    g.textAlign = 'left';
+    g.textBaseline = 'middle';
+    rows.forEach((row, r) => {
+      let x = plot.left;
+      const y = kMargin.top / 2 + kLegend.rowHeight * (r + 0.5);
+      for (const k of row) {
+        this.sample(g, kSeries[k], x, x + kLegend.sampleWidth, y);
+        g.fillStyle = kText.colour;
+        g.fillText(titles[k], x + kLegend.sampleWidth + kLegend.padding, y);
+        x += kLegend.sampleWidth + kLegend.padding + g.measureText(titles[k]).width + kLegend.itemGap;
+      }
+    });
   }
 
   bars(g, { x, y }, style, px, py, sx) {
@@ -214,8 +253,7 @@ export class CrossSection {
     g.restore();
   }
 
-  legend(g, plot, info) {
-    const titles = info.series.map((s) => tr('Chart1', s.title));
+  legend(g, plot, titles) {
     const textWidth = Math.max(...titles.map((t) => g.measureText(t).width));
     const width = kLegend.padding * 3 + kLegend.sampleWidth + textWidth;
     const height = kLegend.padding * 2 + kLegend.rowHeight * titles.length;
@@ -230,32 +268,35 @@ export class CrossSection {
     g.textAlign = 'left';
     g.textBaseline = 'middle';
     titles.forEach((title, k) => {
-      const style = kSeries[k];
       const y = top + kLegend.padding + kLegend.rowHeight * (k + 0.5);
       const x0 = left + kLegend.padding;
-      const x1 = x0 + kLegend.sampleWidth;
-      const colour = style.legendColour ?? style.colour;
-      if (style.bars) {
-        g.fillStyle = colour;
-        g.fillRect(x0, y - 5, x1 - x0, 10);
-      } else {
-        g.strokeStyle = colour;
-        g.lineWidth = style.width;
-        g.setLineDash(style.dash);
-        g.beginPath();
-        g.moveTo(x0, y);
-        g.lineTo(x1, y);
-        g.stroke();
-        g.setLineDash([]);
-        if (style.pointRadius) {
-          g.fillStyle = colour;
-          g.beginPath();
-          g.arc((x0 + x1) / 2, y, 4, 0, 2 * Math.PI);
-          g.fill();
-        }
-      }
+      this.sample(g, kSeries[k], x0, x0 + kLegend.sampleWidth, y);
       g.fillStyle = kText.colour;
-      g.fillText(title, x1 + kLegend.padding, y);
+      g.fillText(title, x0 + kLegend.sampleWidth + kLegend.padding, y);
     });
+  }
+
+  // A series' sample in the legend, from x0 to x1 on the line y.
+  sample(g, style, x0, x1, y) {
+    const colour = style.legendColour ?? style.colour;
+    if (style.bars) {
+      g.fillStyle = colour;
+      g.fillRect(x0, y - 5, x1 - x0, 10);
+      return;
+    }
+    g.strokeStyle = colour;
+    g.lineWidth = style.width;
+    g.setLineDash(style.dash);
+    g.beginPath();
+    g.moveTo(x0, y);
+    g.lineTo(x1, y);
+    g.stroke();
+    g.setLineDash([]);
+    if (style.pointRadius) {
+      g.fillStyle = colour;
+      g.beginPath();
+      g.arc((x0 + x1) / 2, y, 4, 0, 2 * Math.PI);
+      g.fill();
+    }
   }
 }

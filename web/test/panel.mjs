@@ -100,4 +100,41 @@ export const tests = [
       }
     },
   },
+  {
+    name: 'Comparar keeps the run: its inputs listed under the panel, its curves kept through Nova simulação; Limpar drops it',
+    async run({ browser, urls }) {
+      const page = await openPage(browser, urls.folder);
+      try {
+        const part = (name) => `#panel [data-part="${name}"]`;
+        assert.equal(await page.$eval(part('compare'), (b) => b.disabled), true, 'nothing to keep before a tick');
+        await page.select('#speed', '100');
+        await page.click('#ligar');
+        await sleep(1000);
+        await page.click(part('compare'));
+        await page.waitForFunction((selector) => !document.querySelector(selector).hidden, {}, part('reference'));
+        assert.equal(await page.$eval(part('reference'), (p) => p.textContent),
+          'referência: L = 38 m, K = 0,5 m/dia, R = 10 mm, mi = 5 %, D = 1 m, P = 1 m, N = 3 dias, TR = 7 dias');
+        // The kept run is the one Nova simulação ends, with the inputs its
+        // last tick read: stopped first, it read 38 m.
+        await page.click('#desligar');
+        await typeInto(page, '#input-L', '20');
+        await page.click('#nova');
+        await sleep(500);
+        const kept = await page.evaluate(() => {
+          const { session } = window.vadorimPage;
+          return [session.referenceCurveX(0).length > 0, JSON.parse(session.hydrographInfo()).reference !== null];
+        });
+        assert.deepEqual(kept, [true, true]);
+        assert.match(await page.$eval(part('reference'), (p) => p.textContent), /^referência: L = 38 m, /);
+        await page.click(part('clear'));
+        await sleep(100);
+        assert.equal(await page.$eval(part('reference'), (p) => p.hidden), true);
+        assert.equal(await page.$eval(part('clear'), (b) => b.disabled), true);
+        assert.equal(await page.evaluate(() => window.vadorimPage.session.comparing()), false);
+        noErrors(page);
+      } finally {
+        await page.closeContext();
+      }
+    },
+  },
 ];
