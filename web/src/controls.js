@@ -47,9 +47,11 @@ export class Controls {
     this.reached = null;
     // The window's tab order comes first; what the page adds follows in
     // document order.
-    kControls.forEach((control, k) => {
-      const element = this.element(control.input ? `input-${control.input}` : control.id);
-      element.tabIndex = k + 1;
+    const order = kControls.map((control) => (control.input ? `input-${control.input}` : control.id));
+    // Salvar gráfico stands where the window has its "Arquivo" button.
+    order.splice(order.indexOf('speed') + 1, 0, 'save-chart');
+    order.forEach((id, k) => {
+      this.element(id).tabIndex = k + 1;
     });
     onLanguageChange(() => this.word());
     this.word();
@@ -77,6 +79,9 @@ export class Controls {
       element.setAttribute('aria-label', tr('TForm1', control.name));
       if (caption) caption.title = element.title;
     }
+    const save = this.element('save-chart');
+    save.textContent = tr('vadorim::HandoutActions', 'Salvar gráfico');
+    save.title = tr('WebPage', 'Salva o corte com o lençol ao longo do tempo abaixo dele numa imagem PNG (Ctrl+S)');
     this.element('separator-label').textContent = tr('WebPage', 'Separador decimal');
     const tip = tr('WebPage', 'Separador decimal dos números digitados e mostrados: o do idioma do navegador, '
       + 'a vírgula ou o ponto');

@@ -6,6 +6,7 @@
 // at most once per animation frame.
 import { AnalysisRequests } from './analysis.js';
 import { CrossSection } from './chart.js';
+import { downloadPng, stackedCharts } from './chart-image.js';
 import { Controls } from './controls.js';
 import { HeadChart } from './hydrograph.js';
 import { decimalSeparator, onLanguageChange, setLanguage, setSeparatorChoice, currentLanguage, tr } from './i18n.js';
@@ -74,6 +75,21 @@ export class Page {
     });
     element('language').addEventListener('change', () => setLanguage(element('language').value));
     element('separator').addEventListener('change', () => setSeparatorChoice(element('separator').value));
+    element('save-chart').addEventListener('click', () => this.saveChart());
+    // Ctrl+S saves the chart anywhere in the page, as in the window.
+    document.addEventListener('keydown', (event) => {
+      if ((event.ctrlKey || event.metaKey) && !event.shiftKey && event.key.toLowerCase() === 's') {
+        event.preventDefault();
+        this.saveChart();
+      }
+    });
+  }
+
+  saveChart() {
+    this.chart.draw(true);
+    this.head.draw(true);
+    const canvases = [this.element('chart1'), this.element('head-chart').querySelector('canvas')];
+    downloadPng(stackedCharts(canvases.filter(Boolean)), 'vadorim.png');
   }
 
   // A call into the core, then what it says changed.

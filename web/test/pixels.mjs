@@ -46,7 +46,8 @@ export const tests = [1, 2].map((scale) => ({
         const runLeft = chart.pixelOf(2, rootY);
         return {
           head: barsY[middle],
-          bar: chart.pixelOf(barsX[middle], barsY[middle] / 2),
+          // Low in the bar, under every line that may cross it.
+          bar: chart.pixelOf(barsX[middle], 0.03),
           below: chart.pixelOf(barsX[middle], -0.5),
           root: Array.from({ length: 12 }, (_, k) => ({ x: runLeft.x + k, y: runLeft.y })),
         };

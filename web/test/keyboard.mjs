@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page by keyboard: Tab walks the window's controls in the window's
+// order, Enter in an input box is Ligar, and every input has a label.
+import assert from 'node:assert/strict';
+import { days, noErrors, openPage, sleep } from './browser.mjs';
+
+// The window's tab order, from Ligar (focused at the start), Salvar gráfico
+// where the window has "Arquivo".
+const kTabOrder = ['ligar', 'time', 'desligar', 'input-TR', 'input-L', 'input-K', 'input-R', 'mode-irrigation',
+  'input-mi', 'input-D', 'input-P', 'chart1', 'input-N', 'nova', 'count', 'speed', 'save-chart', 'language'];
+
+export const tests = [
+  {
+    name: "Tab walks the window's controls in its order (the checked mode only), then the page's own",
+    async run({ browser, urls }) {
+      const page = await openPage(browser, urls.folder);
+      try {
+        const focused = () => page.evaluate(() => document.activeElement.id);
+        const order = [await focused()];
+        for (let k = 1; k < kTabOrder.length + 1; ++k) {
+          await page.keyboard.press('Tab');
+          order.push(await focused());
+        }
+        assert.deepEqual(order.slice(0, kTabOrder.length), kTabOrder);
+        assert.equal(order.at(-1), 'separator', "the page's own controls follow");
+        noErrors(page);
+      } finally {
+        await page.closeContext();
+      }
+    },
+  },
+  {
+    name: 'Enter in an input box starts the run, as Ligar does',
+    async run({ browser, urls }) {
+      const page = await openPage(browser, urls.folder);
+      try {
+        await page.select('#speed', '100');
+        await page.focus('#input-K');
+        await page.keyboard.press('Enter');
+        await sleep(400);
+        assert.ok((await days(page)) > 0, 'the run started');
+        noErrors(page);
+      } finally {
+        await page.closeContext();
+      }
+    },
+  },
+  {
+    name: 'every input, select and button has an accessible name, and every box a label',
+    async run({ browser, urls }) {
+      const page = await openPage(browser, urls.folder);
+      try {
+        const unnamed = await page.evaluate(() => [...document.querySelectorAll('input, select, button')]
+          .filter((control) => control.closest('dialog') === null)
+          .filter((control) => {
+            const named = control.getAttribute('aria-label') || control.labels?.length || control.textContent.trim();
+            return !named;
+          }).map((control) => control.id || control.outerHTML));
+        assert.deepEqual(unnamed, []);
+        const unlabelled = await page.evaluate(() => [...document.querySelectorAll('input[type="text"], select')]
+          .filter((box) => box.labels.length === 0).map((box) => box.id));
+        assert.deepEqual(unlabelled, []);
+        noErrors(page);
+      } finally {
+        await page.closeContext();
+      }
+    },
+  },
+  {
+    name: 'Salvar gráfico and Ctrl+S download a PNG that decodes: both charts stacked, the bars in blue',
+    async run({ browser, urls }) {
+      const page = await openPage(browser, urls.folder);
+      try {
+        // The download's link is caught as it is clicked; its blob is decoded in the page.
+        await page.evaluate(() => {
+          window.savedCharts = [];
+          HTMLAnchorElement.prototype.click = function click() {
+            window.savedCharts.push({ href: this.href, name: this.download });
+          };
+        });
+        await page.select('#speed', '100');
+        await page.click('#ligar');
+        await sleep(600);
+        await page.click('#desligar');
+        await page.click('#save-chart');
+        await page.focus('#input-L');
+        await page.keyboard.down('Control');
+        await page.keyboard.press('KeyS');
+        await page.keyboard.up('Control');
+        await page.waitForFunction(() => window.savedCharts.length === 2, { timeout: 5000 });
+        const images = await page.evaluate(async () => {
+          const canvas = document.getElementById('chart1');
+          const head = document.querySelector('#head-chart canvas');
+          const { session, chart } = window.vadorimPage;
+          const middle = Math.floor(session.seriesX(0).length / 2);
+          const at = chart.pixelOf(session.seriesX(0)[middle], 0.03);
+          const ratio = canvas.width / canvas.clientWidth;
+          return Promise.all(window.savedCharts.map(async ({ href, name }) => {
+            const blob = await (await fetch(href)).blob();
+            const bitmap = await createImageBitmap(blob);
+            const g = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+            g.drawImage(bitmap, 0, 0);
+            const bar = Array.from(g.getImageData(Math.floor(at.x * ratio), Math.floor(at.y * ratio), 1, 1).data.slice(0, 3));
+            return { name, type: blob.type, width: bitmap.width, height: bitmap.height, bar,
+                     expected: [Math.max(canvas.width, head.width), canvas.height + head.height] };
+          }));
+        });
+        for (const image of images) {
+          assert.equal(image.name, 'vadorim.png');
+          assert.equal(image.type, 'image/png');
+          assert.deepEqual([image.width, image.height], image.expected);
+          assert.ok(image.bar.every((c, k) => Math.abs(c - [68, 102, 163][k]) <= 6), `a bar's colour: ${image.bar}`);
+        }
+        noErrors(page);
+      } finally {
+        await page.closeContext();
+      }
+    },
+  },
+];
