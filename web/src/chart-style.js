@@ -39,6 +39,8 @@ export const kHead = { colour: kBlue, width: 1 };
 export const kCheckDay = { colour: kRedOrange, size: 6 };
 export const kRootZone = { colour: kRootGreen, width: 3, dash: kThickDots };
 export const kSoilSurface = { colour: 'rgb(140, 90, 40)', width: 2 };
-export const kEquilibrium = { colour: kRedOrange, width: 2, dash: [8, 4] };
+// Its label is a darker shade of the line's colour, so the text keeps a
+// contrast of 4.5:1 on white (WCAG AA); the line keeps the window's colour.
+export const kEquilibrium = { colour: kRedOrange, labelColour: 'rgb(200, 60, 10)', width: 2, dash: [8, 4] };
 export const kReferenceHead = { colour: 'rgb(160, 176, 204)', width: 1 };
 export const kReferenceEquilibrium = { colour: 'rgb(246, 178, 150)', width: 2, dash: [8, 4] };

@@ -123,7 +123,7 @@ export class HeadChart {
     if (reference) level(reference.head, kReferenceEquilibrium);
     if (info.equilibrium) {
       const y = level(info.equilibrium.head, kEquilibrium);
-      if (y !== null) label(info.equilibrium.label, y, kEquilibrium.colour);
+      if (y !== null) label(info.equilibrium.label, y, kEquilibrium.labelColour);
     }
     g.restore();
   }
