@@ -12,12 +12,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <qcustomplot.h>
 
 #include "Hydrograph.h"
 #include "SelfPainted.h"
+#include "TitledChart.h"
 
 class HydrographView : public SelfPaintingPlot {
     Q_OBJECT
@@ -36,6 +38,11 @@ public:
     QCPGraph *soilSurfaceGraph() const { return soilSurface_; }
     QCPGraph *equilibriumGraph() const { return equilibrium_; }
     QCPItemText *equilibriumLabel() const { return equilibriumLabel_; }
+    QCPTextElement *title() const { return title_; }
+
+    // Keeps the title clear of buttons standing over the ends of its row, in pixels.
+    void reserveTitleEnds(int left, int right);
+    int titleRowHeight() const { return ::titleRowHeight(title_); }
     // How many points were handed over in all, since the view was made.
     std::uint64_t handedPoints() const { return handedPoints_; }
     // Refreshes after changes of the data: of the curves alone, or of everything.
@@ -100,6 +107,7 @@ private:
     QCPGraph *equilibrium_ = nullptr;
     QCPItemText *equilibriumLabel_ = nullptr;
     QCPTextElement *title_ = nullptr;
+    std::optional<TitleClearance> titleClearance_;
     unsigned drawnLevels_ = 0;
     unsigned drawnAxes_ = 0;
     bool levelsDrawn_ = false;

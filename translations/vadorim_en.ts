@@ -33,6 +33,56 @@
     </message>
 </context>
 <context>
+    <name>DesignCurveNote</name>
+    <message>
+        <source>Nenhum espaçamento da curva tem resposta: %1</source>
+        <translation>No spacing of the curve has an answer: %1</translation>
+    </message>
+    <message>
+        <source>%1 de %2 espaçamentos sem resposta, deixados fora da curva: %3</source>
+        <translation>%1 of %2 spacings without an answer, left out of the curve: %3</translation>
+    </message>
+</context>
+<context>
+    <name>DesignCurveView</name>
+    <message>
+        <source>h no dia N após a chuva, por espaçamento</source>
+        <translation>h on day N after the rain, by spacing</translation>
+    </message>
+    <message>
+        <source>h no dia N em equilíbrio, por espaçamento</source>
+        <translation>h on day N at equilibrium, by spacing</translation>
+    </message>
+    <message>
+        <source>espaçamento L (m)</source>
+        <translation>spacing L (m)</translation>
+    </message>
+    <message>
+        <source>h no dia N após a chuva (m)</source>
+        <translation>h on day N after the rain (m)</translation>
+    </message>
+    <message>
+        <source>h no dia N em equilíbrio (m)</source>
+        <translation>h on day N at equilibrium (m)</translation>
+    </message>
+    <message>
+        <source>h no dia N</source>
+        <translation>h on day N</translation>
+    </message>
+    <message>
+        <source>L digitado</source>
+        <translation>L typed</translation>
+    </message>
+    <message>
+        <source>L máximo %1 m</source>
+        <translation>largest L %1 m</translation>
+    </message>
+    <message>
+        <source>calculando…</source>
+        <translation>computing…</translation>
+    </message>
+</context>
+<context>
     <name>EquilibriumPanel</name>
     <message>
         <source>Equilíbrio dinâmico</source>
@@ -606,6 +656,14 @@
         <source>Arquivo</source>
         <translation>File</translation>
     </message>
+    <message>
+        <source>Curva de projeto</source>
+        <translation>Design curve</translation>
+    </message>
+    <message>
+        <source>Curva de projeto: a altura no dia N em equilíbrio para cada espaçamento, no lugar do lençol ao longo do tempo; de novo, o lençol ao longo do tempo (Alt+C)</source>
+        <translation>Design curve: the height on day N at equilibrium for each spacing, in place of the water table over time; again, the water table over time (Alt+C)</translation>
+    </message>
 </context>
 <context>
     <name>vadorim-sim</name>
@@ -772,7 +830,7 @@ Análise (--analise):
     L_maximo           maior espaçamento que atende com as outras sete
                        entradas fixas, procurado entre 0,25 e 100000 m e
                        arredondado para baixo ao centímetro
-    encharca           sim se h0_equilibrio >= P (o lençol atinge a
+    encharca           sim se h0_equilibrio &gt;= P (o lençol atinge a
                        superfície), senão nao
   Cargas com 17 algarismos significativos e ponto decimal (vírgula no formato
   planilha); L_maximo com duas

@@ -40,16 +40,6 @@ QString inputText(const vadorim::AnalysisInputs &inputs, FormControls::Input inp
     return QString::fromStdString(inputs.texts[std::size_t(input)]).trimmed();
 }
 
-// A failure as the message box would word it, in the language in use, naming
-// the input it came from.
-QString failureText(const AnalysisError &failure)
-{
-    QString text = FailureReports::punctuated(vadorim::worded(failure.message()));
-    if (failure.input())
-        text = QString::fromUtf8(vadorim::inputName(*failure.input())) + QStringLiteral(": ") + text;
-    return text;
-}
-
 }  // namespace
 
 EquilibriumPanel::EquilibriumPanel(QWidget *parent)
@@ -68,6 +58,14 @@ EquilibriumPanel::EquilibriumPanel(QWidget *parent)
 }
 
 EquilibriumPanel::~EquilibriumPanel() = default;
+
+QString EquilibriumPanel::failureText(const AnalysisError &failure)
+{
+    QString text = FailureReports::punctuated(vadorim::worded(failure.message()));
+    if (failure.input())
+        text = QString::fromUtf8(vadorim::inputName(*failure.input())) + QStringLiteral(": ") + text;
+    return text;
+}
 
 QString EquilibriumPanel::figure(double value, int decimals, const std::string &decimalSeparator)
 {

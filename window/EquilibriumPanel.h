@@ -35,6 +35,9 @@ public:
     // A figure as the user reads and types it: `decimals` decimals, the given
     // separator, no grouping; a huge one in exponent form.
     static QString figure(double value, int decimals, const std::string &decimalSeparator);
+    // A failure as the message box would word it, in the language in use,
+    // naming the input it came from.
+    static QString failureText(const vadorim::AnalysisError &failure);
 
 signals:
     // "Usar" pressed: the text to put into L's box.

@@ -11,9 +11,11 @@
 #include "Chart1Layout.h"
 #include "ControlHelp.h"
 #include "DefaultInputs.h"
+#include "DesignCurveRequest.h"
 #include "InputTable.h"
 #include "Language.h"
 #include "LanguageChoice.h"
+#include "RequestRunner.h"
 #include "UserLocale.h"
 #include "WindowPlacement.h"
 #include "ui_Unit1.h"
@@ -71,6 +73,7 @@ TForm1::TForm1(QWidget *parent)
     setUpLanguageBox();
     setUpChart();
     setUpClassroom();
+    setUpDesignCurve();
     ui->Button1->setFocus();
 
     FormCreate();
@@ -183,6 +186,7 @@ void TForm1::setUpChart()
 TForm1::~TForm1()
 {
     // A computation still running is stopped before anything it reports to goes.
+    curves_.reset();
     delete analysis_;
     // The chart data dies before the child widgets do.
     ui->Chart1->setChart(nullptr);
@@ -270,6 +274,11 @@ void TForm1::retranslate()
     showLanguage();
     showEquilibriumLevel();
     showHandoutCaption();
+    showCurveButtonWords();
+    if (designCurveShown()) {
+        showCurve();
+        showCurveMarks();
+    }
 }
 
 void TForm1::showWhetherInputReads(Input input)
