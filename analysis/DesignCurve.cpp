@@ -1,15 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The design curve: the inputs read once, as the spacing finder reads them,
-// then each spacing stored in turn and run to its equilibrium by CycleRun, as
-// findEquilibrium runs it with that spacing typed into L.
+// then each spacing stored and run to its equilibrium by CycleRun, as
+// findEquilibrium runs it with that spacing typed into L, the spacings shared
+// among the processor's threads.
 
 #include "DesignCurve.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cfenv>
 #include <charconv>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <thread>
 
 #include "AnalysisMessages.h"
 #include "CycleRun.h"
@@ -67,6 +77,102 @@ DesignCurvePoint pointAt(const TModelState &fresh, double spacing, double rootZo
     return point;
 }
 
+// How many threads besides the caller's work on a curve of `spacings`
+// points when `threads` are asked for (0: as many as the processor runs).
+std::size_t helperCountFor(unsigned threads, std::size_t spacings)
+{
+    const unsigned wanted = threads > 0 ? threads : std::max(1u, std::thread::hardware_concurrency());
+    return std::min<std::size_t>(wanted - 1, spacings > 0 ? spacings - 1 : 0);
+}
+
+// Threads that run `work` beside the caller, with the caller's floating-point
+// environment (rounding, precision), so their heads are the caller's bit for
+// bit. They stop when told to; a failure of theirs other than stopping (out
+// of memory) stops them all and is thrown again by join().
+class HelperThreads {
+public:
+    using Work = std::function<void(const CancelCheck &stop)>;
+
+    HelperThreads(std::size_t count, const Work &work)
+    {
+        std::fenv_t environment;
+        std::fegetenv(&environment);
+        try {
+            for (std::size_t k = 0; k < count; ++k)
+                threads_.emplace_back([this, work, environment] { run(work, environment); });
+        } catch (const std::system_error &) {
+            // No more threads to be had: the ones started and the caller do it all.
+        }
+    }
+    HelperThreads(const HelperThreads &) = delete;
+    HelperThreads &operator=(const HelperThreads &) = delete;
+    ~HelperThreads()
+    {
+        stop();
+        for (std::thread &thread : threads_) {
+            if (thread.joinable())
+                thread.join();
+        }
+    }
+
+    void stop() { stop_.store(true, std::memory_order_relaxed); }
+    bool stopping() const { return stop_.load(std::memory_order_relaxed); }
+
+    // Waits until every helper is done, asking `ask` now and then meanwhile.
+    void waitAsking(const CancelCheck &ask)
+    {
+        std::unique_lock lock(mutex_);
+        while (!done_.wait_for(lock, kAskEvery, [this] { return finished_ == threads_.size(); })) {
+            if (stopping())
+                continue;
+            lock.unlock();
+            ask();
+            lock.lock();
+        }
+    }
+
+    // Waits for every helper, then throws the first failure of theirs, if any.
+    void join()
+    {
+        for (std::thread &thread : threads_) {
+            if (thread.joinable())
+                thread.join();
+        }
+        if (failure_)
+            std::rethrow_exception(failure_);
+    }
+
+private:
+    static constexpr std::chrono::milliseconds kAskEvery{10};
+
+    void run(const Work &work, const std::fenv_t &environment)
+    {
+        std::fesetenv(&environment);
+        std::exception_ptr failure;
+        try {
+            work([this] { return stopping(); });
+        } catch (const AnalysisCancelled &) {
+        } catch (...) {
+            failure = std::current_exception();
+            stop();
+        }
+        {
+            const std::lock_guard lock(mutex_);
+            if (failure && !failure_)
+                failure_ = failure;
+            ++finished_;
+        }
+        done_.notify_one();
+    }
+
+    std::vector<std::thread> threads_;
+    std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    std::condition_variable done_;
+    std::size_t finished_ = 0;
+    std::exception_ptr failure_;
+};
+
 }  // namespace
 
 Message curveSpacingsOutOfOrder()
@@ -105,7 +211,7 @@ DesignCurve findDesignCurve(const AnalysisInputs &inputs, const DesignCurveRange
 }
 
 DesignCurve findDesignCurveWithin(const AnalysisInputs &inputs, const DesignCurveRange &range,
-                                  const AnalysisLimits &limits, const CancelCheck &cancel)
+                                  const AnalysisLimits &limits, const CancelCheck &cancel, unsigned threads)
 {
     checkCurveRange(range);
     // Read once: a failure here is one of the seven other inputs, or of the
@@ -116,12 +222,42 @@ DesignCurve findDesignCurveWithin(const AnalysisInputs &inputs, const DesignCurv
     curve.rain = inputs.rain;
     curve.rootZone = storeDouble(fresh.P / kRootZoneDivisor);
     const std::vector<double> spacings = curveSpacings(range);
-    curve.points.reserve(spacings.size());
-    for (const double spacing : spacings) {
-        if (cancel && cancel())
-            throw AnalysisCancelled();
-        curve.points.push_back(pointAt(fresh, spacing, curve.rootZone, inputs, limits, cancel));
+    curve.points.resize(spacings.size());
+
+    // Each spacing runs from its own copy of the fresh state and writes only
+    // its own point, so the threads share nothing but the count of spacings
+    // taken.
+    std::atomic<std::size_t> taken{0};
+    const auto takeSpacings = [&](const CancelCheck &stop) {
+        for (std::size_t k = taken.fetch_add(1); k < spacings.size(); k = taken.fetch_add(1)) {
+            if (stop())
+                throw AnalysisCancelled();
+            curve.points[k] = pointAt(fresh, spacings[k], curve.rootZone, inputs, limits, stop);
+        }
+    };
+    HelperThreads helpers(helperCountFor(threads, spacings.size()), takeSpacings);
+    // The caller's own question, passed on to the helpers.
+    const CancelCheck callerStop = [&] {
+        if (helpers.stopping())
+            return true;
+        if (cancel && cancel()) {
+            helpers.stop();
+            return true;
+        }
+        return false;
+    };
+    try {
+        takeSpacings(callerStop);
+        // The helpers' last spacings, still asking whether to stop.
+        helpers.waitAsking(callerStop);
+    } catch (...) {
+        helpers.stop();
+        helpers.join();
+        throw;
     }
+    helpers.join();
+    if (helpers.stopping())
+        throw AnalysisCancelled();
     return curve;
 }
 

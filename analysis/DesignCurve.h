@@ -52,15 +52,21 @@ void checkCurveRange(const DesignCurveRange &range);
 // exactly `last`. The range must pass checkCurveRange.
 std::vector<double> curveSpacings(const DesignCurveRange &range);
 
-// The curve over `range`, its spacings computed one after the other. Throws
-// AnalysisError for a bad range or when the inputs other than L fail as the
-// spacing finder reads them (every spacing would fail alike), and
-// AnalysisCancelled; a failure at one spacing only stays with its point.
+// The curve over `range`. Throws AnalysisError for a bad range or when the
+// inputs other than L fail as the spacing finder reads them (every spacing
+// would fail alike), and AnalysisCancelled; a failure at one spacing only
+// stays with its point. The spacings are shared among as many threads as the
+// processor runs at once, the calling thread one of them; each point is the
+// same, bit for bit, whichever thread computed it. `cancel` is asked on the
+// calling thread only, before each spacing it takes, within its spacings and
+// while it waits for the others.
 DesignCurve findDesignCurve(const AnalysisInputs &inputs, const DesignCurveRange &range,
                             const CancelCheck &cancel = {});
-// The same with other caps than the defaults.
+// The same with other caps than the defaults, on `threads` threads in all (0:
+// as many as the processor runs at once; 1: the calling thread alone).
 DesignCurve findDesignCurveWithin(const AnalysisInputs &inputs, const DesignCurveRange &range,
-                                  const AnalysisLimits &limits, const CancelCheck &cancel = {});
+                                  const AnalysisLimits &limits, const CancelCheck &cancel = {},
+                                  unsigned threads = 0);
 
 // A spacing as a user would type it into L to see that point again: 17
 // significant digits, which read back to the same double, with the decimal

@@ -7,6 +7,7 @@
 #include "ChartPainting.h"
 #include "HydrographStyle.h"
 #include "MarkerGraph.h"
+#include "TitledChart.h"
 
 namespace {
 
@@ -17,16 +18,6 @@ constexpr int kTitleRowInset = 3;
 QString text(std::string_view portuguese)
 {
     return QCoreApplication::translate(hydrograph::kContext, std::string(portuguese).c_str());
-}
-
-void styleAxis(QCPAxis *axis)
-{
-    styleAxisTextAndLines(axis);
-    axis->setTickLength(0, 4);
-    axis->setSubTickLength(0, 2);
-    axis->grid()->setPen(QPen(QColor(225, 225, 225), 1));
-    axis->grid()->setSubGridVisible(false);
-    axis->ticker()->setTickCount(6);
 }
 
 template <class Graph = QCPGraph>
@@ -46,8 +37,8 @@ HydrographView::HydrographView(QWidget *parent)
 {
     setUpWidget();
     QCPLayer *curveLayer = arrangeLayers();
-    styleAxis(xAxis);
-    styleAxis(yAxis);
+    styleGridAxis(xAxis);
+    styleGridAxis(yAxis);
     addTitleAndLegendRows();
     styleLegend();
     // The order the graphs are made in is the order of their legend entries.
@@ -91,44 +82,13 @@ QCPLayer *HydrographView::arrangeLayers()
 
 void HydrographView::addTitleAndLegendRows()
 {
-    // Title, then the legend in one row, then the plot.
-    QFont titleFont = chartTextFont();
-    titleFont.setBold(true);
-    plotLayout()->insertRow(0);
-    title_ = new QCPTextElement(this, QString(), titleFont);
-    titleMargins_ = title_->margins();
-    title_->setLayer(QStringLiteral("legend"));
-    plotLayout()->addElement(0, 0, title_);
-    // The legend keeps its own width, centred under the title.
-    axisRect()->insetLayout()->take(legend);
-    auto *legendRow = new QCPLayoutGrid;
-    plotLayout()->insertRow(1);
-    plotLayout()->addElement(1, 0, legendRow);
-    legendRow->addElement(0, 0, new QCPLayoutElement(this));
-    legendRow->addElement(0, 1, legend);
-    legendRow->addElement(0, 2, new QCPLayoutElement(this));
-    legendRow->setColumnStretchFactor(1, 0.001);
-    legendRow->setColumnSpacing(0);
-    plotLayout()->setRowStretchFactor(0, 0.001);
-    plotLayout()->setRowStretchFactor(1, 0.001);
-    plotLayout()->setRowSpacing(0);
+    title_ = ::addTitleAndLegendRows(*this);
+    titleClearance_.emplace(title_);
 }
 
 void HydrographView::styleLegend()
 {
-    legend->setVisible(true);
-    legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
-    legend->setWrap(0);
-    legend->setFont(chartTextFont());
-    legend->setTextColor(toQColor(chart1::kTextColour));
-    legend->setBorderPen(Qt::NoPen);
-    legend->setBrush(Qt::NoBrush);
-    legend->setIconSize(24, 10);
-    legend->setRowSpacing(0);
-    legend->setColumnSpacing(12);
-    legend->setMargins(QMargins(4, 0, 4, 0));
-    legend->setSelectableParts(QCPLegend::spNone);
-    legend->setMaximumSize(QWIDGETSIZE_MAX, QFontMetrics(chartTextFont()).height() + 4);
+    styleOneRowLegend(legend);
 }
 
 void HydrographView::addCurves(QCPLayer *curveLayer)
@@ -237,17 +197,8 @@ QRect HydrographView::titleRow() const
 void HydrographView::fitTitle()
 {
     const auto widthOf = [](const QWidget *widget) { return widget ? widget->sizeHint().width() + kTitleRowInset : 0; };
-    const int left = widthOf(titleLeft_);
-    const int right = widthOf(titleRight_);
-    const int row = viewport().width();
-    const int text = QFontMetrics(title_->font()).horizontalAdvance(title_->text());
-    const int start = (row - text) / 2;
-    QMargins margins = titleMargins_;
-    if (start < left + titleMargins_.left() || start + text > row - right - titleMargins_.right()) {
-        margins.setLeft(titleMargins_.left() + left);
-        margins.setRight(titleMargins_.right() + right);
-    }
-    title_->setMargins(margins);
+    titleClearance_->setReserved(widthOf(titleLeft_), widthOf(titleRight_));
+    titleClearance_->fit(viewport().width());
 }
 
 void HydrographView::placeTitleRowWidgets()

@@ -18,12 +18,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <qcustomplot.h>
 
 #include "Hydrograph.h"
 #include "SelfPainted.h"
+#include "TitledChart.h"
 
 class HydrographView : public SelfPaintingPlot {
     Q_OBJECT
@@ -50,6 +52,8 @@ public:
     QCPItemText *equilibriumLabel() const { return equilibriumLabel_; }
     QCPGraph *referenceHeadGraph() const { return referenceHeads_; }
     QCPGraph *referenceEquilibriumGraph() const { return referenceEquilibrium_; }
+    QCPTextElement *title() const { return title_; }
+    int titleRowHeight() const { return ::titleRowHeight(title_); }
     // How many points were handed over in all, since the view was made.
     std::uint64_t handedPoints() const { return handedPoints_; }
     // Refreshes after changes of the data: of the curves alone, or of everything.
@@ -127,7 +131,7 @@ private:
     QCPTextElement *title_ = nullptr;
     QWidget *titleLeft_ = nullptr;
     QWidget *titleRight_ = nullptr;
-    QMargins titleMargins_;
+    std::optional<TitleClearance> titleClearance_;
     // Set while the view sets the axes from the data, so that only the
     // user's zoom and drag go back to it.
     bool showingData_ = false;

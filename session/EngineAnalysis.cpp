@@ -22,4 +22,16 @@ AnalysisReport analyseWithEngine(const AnalysisInputs &inputs, const CancelCheck
     return report;
 }
 
+DesignCurveReport designCurveWithEngine(const DesignCurveRequest &request, const CancelCheck &cancel)
+{
+    DesignCurveReport report;
+    report.inputs = request;
+    try {
+        report.curve = findDesignCurve(request.inputs, request.range, cancel);
+    } catch (const AnalysisError &failure) {
+        report.failure = failure;
+    }
+    return report;
+}
+
 }  // namespace vadorim

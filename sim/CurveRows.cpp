@@ -25,15 +25,16 @@ void note(std::FILE *notes, const std::string &text)
     std::fprintf(notes, "vadorim-sim: %s\n", text.c_str());
 }
 
+// Marked apart from the call that words it: lupdate takes a call named
+// translate for one with the text itself inside, and would miss it there.
+constexpr const char *kNotASpacing = QT_TRANSLATE_NOOP("vadorim-sim", "--curva: %1 não é um espaçamento válido");
+
 double readSpacing(const std::string &text, const std::string &decimalSeparator)
 {
     try {
         return readInputText(text, decimalSeparator);
     } catch (const ModelError &) {
-        throw OptionError(fillMessage(
-            translate("vadorim-sim", QT_TRANSLATE_NOOP("vadorim-sim", "--curva: %1 não é um espaçamento válido"))
-                .toStdString(),
-            {"'" + text + "'"}));
+        throw OptionError(fillMessage(translate("vadorim-sim", kNotASpacing).toStdString(), {"'" + text + "'"}));
     }
 }
 

@@ -52,6 +52,56 @@
     </message>
 </context>
 <context>
+    <name>DesignCurveNote</name>
+    <message>
+        <source>Nenhum espaçamento da curva tem resposta: %1</source>
+        <translation>No spacing of the curve has an answer: %1</translation>
+    </message>
+    <message>
+        <source>%1 de %2 espaçamentos sem resposta, deixados fora da curva: %3</source>
+        <translation>%1 of %2 spacings without an answer, left out of the curve: %3</translation>
+    </message>
+</context>
+<context>
+    <name>DesignCurveView</name>
+    <message>
+        <source>h no dia N após a chuva, por espaçamento</source>
+        <translation>h on day N after the rain, by spacing</translation>
+    </message>
+    <message>
+        <source>h no dia N em equilíbrio, por espaçamento</source>
+        <translation>h on day N at equilibrium, by spacing</translation>
+    </message>
+    <message>
+        <source>espaçamento L (m)</source>
+        <translation>spacing L (m)</translation>
+    </message>
+    <message>
+        <source>h no dia N após a chuva (m)</source>
+        <translation>h on day N after the rain (m)</translation>
+    </message>
+    <message>
+        <source>h no dia N em equilíbrio (m)</source>
+        <translation>h on day N at equilibrium (m)</translation>
+    </message>
+    <message>
+        <source>h no dia N</source>
+        <translation>h on day N</translation>
+    </message>
+    <message>
+        <source>L digitado</source>
+        <translation>L typed</translation>
+    </message>
+    <message>
+        <source>L máximo %1 m</source>
+        <translation>largest L %1 m</translation>
+    </message>
+    <message>
+        <source>calculando…</source>
+        <translation>computing…</translation>
+    </message>
+</context>
+<context>
     <name>EquilibriumPanel</name>
     <message>
         <source>Equilíbrio dinâmico</source>
@@ -664,6 +714,14 @@
     <message>
         <source>A altura do lençol no meio do espaçamento a cada tique, desde o início da simulação; os pontos marcam o dia N de cada irrigação e a linha tracejada, a altura no dia N quando o equilíbrio é alcançado. A roda do mouse amplia o tempo, arrastar o desloca e um clique duplo mostra tudo de novo</source>
         <translation>The height of the water table at mid-spacing at every tick, since the start of the simulation; the dots mark day N of each irrigation and the dashed line, the height on day N once equilibrium is reached. The mouse wheel zooms in on time, dragging moves it and a double-click shows everything again</translation>
+    </message>
+    <message>
+        <source>Curva de projeto</source>
+        <translation>Design curve</translation>
+    </message>
+    <message>
+        <source>Curva de projeto: a altura no dia N em equilíbrio para cada espaçamento, no lugar do lençol ao longo do tempo; de novo, o lençol ao longo do tempo (Alt+C)</source>
+        <translation>Design curve: the height on day N at equilibrium for each spacing, in place of the water table over time; again, the water table over time (Alt+C)</translation>
     </message>
 </context>
 <context>

@@ -3,20 +3,17 @@
 // of the mode hands the runner the current inputs; 200 ms after the last one
 // it starts the computation on a worker (QtConcurrent). Which computation
 // runs, which answer is stale and what is on show is the session's request
-// bookkeeping (AnalysisRequests); this class gives it a timer, a worker and
-// signals. The worker gets copies of the inputs and never touches a widget.
+// bookkeeping (AnalysisRequests); RequestRunner gives it a timer and a worker,
+// and this class its signals. The worker gets copies of the inputs and never
+// touches a widget.
 #pragma once
 
-#include <QFutureWatcher>
 #include <QObject>
-#include <QThreadPool>
-#include <QTimer>
-#include <atomic>
-#include <memory>
 #include <optional>
 
 #include "AnalysisReport.h"
 #include "AnalysisRequests.h"
+#include "RequestRunner.h"
 
 namespace vadorim {
 
@@ -30,15 +27,15 @@ public:
     ~AnalysisRunner() override;
 
     // The pause after the last change before computing.
-    void setDelay(int milliseconds) { requests_.setDelay(AnalysisRequests::Time(milliseconds)); }
+    void setDelay(int milliseconds) { runner_.setDelay(milliseconds); }
 
     // The inputs now: the answer is wanted for these.
-    void request(const AnalysisInputs &inputs);
+    void request(const AnalysisInputs &inputs) { runner_.request(inputs); }
 
     // True from a change until its answer is delivered.
-    bool computing() const { return requests_.computing(); }
+    bool computing() const { return runner_.computing(); }
     // The last answer delivered, if any.
-    const std::optional<AnalysisReport> &report() const { return requests_.report(); }
+    const std::optional<AnalysisReport> &report() const { return runner_.report(); }
 
 signals:
     // The shown answer is stale (true) or up to date again (false).
@@ -47,21 +44,13 @@ signals:
     void reportReady(const vadorim::AnalysisReport &report);
 
 private:
-    void startDue();
-    void launch(AnalysisRequests::Job job);
-    void finished();
-    // Runs one step of the bookkeeping and tells whether "computing" changed.
-    template <typename Step>
-    auto step(Step &&change);
+    // An escaping failure is the equilibrium's: the panel says it.
+    static void failureInto(AnalysisReport &report, const AnalysisError &failure);
 
-    AnalysisComputation computation_;
-    AnalysisRequests requests_;
     // One worker of its own, at idle priority: a long analysis (an irrigation
     // interval of a thousand days runs it to its caps) takes only the time the
     // animation and the display leave over.
-    QThreadPool worker_;
-    QTimer delay_;
-    QFutureWatcher<AnalysisReport> watcher_;
+    RequestRunner<AnalysisInputs, AnalysisReport> runner_;
 };
 
 }  // namespace vadorim

@@ -129,6 +129,14 @@ void EquilibriumPanel::setCompareEnabled(bool enabled)
 
 EquilibriumPanel::~EquilibriumPanel() = default;
 
+QString EquilibriumPanel::failureText(const AnalysisError &failure)
+{
+    QString text = FailureReports::punctuated(vadorim::worded(failure.message()));
+    if (failure.input())
+        text = QString::fromUtf8(vadorim::inputName(*failure.input())) + QStringLiteral(": ") + text;
+    return text;
+}
+
 QString EquilibriumPanel::figure(double value, int decimals, const std::string &decimalSeparator)
 {
     const bool huge = !(std::abs(value) < 1e9);
@@ -172,14 +180,6 @@ QString EquilibriumPanel::spacingLine(const SpacingLimit &limit, const std::stri
         break;
     }
     return {};
-}
-
-QString EquilibriumPanel::failureText(const AnalysisError &failure)
-{
-    QString text = FailureReports::punctuated(vadorim::worded(failure.message()));
-    if (failure.input())
-        text = QString::fromUtf8(vadorim::inputName(*failure.input())) + QStringLiteral(": ") + text;
-    return text;
 }
 
 void EquilibriumPanel::clearFigures()

@@ -12,9 +12,11 @@
 #include "ControlHelp.h"
 #include "DaysButtons.h"
 #include "DefaultInputs.h"
+#include "DesignCurveRequest.h"
 #include "InputTable.h"
 #include "Language.h"
 #include "LanguageChoice.h"
+#include "RequestRunner.h"
 #include "UserLocale.h"
 #include "WindowPlacement.h"
 #include "ui_Unit1.h"
@@ -78,6 +80,7 @@ TForm1::TForm1(QWidget *parent)
     setUpChart();
     setUpClassroom();
     setUpComparison();
+    setUpDesignCurve();
     ui->Button1->setFocus();
 
     FormCreate();
@@ -198,6 +201,7 @@ void TForm1::setUpChart()
 TForm1::~TForm1()
 {
     // A computation still running is stopped before anything it reports to goes.
+    curves_.reset();
     delete analysis_;
     // The chart data dies before the child widgets do.
     ui->Chart1->setChart(nullptr);
@@ -286,6 +290,11 @@ void TForm1::retranslate()
     showEquilibriumLevel();
     showHandoutCaption();
     ui->EquilibriumBox->showReference(referenceLine());
+    showCurveButtonWords();
+    if (designCurveShown()) {
+        showCurve();
+        showCurveMarks();
+    }
 }
 
 void TForm1::showWhetherInputReads(Input input)

@@ -24,12 +24,17 @@ namespace Ui {
 class TForm1;
 }
 class DaysButtons;
+class DesignCurveView;
 class QLineEdit;
 class QTimer;
 class QToolButton;
 namespace vadorim {
 class AnalysisRunner;
 class HandoutActions;
+template <class Inputs, class Answer>
+class RequestRunner;
+struct DesignCurveRequest;
+struct DesignCurveReport;
 }
 
 class TForm1 : public QWidget, private vadorim::SessionView {
@@ -51,6 +56,9 @@ public:
     vadorim::AnalysisRunner &analysis() { return *analysis_; }
     // The inputs as they stand, as the analysis reads them.
     vadorim::AnalysisInputs analysisInputs() const;
+    // The design curve, computed while its chart is shown in place of the head over time.
+    using DesignCurveRunner = vadorim::RequestRunner<vadorim::DesignCurveRequest, vadorim::DesignCurveReport>;
+    DesignCurveRunner &designCurve();
     // Scenarios, the chart's picture and the data export, on the "Arquivo" button.
     vadorim::HandoutActions &handoutActions() { return *handouts_; }
     // "Últimos ciclos" and "Ver tudo", in the head over time's title row.
@@ -156,6 +164,20 @@ private:
     void showHandoutCaption();
     // The handout button stays above the chart's right edge.
     void placeHandoutButton();
+    // The design curve's chart, its button, and the curve kept up to date while it shows.
+    void setUpDesignCurve();
+    void showCurveButtonWords();
+    // Shows the design curve in place of the head over time, or the head over time again.
+    void showDesignCurve(bool shown);
+    bool designCurveShown() const;
+    // Asks for the curve of the inputs as they stand, once the largest
+    // spacing they give is known; nothing while the curve is not shown.
+    void askForCurve();
+    // The curve delivered, its notes worded in the language in use.
+    void showCurve();
+    // The largest spacing and the dot at L, from the analysis on hand.
+    void showCurveMarks();
+    void showWhetherCurveIsComputing();
 
     std::unique_ptr<Ui::TForm1> ui;
     vadorim::RunSession session_;
@@ -177,6 +199,13 @@ private:
     vadorim::HandoutActions *handouts_ = nullptr;
     QToolButton *handoutButton_ = nullptr;
     DaysButtons *daysButtons_ = nullptr;
+    // Over the head over time, the same size, while the curve button is checked.
+    DesignCurveView *curveView_ = nullptr;
+    QToolButton *curveButton_ = nullptr;
+    std::unique_ptr<DesignCurveRunner> curves_;
+    // No curve is asked for yet: the analysis of the inputs as they stand
+    // (their largest spacing) is still being computed.
+    bool curveWaitsForAnalysis_ = false;
     // The part of the window that follows its size: cell 0 is the chart, cell
     // 1 the strip under it with the head over time and the equilibrium panel;
     // the two share the extra height, and in a smaller window keep their floors.

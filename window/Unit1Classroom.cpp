@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Form1's classroom additions: the head over time fed tick by tick, the
 // "Equilíbrio dinâmico" panel kept up to date by the analysis off the window's
-// thread, "Velocidade", and the strip under the chart where the two stand.
+// thread, "Velocidade", and the strip under the chart where the two stand (the
+// design curve, when shown, over the head over time).
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QCoreApplication>
 
 #include "AnalysisRunner.h"
+#include "DesignCurveView.h"
 #include "EngineAnalysis.h"
 #include "HydrographStyle.h"
 #include "Unit1.h"
@@ -66,6 +68,7 @@ void TForm1::inputsChanged()
     // Changes while the window is being built are taken up once it is.
     if (analysis_)
         analysis_->request(analysisInputs());
+    askForCurve();
 }
 
 void TForm1::showAnalysis(const vadorim::AnalysisReport &report)
@@ -141,4 +144,7 @@ void TForm1::placeStrip(QSize size)
     const int headLeft = strip.left() + headChartAtDefault_.left() - stripAtDefault.left();
     ui->EquilibriumBox->setGeometry(panel);
     ui->HeadChart->setGeometry(headLeft, top, std::max(0, panel.left() - gap - headLeft), height);
+    // The design curve covers the head over time exactly.
+    if (curveView_)
+        curveView_->setGeometry(ui->HeadChart->rect());
 }

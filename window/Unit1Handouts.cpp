@@ -9,6 +9,7 @@
 #include <QMenu>
 
 #include "AnalysisRunner.h"
+#include "DesignCurveView.h"
 #include "HandoutActions.h"
 #include "HandoutCaption.h"
 #include "MenuButton.h"
@@ -41,11 +42,11 @@ void TForm1::setUpHandouts()
     for (int k = 0; k < kInputCount; ++k)
         boxes[std::size_t(k)] = inputBox(static_cast<Input>(k));
     // Saved and printed top to bottom: the cross-section, then the head over
-    // time while it is shown.
+    // time while it is shown, or the design curve shown in its place.
     auto charts = [this] {
         std::vector<QCustomPlot *> shown{ui->Chart1};
         if (!ui->HeadChart->isHidden())
-            shown.push_back(ui->HeadChart);
+            shown.push_back(designCurveShown() ? static_cast<QCustomPlot *>(curveView_) : ui->HeadChart);
         return shown;
     };
     auto writeData = [this](vadorim::CsvOutput &out) {

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The design curve: each point is, bit for bit, the equilibrium found with its
 // spacing typed into L; the spacings of a range; a failure that stays with its
-// point and one that fails the whole curve; the ranges refused; cancelling.
+// point and one that fails the whole curve; the ranges refused; cancelling;
+// the same points on any number of threads, the caller alone asked to stop.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
 #include <limits>
+#include <mutex>
+#include <set>
+#include <thread>
 
 #include "AnalysisInputsFor.h"
 #include "AnalysisMessages.h"
@@ -228,6 +233,87 @@ TEST(DesignCurve, StopsWhenToldToAndOnlyThen)
     });
     EXPECT_EQ(curve.points.size(), 2u);
     EXPECT_GT(askedInOne, 4);
+}
+
+TEST(DesignCurve, TheSamePointsOnAnyNumberOfThreads)
+{
+    struct Case {
+        const char *name;
+        AnalysisInputs inputs;
+        DesignCurveRange range;
+        AnalysisLimits limits;
+    };
+    AnalysisLimits fewTicks;
+    fewTicks.maxTicks = 5000;
+    const Case cases[] = {
+        {"defaults", inputsFor(), {5, 100, 23}, {}},
+        {"rain", inputsFor({{Input::P, "0,6"}}, true), {1, 5000, 9}, {}},
+        {"points failing at the tick cap", inputsFor(), {5, 60, 7}, fewTicks},
+        {"a check-day that never comes", inputsFor({{Input::N, "8"}}), {5, 50, 5}, {}},
+        {"fewer points than threads", inputsFor(), {20, 40, 2}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const DesignCurve alone = findDesignCurveWithin(c.inputs, c.range, c.limits, {}, 1);
+        for (const unsigned threads : {2u, 3u, 8u, 0u}) {
+            SCOPED_TRACE(std::to_string(threads) + " threads");
+            const DesignCurve shared = findDesignCurveWithin(c.inputs, c.range, c.limits, {}, threads);
+            EXPECT_EQ(bits(shared.rootZone), bits(alone.rootZone));
+            ASSERT_EQ(shared.points.size(), alone.points.size());
+            for (std::size_t k = 0; k < alone.points.size(); ++k) {
+                SCOPED_TRACE("point " + std::to_string(k));
+                const DesignCurvePoint &one = alone.points[k];
+                const DesignCurvePoint &other = shared.points[k];
+                EXPECT_EQ(bits(other.spacing), bits(one.spacing));
+                ASSERT_EQ(other.hCheckDay.has_value(), one.hCheckDay.has_value());
+                if (one.hCheckDay) {
+                    EXPECT_EQ(bits(*other.hCheckDay), bits(*one.hCheckDay));
+                }
+                EXPECT_EQ(other.meets, one.meets);
+                ASSERT_EQ(other.failure.has_value(), one.failure.has_value());
+                if (one.failure) {
+                    EXPECT_EQ(other.failure->message(), one.failure->message());
+                }
+            }
+        }
+    }
+}
+
+// The processor time of the whole process, every thread's.
+double processorSeconds()
+{
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+TEST(DesignCurve, OnlyTheCallingThreadIsAskedToStopAndItsAnswerStopsEveryThread)
+{
+    // Long spacings: an interval of 3000 days each.
+    const AnalysisInputs inputs = inputsFor({{Input::TR, "3000"}, {Input::N, "2"}});
+    const DesignCurveRange range{5, 60, 12};
+    const double before = processorSeconds();
+    findDesignCurveWithin(inputs, range, AnalysisLimits{}, {}, 1);
+    const double whole = processorSeconds() - before;
+    for (const int stopAt : {1, 3}) {
+        SCOPED_TRACE("stopped at question " + std::to_string(stopAt));
+        std::mutex mutex;
+        std::set<std::thread::id> askedOn;
+        int asked = 0;
+        const double start = processorSeconds();
+        EXPECT_THROW(findDesignCurveWithin(inputs, range, AnalysisLimits{},
+                                           [&] {
+                                               const std::lock_guard lock(mutex);
+                                               askedOn.insert(std::this_thread::get_id());
+                                               return ++asked >= stopAt;
+                                           },
+                                           4),
+                     AnalysisCancelled);
+        EXPECT_EQ(askedOn, std::set{std::this_thread::get_id()});
+        EXPECT_EQ(asked, stopAt);
+        // The helpers stopped too, within a question of their own (every
+        // 100,000 ticks), long before the curve was done: all threads together
+        // worked a small part of what the whole curve takes.
+        EXPECT_LT(processorSeconds() - start, whole / 4);
+    }
 }
 
 }  // namespace

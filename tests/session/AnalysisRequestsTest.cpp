@@ -83,5 +83,57 @@ TEST(AnalysisRequestsTest, TextsChangedBackToTheAnswerOnShowAreUpToDateAtOnce)
     EXPECT_EQ(requests.report()->inputs, inputsWithL("38"));
 }
 
+TEST(AnalysisRequestsTest, AWithdrawnRequestStopsItsComputationAndKeepsTheLastAnswer)
+{
+    AnalysisRequests requests;
+    requests.request(inputsWithL("38"), 0ms);
+    ASSERT_TRUE(requests.start(200ms));
+    ASSERT_TRUE(requests.finished(answerFor(inputsWithL("38"))));
+
+    // Withdrawn during the pause: nothing starts.
+    requests.request(inputsWithL("20"), 300ms);
+    requests.withdraw();
+    EXPECT_FALSE(requests.computing());
+    EXPECT_FALSE(requests.startDue());
+    EXPECT_FALSE(requests.start(1000ms));
+
+    // Withdrawn while computing: told to stop, its answer dropped, nothing next.
+    requests.request(inputsWithL("20"), 1100ms);
+    auto job = requests.start(1300ms);
+    ASSERT_TRUE(job);
+    requests.withdraw();
+    EXPECT_TRUE(job->cancel->load());
+    EXPECT_FALSE(requests.finished(answerFor(inputsWithL("20"))));
+    EXPECT_FALSE(requests.next());
+    EXPECT_EQ(requests.report()->inputs, inputsWithL("38"));
+
+    // Asked again for the answer on show: up to date at once; for others, computed.
+    requests.request(inputsWithL("38"), 2000ms);
+    EXPECT_FALSE(requests.computing());
+    requests.withdraw();
+    requests.request(inputsWithL("20"), 2100ms);
+    EXPECT_TRUE(requests.computing());
+    EXPECT_EQ(requests.startDue(), 2300ms);
+}
+
+TEST(AnalysisRequestsTest, AskedAgainWhileAWithdrawnComputationStopsItStartsWhenThatEnds)
+{
+    AnalysisRequests requests;
+    requests.request(inputsWithL("38"), 0ms);
+    ASSERT_TRUE(requests.start(200ms));
+    requests.withdraw();
+    requests.request(inputsWithL("38"), 250ms);
+    // The pause ends while the withdrawn computation is still stopping.
+    EXPECT_FALSE(requests.start(450ms));
+    EXPECT_FALSE(requests.finished([] {
+        AnalysisReport stopped = answerFor(inputsWithL("38"));
+        stopped.cancelled = true;
+        return stopped;
+    }()));
+    auto next = requests.next();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->inputs, inputsWithL("38"));
+}
+
 }  // namespace
 }  // namespace vadorim::testing

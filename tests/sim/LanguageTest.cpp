@@ -52,6 +52,8 @@ TEST(SimLanguage, MessagesOfItsOwnAreInTheLanguageAskedAndThePlatformsStayEnglis
                                 "Use vadorim-sim --help para ver as opções.\n",
          "vadorim-sim: --ticks: 'abc' is not a valid whole number\nUse vadorim-sim --help to see the options.\n"},
         {{"--bogus", "1"}, 2, "vadorim-sim: opção desconhecida '--bogus'\n", "vadorim-sim: unknown option '--bogus'\n"},
+        {{"--curva", "5:dez:3"}, 2, "vadorim-sim: --curva: 'dez' não é um espaçamento válido\n",
+         "vadorim-sim: --curva: 'dez' is not a valid spacing\n"},
         {{"--cenario", "/nonexistent/x.vadorim.json"}, 2,
          "vadorim-sim: --cenario: cenário '/nonexistent/x.vadorim.json': o arquivo não existe\n",
          "vadorim-sim: --cenario: scenario '/nonexistent/x.vadorim.json': the file does not exist\n"},

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The design curve a front end keeps up to date beside the analysis: what it
+// asks for (the inputs and the range of spacings), what comes back, and which
+// curve to ask for given the inputs as they stand and the analysis's answer.
+// The curve and the largest spacing do not read L's text, so typing into L
+// changes the curve asked for only through its range.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "AnalysisReport.h"
+#include "DesignCurve.h"
+
+namespace vadorim {
+
+struct DesignCurveRequest {
+    AnalysisInputs inputs;  // L's text left empty: the curve does not read it
+    DesignCurveRange range;
+
+    bool operator==(const DesignCurveRequest &) const = default;
+};
+
+struct DesignCurveReport {
+    DesignCurveRequest inputs;            // what it was computed for
+    std::optional<DesignCurve> curve;
+    std::optional<AnalysisError> failure;  // when there is no curve
+    bool cancelled = false;               // abandoned: the request changed meanwhile
+};
+
+// Works out the report for a request on a worker thread, asking `cancel` now
+// and then whether to give up. Reads only its arguments.
+using DesignCurveComputation =
+    std::function<DesignCurveReport(const DesignCurveRequest &request, const CancelCheck &cancel)>;
+
+// Whether the curve and the largest spacing are the same for both: every
+// input but L's text, the mode and the decimal separator alike.
+bool sameBesidesSpacing(const AnalysisInputs &a, const AnalysisInputs &b);
+
+// The spacing typed into L as the tick reads it; none when it does not read.
+std::optional<double> typedSpacing(const AnalysisInputs &inputs);
+
+// The curve to ask for with the inputs as they stand (`now`), given the
+// analysis's answer on hand: its range is chosen around L as typed now and the
+// largest spacing the answer found. None while that answer is for other
+// inputs than L: the largest spacing is not known yet.
+std::optional<DesignCurveRequest> designCurveRequestFor(const AnalysisInputs &now, const AnalysisReport &answer);
+
+}  // namespace vadorim

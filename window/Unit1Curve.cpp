@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Form1's design curve: a checkable button at the top left of the head over
+// time puts the curve's chart in its place (the same rectangle, over it) and
+// back. While the chart shows, the curve of the inputs as they stand is kept
+// up to date off the window's thread, its range chosen around L and the
+// largest spacing the analysis found; the largest spacing and the dot at L
+// come from the analysis on hand, the dot at the panel's own hN*.
+#include <QToolButton>
+#include <algorithm>
+
+#include "AnalysisRunner.h"
+#include "ChartPainting.h"
+#include "DesignCurveNote.h"
+#include "DesignCurveRequest.h"
+#include "DesignCurveView.h"
+#include "EngineAnalysis.h"
+#include "EquilibriumPanel.h"
+#include "HydrographView.h"
+#include "RequestRunner.h"
+#include "Unit1.h"
+#include "ui_Unit1.h"
+
+namespace {
+
+// Where the button stands in the head over time's title row (its left end,
+// as the view places it), and how far the curve's title keeps from it.
+constexpr int kCurveButtonLeft = 3;
+constexpr int kTitleGap = 6;
+
+void curveFailureInto(vadorim::DesignCurveReport &report, const vadorim::AnalysisError &failure)
+{
+    report.failure = failure;
+}
+
+}  // namespace
+
+void TForm1::setUpDesignCurve()
+{
+    curveView_ = new DesignCurveView(ui->HeadChart);
+    curveView_->setObjectName(QStringLiteral("CurveChart"));
+    curveView_->setGeometry(ui->HeadChart->rect());
+    curveView_->hide();
+
+    // Out of the tab order, which the layout fixes; Alt+C toggles it from anywhere in the window.
+    curveButton_ = new QToolButton(ui->HeadChart);
+    curveButton_->setObjectName(QStringLiteral("CurveButton"));
+    curveButton_->setCheckable(true);
+    curveButton_->setFocusPolicy(Qt::NoFocus);
+    curveButton_->setFont(chartTextFont());
+    showCurveButtonWords();
+    connect(curveButton_, &QToolButton::toggled, this, &TForm1::showDesignCurve);
+
+    curves_ = std::make_unique<DesignCurveRunner>(&vadorim::designCurveWithEngine, &curveFailureInto);
+    curves_->onComputingChanged([this](bool) { showWhetherCurveIsComputing(); });
+    curves_->onAnswer([this](const vadorim::DesignCurveReport &) { showCurve(); });
+    // Connected after the classroom's own, so the analysis on show is already
+    // the one these read.
+    connect(analysis_, &vadorim::AnalysisRunner::computingChanged, this, &TForm1::askForCurve);
+    connect(analysis_, &vadorim::AnalysisRunner::reportReady, this, &TForm1::askForCurve);
+}
+
+void TForm1::showCurveButtonWords()
+{
+    curveButton_->setText(tr("Curva de projeto"));
+    // Set after the text, which replaces a button's shortcut with its mnemonic.
+    curveButton_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
+    curveButton_->setToolTip(tr("Curva de projeto: a altura no dia N em equilíbrio para cada espaçamento, no "
+                                "lugar do lençol ao longo do tempo; de novo, o lençol ao longo do tempo (Alt+C)"));
+    curveButton_->setAccessibleName(tr("Curva de projeto"));
+    // In the head over time's title row, at its left end, which keeps its
+    // title clear of it; the curve's chart, shown beneath it in the same
+    // place, keeps its own title as clear.
+    ui->HeadChart->putInTitleRow(curveButton_, Qt::AlignLeft);
+    curveButton_->raise();
+    curveView_->reserveTitleEnds(kCurveButtonLeft + curveButton_->sizeHint().width() + kTitleGap, 0);
+}
+
+TForm1::DesignCurveRunner &TForm1::designCurve()
+{
+    return *curves_;
+}
+
+bool TForm1::designCurveShown() const
+{
+    return curveButton_ && curveButton_->isChecked();
+}
+
+void TForm1::showDesignCurve(bool shown)
+{
+    curveView_->setVisible(shown);
+    // The button stays on top of whichever chart is shown.
+    curveButton_->raise();
+    askForCurve();
+    if (shown)
+        showCurve();
+}
+
+void TForm1::askForCurve()
+{
+    if (!curves_)
+        return;
+    if (!designCurveShown()) {
+        // Computed only while it is shown.
+        curves_->withdraw();
+        curveWaitsForAnalysis_ = false;
+        return;
+    }
+    const vadorim::AnalysisInputs now = analysisInputs();
+    const std::optional<vadorim::AnalysisReport> &answer = analysis_->report();
+    const std::optional<vadorim::DesignCurveRequest> wanted =
+        answer ? vadorim::designCurveRequestFor(now, *answer) : std::nullopt;
+    curveWaitsForAnalysis_ = !wanted;
+    if (wanted)
+        curves_->request(*wanted);
+    else
+        curves_->withdraw();
+    curveView_->setRain(now.rain);
+    showCurveMarks();
+    showWhetherCurveIsComputing();
+}
+
+void TForm1::showWhetherCurveIsComputing()
+{
+    curveView_->setComputing(curveWaitsForAnalysis_ || curves_->computing());
+}
+
+void TForm1::showCurve()
+{
+    const std::optional<vadorim::DesignCurveReport> &report = curves_->report();
+    if (!report) {
+        curveView_->setNote({});
+        return;
+    }
+    QVector<QCPGraphData> points;
+    if (report->curve) {
+        // A spacing without a check-day head, failed or never reaching its
+        // check-day, is left out of the line.
+        for (const vadorim::DesignCurvePoint &point : report->curve->points) {
+            if (point.hCheckDay)
+                points.append(QCPGraphData(point.spacing, *point.hCheckDay));
+        }
+    }
+    curveView_->setCurve(points, report->inputs.range.last,
+                         report->curve ? std::optional(report->curve->rootZone) : std::nullopt);
+    curveView_->setNote(designCurveNote(*report));
+}
+
+void TForm1::showCurveMarks()
+{
+    const vadorim::AnalysisInputs now = analysisInputs();
+    // The largest spacing does not depend on L: it stays while only L is retyped.
+    const std::optional<vadorim::AnalysisReport> &answer = analysis_->report();
+    std::optional<double> largest;
+    if (answer && vadorim::sameBesidesSpacing(answer->inputs, now) && answer->spacing &&
+        answer->spacing->outcome == vadorim::SpacingLimit::Outcome::Found)
+        largest = answer->spacing->spacing;
+    curveView_->setLargestSpacing(largest, largest ? EquilibriumPanel::figure(*largest, 2, now.decimalSeparator)
+                                                   : QString());
+    // The dot: L as the analysis read it, at the hN* the panel shows for it;
+    // none while the panel is computing.
+    std::optional<QPointF> dot;
+    if (shownAnalysis_ && shownAnalysis_->equilibrium && shownAnalysis_->equilibrium->hCheckDay) {
+        if (const std::optional<double> spacing = vadorim::typedSpacing(shownAnalysis_->inputs))
+            dot = QPointF(*spacing, *shownAnalysis_->equilibrium->hCheckDay);
+    }
+    curveView_->setCurrent(dot);
+}
