@@ -91,8 +91,16 @@ TEST_F(DaysButtonsTest, TheyStandAtTheRightEndOfTheTitleRowWithTheLeftEndFree)
                                        wholeRun()->fontMetrics().horizontalAdvance(wholeRun()->text()));
         EXPECT_FALSE(buttons.intersects(titleText()));
         EXPECT_FALSE(buttons.intersects(view()->legend->outerRect()));
-        // Nothing in the row left of the title: that corner is left free.
+        // Left of the title stands only the design curve's button (its chart,
+        // hidden, covers the whole view), clear of the title too.
         for (QWidget *child : view()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (child->objectName() == QLatin1String("CurveChart"))
+                continue;
+            if (child->objectName() == QLatin1String("CurveButton")) {
+                EXPECT_LT(child->geometry().right(), titleText().left());
+                EXPECT_TRUE(row.contains(child->geometry()));
+                continue;
+            }
             EXPECT_GT(child->geometry().left(), titleText().right()) << child->metaObject()->className();
         }
         // The buttons take no keyboard focus, so the window's tab order is as it was.

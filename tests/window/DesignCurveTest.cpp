@@ -376,7 +376,9 @@ TEST_F(DesignCurveWindowTest, TheChartSavedHoldsTheCurveWhileItIsShown)
     const double scale = actions.pngScale();
     const auto bottomBand = [&](const QString &path) {
         const QImage saved(path);
-        EXPECT_EQ(saved.size(), QSize(chart()->width(), chart()->height() + headChart()->height()) * scale);
+        // The two charts, then the caption's band under them.
+        EXPECT_EQ(saved.width(), int(chart()->width() * scale));
+        EXPECT_GT(saved.height(), int((chart()->height() + headChart()->height()) * scale));
         return saved.copy(QRect(QPoint(0, int(chart()->height() * scale)), headChart()->size() * scale))
             .convertToFormat(QImage::Format_RGB32);
     };
