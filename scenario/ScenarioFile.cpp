@@ -212,11 +212,16 @@ std::string scenarioJson(const Scenario &scenario)
     return root.dump(4) + "\n";
 }
 
-void writeScenario(const std::string &path, const Scenario &scenario)
+std::string checkedScenarioJson(const Scenario &scenario, const std::string &path)
 {
     for (int k = 0; k < FormControls::kInputCount; ++k)
         checkLength(inputName(static_cast<Input>(k)), writtenText(scenario.inputs[std::size_t(k)]), path);
-    saveScenarioBytes(path, scenarioJson(scenario));
+    return scenarioJson(scenario);
+}
+
+void writeScenario(const std::string &path, const Scenario &scenario)
+{
+    saveScenarioBytes(path, checkedScenarioJson(scenario, path));
 }
 
 }  // namespace vadorim

@@ -41,6 +41,11 @@ void writeScenario(const std::string &path, const Scenario &scenario);
 // The file's bytes: indented JSON in UTF-8, ending in a line break.
 std::string scenarioJson(const Scenario &scenario);
 
+// The file's bytes as writeScenario writes them to `path`, after the same
+// check: a text too long to be read back is refused (ScenarioError naming
+// `path`), so what is written always opens again.
+std::string checkedScenarioJson(const Scenario &scenario, const std::string &path);
+
 // The failure as the user reads it, in the language in use: `word` turns a
 // message of the program's own into that language (the front end's
 // translation, as for the model's messages), the detail first, then the whole.

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "AnalysisJson.h"
+#include "PageFiles.h"
 #include "WebSession.h"
 
 namespace {
@@ -64,6 +65,9 @@ EMSCRIPTEN_BINDINGS(vadorim)
 
     function("analyse", &analyse);
     function("inputTable", &vadorim::web::inputTableJson);
+    function("scenarioExamples", &vadorim::web::scenarioExamplesJson);
+    function("scenarioByteLimit", &vadorim::web::scenarioByteLimit);
+    function("offeredDialect", &vadorim::web::offeredDialect);
 
     class_<WebSession>("WebSession")
         .constructor(&makeSession)
@@ -93,6 +97,15 @@ EMSCRIPTEN_BINDINGS(vadorim)
         .function("keepReference", &WebSession::keepReference)
         .function("clearReference", &WebSession::clearReference)
         .function("comparing", &WebSession::comparing)
+        // A scenario file's bytes come as a Uint8Array (or an ArrayBuffer), which embind takes as a std::string.
+        .function("openScenario", optional_override([](WebSession &s, const std::string &bytes, const std::string &name) {
+                      return vadorim::web::openScenario(s, bytes, name);
+                  }))
+        .function("scenarioFile", optional_override([](const WebSession &s) { return vadorim::web::scenarioFile(s); }))
+        .function("loadExample", optional_override([](WebSession &s, int index) { return vadorim::web::loadExample(s, index); }))
+        .function("exportData", optional_override([](const WebSession &s, const std::string &dialect, bool answerShown) {
+                      return vadorim::web::exportData(s, dialect, answerShown);
+                  }))
         .function("takeUpdates", &WebSession::takeUpdates)
         .function("analysisInputs", &WebSession::analysisInputs)
         .function("setEquilibriumLevel", &WebSession::setEquilibriumLevel)

@@ -35,6 +35,9 @@ const kControls = [
     tip: 'Idioma da janela / Window language' },
 ];
 
+// The "Arquivo" menu's items as the page lays them out in a row (files.js).
+const kFileControls = ['open-scenario', 'save-scenario', 'examples', 'export-data', 'export-dialect', 'print'];
+
 export function speedText(speed) {
   return `${speed}×`;
 }
@@ -48,8 +51,8 @@ export class Controls {
     // The window's tab order comes first; what the page adds follows in
     // document order.
     const order = kControls.map((control) => (control.input ? `input-${control.input}` : control.id));
-    // Salvar gráfico stands where the window has its "Arquivo" button.
-    order.splice(order.indexOf('speed') + 1, 0, 'save-chart');
+    // Salvar gráfico and the file controls stand where the window has its "Arquivo" button.
+    order.splice(order.indexOf('speed') + 1, 0, 'save-chart', ...kFileControls);
     order.forEach((id, k) => {
       this.element(id).tabIndex = k + 1;
     });

@@ -8,6 +8,7 @@ import { AnalysisRequests } from './analysis.js';
 import { CrossSection } from './chart.js';
 import { downloadPng, stackedCharts } from './chart-image.js';
 import { Controls } from './controls.js';
+import { FileControls } from './files.js';
 import { HeadChart } from './hydrograph.js';
 import { decimalSeparator, onLanguageChange, setLanguage, setSeparatorChoice, currentLanguage, tr } from './i18n.js';
 import { InputBoxes } from './inputs.js';
@@ -48,6 +49,12 @@ export class Page {
         this.requestDraw();
       },
     });
+    this.files = new FileControls(core, this.session, {
+      onChanged: () => this.scenarioTypedIn(),
+      onFailure: (word) => this.reports.show([word]),
+      answerShown: () => this.answerShown(),
+    });
+    this.files.offerDialect(this.separator);
     this.wire();
 
     this.call(() => this.session.formCreate());
@@ -76,6 +83,7 @@ export class Page {
     element('language').addEventListener('change', () => setLanguage(element('language').value));
     element('separator').addEventListener('change', () => setSeparatorChoice(element('separator').value));
     element('save-chart').addEventListener('click', () => this.saveChart());
+    element('print').addEventListener('click', () => window.print());
     // Ctrl+S saves the chart anywhere in the page, as in the window.
     document.addEventListener('keydown', (event) => {
       if ((event.ctrlKey || event.metaKey) && !event.shiftKey && event.key.toLowerCase() === 's') {
@@ -90,6 +98,24 @@ export class Page {
     this.head.draw(true);
     const canvases = [this.element('chart1'), this.element('head-chart').querySelector('canvas')];
     downloadPng(stackedCharts(canvases.filter(Boolean)), 'vadorim.png');
+  }
+
+  // The core has typed a scenario or an example in and started a new run:
+  // the boxes and the mode show what it holds now.
+  scenarioTypedIn() {
+    this.table.forEach((_, index) => this.inputs.setText(index, this.session.inputText(index)));
+    const rain = this.session.rainChecked();
+    this.element(rain ? 'mode-rain' : 'mode-irrigation').checked = true;
+    this.afterCall();
+  }
+
+  // The panel's answer is for the inputs as they stand and not being replaced.
+  answerShown() {
+    const answer = this.panel.answer;
+    if (!answer || this.panel.computing) return false;
+    const now = JSON.parse(this.session.analysisInputs());
+    return JSON.stringify([answer.inputs.texts, answer.inputs.rain, answer.inputs.decimalSeparator])
+      === JSON.stringify([now.texts, now.rain, now.decimalSeparator]);
   }
 
   // A call into the core, then what it says changed.
@@ -162,6 +188,7 @@ export class Page {
     });
     this.separator = after;
     this.session.setDecimalSeparator(after);
+    this.files.offerDialect(after);
     for (const [index, text] of rewritten) this.inputs.setText(index, text);
   }
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's one place that shows a failure of the run: a modal dialog per
-// report, in the order the core gave them, worded as the window's message box
-// words it. The core runs no tick while a report is on screen; closing the
-// dialog (OK, Enter or Escape) tells it so.
+// The page's one place that shows a failure: a modal dialog per report, in
+// the order they came, worded as the window's message box words it. A report
+// of the run is the core's message; the core runs no tick while it is on
+// screen, and closing the dialog (OK, Enter or Escape) tells it so. A
+// failure of the page's files comes as a function that words it, and is
+// shown as worded, its closing not the core's business.
 import { onLanguageChange, punctuated, worded } from './i18n.js';
 
 export class ReportDialog {
@@ -34,13 +36,15 @@ export class ReportDialog {
   }
 
   word() {
-    if (this.shown !== null) this.text.textContent = punctuated(worded(this.shown));
+    if (this.shown === null) return;
+    this.text.textContent = typeof this.shown === 'function' ? this.shown() : punctuated(worded(this.shown));
   }
 
   closed() {
     if (this.shown === null) return;
+    const fromCore = typeof this.shown !== 'function';
     this.shown = null;
-    this.onClosed();
+    if (fromCore) this.onClosed();
     this.next();
   }
 }

@@ -5,9 +5,10 @@ import assert from 'node:assert/strict';
 import { days, noErrors, openPage, sleep } from './browser.mjs';
 
 // The window's tab order, from Ligar (focused at the start), Salvar gráfico
-// where the window has "Arquivo".
+// and the items of the window's "Arquivo" menu where the window has that button.
 const kTabOrder = ['ligar', 'time', 'desligar', 'input-TR', 'input-L', 'input-K', 'input-R', 'mode-irrigation',
-  'input-mi', 'input-D', 'input-P', 'chart1', 'input-N', 'nova', 'count', 'speed', 'save-chart', 'language'];
+  'input-mi', 'input-D', 'input-P', 'chart1', 'input-N', 'nova', 'count', 'speed', 'save-chart', 'open-scenario',
+  'save-scenario', 'examples', 'export-data', 'export-dialect', 'print', 'language'];
 
 export const tests = [
   {

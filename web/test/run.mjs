@@ -12,7 +12,8 @@ import { pathToFileURL } from 'node:url';
 import { startServer } from '../tools/serve.mjs';
 import { kChromium, launch } from './browser.mjs';
 
-const suites = ['loading.mjs', 'reports.mjs', 'panel.mjs', 'language.mjs', 'pixels.mjs', 'keyboard.mjs', 'server.mjs'];
+const suites = ['loading.mjs', 'reports.mjs', 'panel.mjs', 'language.mjs', 'pixels.mjs', 'keyboard.mjs', 'server.mjs',
+  'files.mjs'];
 
 const [webFolder, filter = ''] = process.argv.slice(2);
 if (!webFolder) {

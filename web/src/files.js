@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's "Arquivo" menu as a row of the page: open and save a scenario,
+// load an example, export the data in either CSV dialect. The core reads and
+// writes every file (WebSession.openScenario, scenarioFile, loadExample,
+// exportData); this module only hands it a File's bytes, downloads what it
+// writes and words its failures as the window's message box words them.
+import { filledMessage } from './panel.js';
+import { onLanguageChange, tr } from './i18n.js';
+
+const kContext = 'vadorim::HandoutActions';
+
+// A menu item's text without its keyboard accelerator ("&Abrir cenário…").
+function withoutAccelerator(text) {
+  return text.replace(/&(.)/g, '$1');
+}
+
+// A failure of the core, worded in the language in use: a scenario's message
+// carries its detail, worded first and put in as the second value.
+export function failureText(answer) {
+  const { failure, detail } = answer;
+  const values = detail ? [failure.values[0], filledMessage(detail.text, detail.values)] : failure.values;
+  return filledMessage(failure.text, values);
+}
+
+export function download(blob, fileName) {
+  const url = URL.createObjectURL(blob);
+  const link = document.createElement('a');
+  link.href = url;
+  link.download = fileName;
+  link.click();
+  // The download has its own copy once it has started.
+  setTimeout(() => URL.revokeObjectURL(url), 60000);
+}
+
+export class FileControls {
+  // `core`: the module, for the examples and the byte limit. onChanged() is
+  // called after the core has typed a scenario in; onFailure(word) with a
+  // function that words a failure; answerShown() tells whether the panel
+  // shows an answer for the inputs as they stand.
+  constructor(core, session, { onChanged, onFailure, answerShown }) {
+    this.core = core;
+    this.session = session;
+    this.onChanged = onChanged;
+    this.onFailure = onFailure;
+    this.answerShown = answerShown;
+    this.element = (id) => document.getElementById(id);
+    this.examples = JSON.parse(core.scenarioExamples());
+    const menu = this.element('examples');
+    menu.add(new Option('', ''));
+    this.examples.forEach((_, index) => menu.add(new Option('', String(index))));
+    const dialect = this.element('export-dialect');
+    dialect.add(new Option('', 'planilha'));
+    dialect.add(new Option('', 'csv'));
+    this.wire();
+    onLanguageChange(() => this.word());
+    this.word();
+  }
+
+  wire() {
+    const element = this.element;
+    const picker = element('scenario-file');
+    element('open-scenario').addEventListener('click', () => picker.click());
+    picker.addEventListener('change', async () => {
+      const file = picker.files[0];
+      // The same file may be chosen again, after it was edited.
+      picker.value = '';
+      if (file) await this.open(file);
+    });
+    element('save-scenario').addEventListener('click', () => this.save());
+    element('examples').addEventListener('change', () => {
+      const chosen = element('examples').value;
+      element('examples').value = '';
+      if (chosen !== '' && this.session.loadExample(Number(chosen))) this.onChanged();
+    });
+    element('export-data').addEventListener('click', () => this.exportData());
+  }
+
+  // A File's bytes to the core, no more of them than a scenario may hold and
+  // one more, which tells the core the file is too large.
+  async open(file) {
+    const limit = this.core.scenarioByteLimit();
+    const bytes = new Uint8Array(await file.slice(0, limit + 1).arrayBuffer());
+    const answer = JSON.parse(this.session.openScenario(bytes, file.name));
+    if (answer.failure) {
+      this.onFailure(() => failureText(answer));
+      return;
+    }
+    this.onChanged();
+  }
+
+  save() {
+    const answer = JSON.parse(this.session.scenarioFile());
+    if (answer.failure) {
+      this.onFailure(() => failureText(answer));
+      return;
+    }
+    download(new Blob([answer.bytes], { type: 'application/json' }), answer.name);
+  }
+
+  exportData() {
+    const answer = JSON.parse(this.session.exportData(this.element('export-dialect').value, this.answerShown()));
+    if (answer.failure) {
+      this.onFailure(() => failureText(answer));
+      return;
+    }
+    download(new Blob([answer.bytes], { type: 'text/csv' }), answer.name);
+  }
+
+  // The dialect offered first follows the decimal separator, as the window's dialog does.
+  offerDialect(separator) {
+    this.element('export-dialect').value = this.core.offeredDialect(separator);
+  }
+
+  word() {
+    const element = this.element;
+    element('open-scenario').textContent = withoutAccelerator(tr(kContext, '&Abrir cenário…'));
+    element('save-scenario').textContent = withoutAccelerator(tr(kContext, 'Sal&var cenário…'));
+    element('export-data').textContent = withoutAccelerator(tr(kContext, 'E&xportar dados…'));
+    element('scenario-file').setAttribute('aria-label', tr(kContext, 'Abrir cenário'));
+    element('print').textContent = withoutAccelerator(tr(kContext, '&Imprimir…'));
+    const examples = element('examples');
+    examples.options[0].text = withoutAccelerator(tr(kContext, '&Exemplos'));
+    element('examples-label').textContent = examples.options[0].text;
+    this.examples.forEach((example, index) => {
+      const option = examples.options[index + 1];
+      option.text = tr('ScenarioExamples', example.name);
+      option.title = tr('ScenarioExamples', example.lesson);
+    });
+    const dialect = element('export-dialect');
+    dialect.options[0].text = tr(kContext, 'Planilha: ponto e vírgula, vírgula decimal (*.csv)');
+    dialect.options[1].text = tr(kContext, 'CSV: vírgula, ponto decimal (*.csv)');
+    element('export-dialect-label').textContent = tr(kContext, 'Exportar dados');
+  }
+}
