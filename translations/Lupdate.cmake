@@ -16,7 +16,7 @@ foreach(required SOURCE_DIR LUPDATE LRELEASE MODE)
   endif()
 endforeach()
 
-set(folders text model chart plot analysis scenario csv tables session userlocale sim window app translations)
+set(folders text model chart plot analysis scenario csv tables session userlocale sim window app translations web/core)
 set(sources)
 foreach(folder IN LISTS folders)
   list(APPEND sources ${SOURCE_DIR}/${folder})

@@ -1065,7 +1065,7 @@ Examples:
     </message>
     <message>
         <source>--curva: %1 não é um espaçamento válido</source>
-        <translation type="vanished">--curva: %1 is not a valid spacing</translation>
+        <translation>--curva: %1 is not a valid spacing</translation>
     </message>
     <message>
         <source>--curva não se combina com %1</source>

@@ -86,8 +86,8 @@ export class Controls {
     save.textContent = tr('vadorim::HandoutActions', 'Salvar gráfico');
     save.title = tr('WebPage', 'Salva o corte com o lençol ao longo do tempo abaixo dele numa imagem PNG (Ctrl+S)');
     this.element('separator-label').textContent = tr('WebPage', 'Separador decimal');
-    const tip = tr('WebPage', 'Separador decimal dos números digitados e mostrados: o do idioma do navegador, '
-      + 'a vírgula ou o ponto');
+    const tip = tr('WebPage',
+      'Separador decimal dos números digitados e mostrados: o do idioma do navegador, a vírgula ou o ponto');
     this.element('separator').title = tip;
     this.element('separator-label').title = tip;
     const auto = this.element('separator').options[0];

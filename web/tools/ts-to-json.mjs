@@ -3,12 +3,13 @@
 // English table, {context: {Portuguese source: English}}, at build time, so
 // the page and the window share one translation. Texts with no English yet
 // (unfinished, or empty) are left out: the page then shows the Portuguese.
-// Texts lupdate marks vanished are kept: the page's own words (context
-// WebPage) are written in ES modules, which lupdate does not read, so it
-// marks them vanished although the page uses them.
+// Given the page's modules too, it refuses to build while one of the page's
+// own words, a tr('WebPage', '...') call, has no English: lupdate reads them
+// from web/core/PageWords.h, where each must be listed.
 //
-//   node ts-to-json.mjs translations/vadorim_en.ts OUT.json
-import { readFileSync, writeFileSync } from 'node:fs';
+//   node ts-to-json.mjs translations/vadorim_en.ts OUT.json [PAGE_MODULES_FOLDER]
+import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
 
 const entities = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'" };
 
@@ -38,12 +39,35 @@ export function translationTable(tsText) {
   return table;
 }
 
+// The page's own words its modules ask for, tr('WebPage', '...'), each a
+// single literal, with no English in `table`.
+export function pageWordsWithoutEnglish(table, moduleTexts) {
+  const missing = [];
+  for (const text of moduleTexts)
+    for (const [, literal] of text.matchAll(/tr\('WebPage',\s*'((?:[^'\\]|\\.)*)'/g))
+      if (!table.WebPage?.[literal]) missing.push(literal);
+  return missing;
+}
+
 if (import.meta.url === `file://${process.argv[1]}`) {
-  const [input, output] = process.argv.slice(2);
+  const [input, output, modules] = process.argv.slice(2);
   if (!input || !output) {
-    console.error('usage: node ts-to-json.mjs TS_FILE OUT.json');
+    console.error('usage: node ts-to-json.mjs TS_FILE OUT.json [PAGE_MODULES_FOLDER]');
     process.exit(2);
   }
-  const table = translationTable(readFileSync(input, 'utf8'));
+  const tsText = readFileSync(input, 'utf8');
+  // lupdate keeps a text the sources no longer have as vanished: the page's
+  // words must be found in web/core/PageWords.h, so a vanished one is missing.
+  const table = translationTable(tsText.replace(/<message>\s*<source>[^<]*<\/source>\s*<translation type="vanished">[\s\S]*?<\/message>/g, ''));
+  if (modules) {
+    const texts = readdirSync(modules).filter((name) => name.endsWith('.js'))
+      .map((name) => readFileSync(path.join(modules, name), 'utf8'));
+    const missing = pageWordsWithoutEnglish(table, texts);
+    if (missing.length > 0) {
+      console.error(`ts-to-json: the page's words without English (list them in web/core/PageWords.h, `
+        + `run scripts/update-translations and translate them): ${missing.join(' | ')}`);
+      process.exit(1);
+    }
+  }
   writeFileSync(output, `${JSON.stringify(table, null, 1)}\n`);
 }

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's own words, those the window does not have, in Portuguese, as the
+// page's modules write them in their tr('WebPage', ...) calls. Listed here so
+// that Qt's lupdate, which reads C++ but not ES modules, keeps their English in
+// translations/vadorim_en.ts, from which the page's table is made at build
+// time. The page's tests check that every such call is listed here.
+#pragma once
+
+#include "TranslatableText.h"
+
+namespace vadorim::web {
+
+inline constexpr const char *kPageWords[] = {
+    QT_TRANSLATE_NOOP("WebPage", "A análise falhou: %1"),
+    QT_TRANSLATE_NOOP("WebPage", "Não foi possível carregar o simulador: %1"),
+    QT_TRANSLATE_NOOP("WebPage", "Salva o corte com o lençol ao longo do tempo abaixo dele numa imagem PNG (Ctrl+S)"),
+    QT_TRANSLATE_NOOP("WebPage", "Separador decimal"),
+    QT_TRANSLATE_NOOP("WebPage", "Separador decimal dos números digitados e mostrados: o do idioma do navegador, "
+                                 "a vírgula ou o ponto"),
+    QT_TRANSLATE_NOOP("WebPage", "automático (%1)"),
+};
+
+}  // namespace vadorim::web
