@@ -11,10 +11,12 @@
 // With --compare-then-use S it presses "Comparar" S seconds into the run, then
 // "Usar": the class comparing the run with one at the largest spacing that meets.
 // With --example NAME it loads the named example (as the "Exemplos" menu names
-// it, in Portuguese) before pressing "Ligar".
+// it, in Portuguese) before pressing "Ligar"; with --curve S it shows the
+// design curve in place of the head over time S seconds into the run.
 //
 //   window_probe [--seconds S] [--interval TR] [--spacing L] [--speed TICKS] [--every S]
 //                [--screenshot FILE] [--lang pt|en] [--compare-then-use S] [--example NAME]
+//                [--curve S]
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -47,6 +49,7 @@ int main(int argc, char *argv[])
     QString screenshot;
     int speed = 1;
     double compareAt = -1;
+    double curveAt = -1;
     QString example;
     const QStringList args = application.arguments();
     for (qsizetype k = 1; k + 1 < args.size(); k += 2) {
@@ -60,6 +63,8 @@ int main(int argc, char *argv[])
             spacing = args[k + 1];
         else if (args[k] == QLatin1String("--every"))
             every = args[k + 1].toDouble();
+        else if (args[k] == QLatin1String("--curve"))
+            curveAt = args[k + 1].toDouble();
         else if (args[k] == QLatin1String("--example"))
             example = args[k + 1];
         else if (args[k] == QLatin1String("--compare-then-use"))
@@ -142,6 +147,10 @@ int main(int argc, char *argv[])
         if (every > 0)
             progress.start();
         form.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+        if (curveAt >= 0)
+            QTimer::singleShot(int(curveAt * 1000), &form, [&form] {
+                form.findChild<QToolButton *>(QStringLiteral("CurveButton"))->click();
+            });
         if (compareAt >= 0)
             QTimer::singleShot(int(compareAt * 1000), &form, [&form] {
                 form.findChild<QToolButton *>(QStringLiteral("compare"))->click();
