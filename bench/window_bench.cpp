@@ -96,7 +96,13 @@ void BM_TickAndRepaintBothCharts(benchmark::State &state)
     if (!window.failure.isEmpty())
         state.SkipWithError(qPrintable(window.failure));
 }
-BENCHMARK(BM_TickAndRepaintBothCharts)->Arg(0)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TickAndRepaintBothCharts)
+    ->Arg(0)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Arg(6000000)
+    ->Iterations(500)
+    ->Unit(benchmark::kMillisecond);
 
 // The head over time at 1 or 100 ticks a timer event, repainted after each
 // event as the window repaints it (only where it changed, through the
@@ -126,6 +132,34 @@ void BM_HeadChartFollowingTheRun(benchmark::State &state)
         state.SkipWithError(qPrintable(window.failure));
 }
 BENCHMARK(BM_HeadChartFollowingTheRun)->ArgsProduct({{0, 1}, {1, 100}})->Unit(benchmark::kMillisecond);
+
+// The head over time alone at 100x, showing the whole run, repainted after
+// each timer event as the window repaints it (no grab), after state.range(0)
+// ticks of history: the cost of a repaint should not grow with the run.
+void BM_HeadChartRepaintAfterLongRun(benchmark::State &state)
+{
+    BenchWindow window;
+    window.runAhead(int(state.range(0)));
+    auto *speed = window.form.findChild<QComboBox *>(QStringLiteral("SpeedBox"));
+    speed->setCurrentIndex(speed->findData(100));
+    window.form.Timer1Timer();
+    QCoreApplication::processEvents();
+
+    for (auto _ : state) {
+        window.form.Timer1Timer();
+        QCoreApplication::processEvents();
+    }
+    state.counters["history_points"] = double(window.form.hydrographData().heads().pointCount());
+    state.counters["graph_points"] = double(window.hydrograph->headGraph()->dataCount());
+    if (!window.failure.isEmpty())
+        state.SkipWithError(qPrintable(window.failure));
+}
+BENCHMARK(BM_HeadChartRepaintAfterLongRun)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Arg(6000000)
+    ->Iterations(500)
+    ->Unit(benchmark::kMillisecond);
 
 // The panel's answer once the pause after the last change is over: the engine
 // asked both questions on a worker, and the answer back on the window's

@@ -2,6 +2,7 @@
 #include "HydrographView.h"
 
 #include <QCoreApplication>
+#include <cmath>
 
 #include "Chart1Layout.h"
 #include "ChartPainting.h"
@@ -133,9 +134,11 @@ void HydrographView::styleLegend()
 
 void HydrographView::addCurves(QCPLayer *curveLayer)
 {
+    // The heads come reduced to the plot's columns already: QCustomPlot's own
+    // sampling, whose bins start wherever the points do, would only shift them.
     auto *heads = newGraph<SelfPaintedPlottable<QCPGraph>>(*this, toQPen(hydrograph::kHeadPen));
-    heads->setAdaptiveSampling(true);
-    heads_.graph = heads;
+    heads->setAdaptiveSampling(false);
+    headGraph_ = heads;
 
     const QColor markerColour = toQColor(hydrograph::kCheckDayColour);
     auto *markers = newGraph<SelfPaintedPlottable<MarkerGraph>>(*this, QPen(markerColour));
@@ -166,7 +169,7 @@ void HydrographView::addLevels()
     // when the reference does, so they belong to the frame's picture.
     addLayer(QStringLiteral("reference"), layer(QStringLiteral("levels")), QCustomPlot::limBelow);
     referenceHeads_ = newGraph(*this, toQPen(hydrograph::kReferenceHeadPen));
-    referenceHeads_->setAdaptiveSampling(true);
+    referenceHeads_->setAdaptiveSampling(false);
     QPen fadedDashes(toQColor(hydrograph::kReferenceEquilibriumColour), hydrograph::kEquilibriumWidth, Qt::DashLine);
     referenceEquilibrium_ = newGraph(*this, fadedDashes);
     for (QCPGraph *graph : {referenceHeads_, referenceEquilibrium_}) {
@@ -206,6 +209,15 @@ void HydrographView::connectReplots()
     // they go where the layout put the row.
     connect(this, &QCustomPlot::beforeReplot, this, &HydrographView::fitTitle);
     connect(this, &QCustomPlot::afterLayout, this, &HydrographView::placeTitleRowWidgets);
+    // The plot's width is known for sure only once the layout ran: the heads
+    // follow it before they are drawn.
+    connect(this, &QCustomPlot::afterLayout, this, [this] {
+        if (!data_)
+            return;
+        showHeads();
+        if (drawnReference_)
+            showReferenceHeads();
+    });
 }
 
 void HydrographView::connectGestures()
@@ -277,7 +289,7 @@ void HydrographView::showTitles()
     xAxis->setLabel(text(hydrograph::kDaysTitle));
     yAxis->setLabel(text(hydrograph::kHeadTitle));
     title_->setText(text(hydrograph::kTitle));
-    heads_.graph->setName(text(hydrograph::kHeadName));
+    headGraph_->setName(text(hydrograph::kHeadName));
     checkDays_.graph->setName(text(hydrograph::kCheckDayName));
     rootZone_->setName(text(hydrograph::kRootZoneName));
     soilSurface_->setName(text(hydrograph::kSoilSurfaceName));
@@ -300,12 +312,14 @@ void HydrographView::setHydrograph(Hydrograph *data)
     if (data_)
         data_->setChangeListener({});
     data_ = data;
-    heads_ = {heads_.graph};
     checkDays_ = {checkDays_.graph};
     levelsDrawn_ = false;
     drawnReference_.reset();
+    referenceColumns_.clear();
     referenceHeads_->data()->clear();
-    heads_.graph->data()->clear();
+    headColumns_.clear();
+    shownHeads_ = 0;
+    headGraph_->data()->clear();
     checkDays_.graph->data()->clear();
     if (data_) {
         data_->setChangeListener([this] { scheduleRefresh(); });
@@ -362,7 +376,7 @@ bool HydrographView::takeChanges()
         showingData_ = false;
         drawnAxes_ = data_->axesRevision();
     }
-    showHistory(heads_, data_->heads());
+    showHeads();
     showHistory(checkDays_, data_->checkDays());
     // The levels are drawn across the whole axis, so they follow its growth.
     const bool levelsChanged = axesChanged || drawnLevels_ != data_->levelsRevision();
@@ -399,6 +413,53 @@ void HydrographView::showHistory(HistoryLink &link, const HeadHistory &history)
     link.layoutRevision = history.layoutRevision();
     link.pointCount = history.pointCount();
     link.settled = history.bucketCount() > 0 ? history.bucketCount() - 1 : 0;
+}
+
+int HydrographView::plotColumns() const
+{
+    // Device pixels: at a display scale of 2 the line has twice the columns.
+    return int(std::ceil(axisRect()->width() * bufferDevicePixelRatio()));
+}
+
+void HydrographView::showHeads()
+{
+    const QCPRange days = xAxis->range();
+    const std::size_t kept = headColumns_.update(data_->heads(), {days.lower, days.upper}, plotColumns());
+    const std::vector<HeadHistory::Point> &points = headColumns_.points();
+    if (kept == points.size() && shownHeads_ == points.size())
+        return;
+    QVector<QCPGraphData> tail;
+    tail.reserve(qsizetype(points.size() - kept));
+    for (std::size_t k = kept; k < points.size(); ++k)
+        tail.append(QCPGraphData(points[k].x, points[k].y));
+    if (kept == 0) {
+        headGraph_->data()->set(tail, true);
+        grown_.everywhere = true;
+    } else {
+        // The columns from the first changed point on are drawn anew, from
+        // the last point kept.
+        headGraph_->data()->removeAfter(points[kept - 1].x);
+        grown_.include(QCPGraphData(points[kept - 1].x, points[kept - 1].y));
+        for (const QCPGraphData &point : std::as_const(tail))
+            grown_.include(point);
+        headGraph_->data()->add(tail, true);
+    }
+    handedPoints_ += std::uint64_t(tail.size());
+    shownHeads_ = points.size();
+}
+
+void HydrographView::showReferenceHeads()
+{
+    const QCPRange days = xAxis->range();
+    const std::size_t kept =
+        referenceColumns_.update(drawnReference_->heads, {days.lower, days.upper}, plotColumns());
+    if (kept == referenceColumns_.points().size() && referenceHeads_->dataCount() == int(kept))
+        return;
+    QVector<QCPGraphData> points;
+    points.reserve(qsizetype(referenceColumns_.points().size()));
+    for (const HeadHistory::Point &point : referenceColumns_.points())
+        points.append(QCPGraphData(point.x, point.y));
+    referenceHeads_->data()->set(points, true);
 }
 
 void HydrographView::showLevel(QCPGraph *graph, const std::optional<double> &head)
@@ -453,17 +514,15 @@ void HydrographView::showReference()
     referenceHeads_->removeFromLegend();
     referenceHeads_->setVisible(reference != nullptr);
     if (drawnReference_ != reference) {
-        QVector<QCPGraphData> points;
-        if (reference)
-            reference->heads.forEachPoint(
-                0, [&points](HeadHistory::Point point) { points.append(QCPGraphData(point.x, point.y)); });
-        referenceHeads_->data()->set(points, true);
+        referenceColumns_.clear();
+        referenceHeads_->data()->clear();
         drawnReference_ = reference;
     }
     if (!reference) {
         showLevel(referenceEquilibrium_, std::nullopt);
         return;
     }
+    showReferenceHeads();
     referenceHeads_->addToLegend();
     showLevel(referenceEquilibrium_,
               reference->equilibrium ? std::optional<double>(reference->equilibrium->head) : std::nullopt);

@@ -3,7 +3,10 @@
 // data tells the view when it changes; the view queues one refresh for the
 // changes of a batch and then hands QCustomPlot only what changed: the new
 // tail of each history (all of it only after the history thinned itself), the
-// levels, and the axes when they have grown. The curves have a picture of
+// levels, and the axes when they have grown. The heads, the run's and the
+// reference's, go over as their history reduced to the plot's pixel columns
+// (HistoryColumns): drawing them costs the same after an hour as after a
+// minute, and the line covers in every column what the full line covers. The curves have a picture of
 // their own, which the view paints itself: while the axes and levels stay, a
 // tick redraws only the curves, not the title, legend, axes and levels around
 // them, and repaints only the part of the plot where they grew. Its titles are
@@ -22,6 +25,7 @@
 
 #include <qcustomplot.h>
 
+#include "HistoryColumns.h"
 #include "Hydrograph.h"
 #include "SelfPainted.h"
 
@@ -42,7 +46,7 @@ public:
     QRect titleRow() const;
 
     // What the view handed to QCustomPlot, for tests.
-    QCPGraph *headGraph() const { return heads_.graph; }
+    QCPGraph *headGraph() const { return headGraph_; }
     QCPGraph *checkDayGraph() const { return checkDays_.graph; }
     QCPGraph *rootZoneGraph() const { return rootZone_; }
     QCPGraph *soilSurfaceGraph() const { return soilSurface_; }
@@ -92,6 +96,11 @@ private:
     // Hands over what changed; true when more than the curves did.
     bool takeChanges();
     void showHistory(HistoryLink &link, const HeadHistory &history);
+    // The heads reduced to the plot's columns over the days on the axis, the
+    // run's and the reference's; each follows the axis and the plot's width.
+    void showHeads();
+    void showReferenceHeads();
+    int plotColumns() const;
     void showLevel(QCPGraph *graph, const std::optional<double> &head);
     void showLevels();
     void showReference();
@@ -113,7 +122,10 @@ private:
     };
 
     Hydrograph *data_ = nullptr;
-    HistoryLink heads_;
+    QCPGraph *headGraph_ = nullptr;
+    HistoryColumns headColumns_;
+    // How many of headColumns_'s points the head graph holds.
+    std::size_t shownHeads_ = 0;
     HistoryLink checkDays_;
     QCPGraph *rootZone_ = nullptr;
     QCPGraph *soilSurface_ = nullptr;
@@ -124,6 +136,7 @@ private:
     // The reference whose heads referenceHeads_ holds, kept alive so a new
     // one is never taken for it.
     std::shared_ptr<const Hydrograph::Reference> drawnReference_;
+    HistoryColumns referenceColumns_;
     QCPTextElement *title_ = nullptr;
     QWidget *titleLeft_ = nullptr;
     QWidget *titleRight_ = nullptr;
