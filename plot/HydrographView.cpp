@@ -143,7 +143,8 @@ void HydrographView::addCurves(QCPLayer *curveLayer)
     const QColor markerColour = toQColor(hydrograph::kCheckDayColour);
     auto *markers = newGraph<SelfPaintedPlottable<MarkerGraph>>(*this, QPen(markerColour));
     checkDays_.graph = markers;
-    curves_ = {heads, markers};
+    headCurve_ = heads;
+    markerCurve_ = markers;
     heads->setLayer(curveLayer);
     markers->setLayer(curveLayer);
     checkDays_.graph->setLineStyle(QCPGraph::lsNone);
@@ -203,7 +204,7 @@ void HydrographView::connectReplots()
     // A whole replot may move the axes or resize the plot; it repaints before
     // it ends (at once, QCustomPlot's default), so the curves are marked as it
     // starts. Its repaint covers all they gained.
-    connect(this, &QCustomPlot::beforeReplot, this, [this] { curvesStale_ = true; });
+    connect(this, &QCustomPlot::beforeReplot, this, [this] { headsStale_ = markersStale_ = true; });
     connect(this, &QCustomPlot::afterReplot, this, [this] { grown_ = {}; });
     // The title makes room for the widgets in its row before the layout runs;
     // they go where the layout put the row.
@@ -337,7 +338,6 @@ void HydrographView::refresh()
         return;
     }
     ++curveRefreshes_;
-    curvesStale_ = true;
     // Where the curves grew, with room for the line's pen, a marker, and the
     // pixel column the line's sampling may draw anew; all of the plot when
     // the curves were handed over afresh.
@@ -354,14 +354,20 @@ void HydrographView::refresh()
 
 void HydrographView::paintAboveBuffers(QCPPainter &painter)
 {
-    if (curvesStale_) {
-        // The curves cover much of the plot: the whole picture is drawn again.
-        QCPPainter onPicture(&curvePicture_.prepare(viewport().size(), bufferDevicePixelRatio(), rect()));
-        for (SelfPainted *curve : curves_)
-            curve->paintOnto(&onPicture);
-        curvesStale_ = false;
-    }
-    painter.drawPixmap(0, 0, curvePicture_.pixmap());
+    // Each curve covers much of the plot: a picture that changed is drawn
+    // again whole. The markers, a check day every irrigation interval, change
+    // far less often than the heads, so they keep a picture of their own.
+    const auto redraw = [this](SelfPaintedPicture &picture, SelfPainted *curve) {
+        QCPPainter onPicture(&picture.prepare(viewport().size(), bufferDevicePixelRatio(), rect()));
+        curve->paintOnto(&onPicture);
+    };
+    if (headsStale_)
+        redraw(headPicture_, headCurve_);
+    if (markersStale_)
+        redraw(markerPicture_, markerCurve_);
+    headsStale_ = markersStale_ = false;
+    painter.drawPixmap(0, 0, headPicture_.pixmap());
+    painter.drawPixmap(0, 0, markerPicture_.pixmap());
 }
 
 bool HydrographView::takeChanges()
@@ -409,6 +415,7 @@ void HydrographView::showHistory(HistoryLink &link, const HeadHistory &history)
         link.graph->data()->add(points, true);
     }
     handedPoints_ += std::uint64_t(points.size());
+    markersStale_ = true;
     link.drawn = true;
     link.layoutRevision = history.layoutRevision();
     link.pointCount = history.pointCount();
@@ -446,6 +453,7 @@ void HydrographView::showHeads()
     }
     handedPoints_ += std::uint64_t(tail.size());
     shownHeads_ = points.size();
+    headsStale_ = true;
 }
 
 void HydrographView::showReferenceHeads()

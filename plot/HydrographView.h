@@ -6,11 +6,12 @@
 // levels, and the axes when they have grown. The heads, the run's and the
 // reference's, go over as their history reduced to the plot's pixel columns
 // (HistoryColumns): drawing them costs the same after an hour as after a
-// minute, and the line covers in every column what the full line covers. The curves have a picture of
-// their own, which the view paints itself: while the axes and levels stay, a
-// tick redraws only the curves, not the title, legend, axes and levels around
-// them, and repaints only the part of the plot where they grew. Its titles are
-// drawn in the language in use, and again when it changes.
+// minute, and the line covers in every column what the full line covers.
+// The curves have pictures of their own (the heads', the check-day
+// markers'), which the view paints itself: while the axes and levels stay, a
+// tick redraws only the curves that changed, not the title, legend, axes and
+// levels around them, and repaints only the part of the plot where they grew.
+// Its titles are drawn in the language in use, and again when it changes.
 //
 // The time axis shows the days the data says are on show. The mouse wheel
 // zooms it and a drag moves it (QCustomPlot's own range zoom and drag, along
@@ -148,10 +149,14 @@ private:
     unsigned drawnAxes_ = 0;
     bool levelsDrawn_ = false;
     std::uint64_t handedPoints_ = 0;
-    // The curves, on a layer hidden from QCustomPlot, and their picture.
-    std::vector<SelfPainted *> curves_;
-    SelfPaintedPicture curvePicture_;
-    bool curvesStale_ = true;
+    // The curves, on a layer hidden from QCustomPlot, and their pictures:
+    // the heads' and, above it, the check-day markers'.
+    SelfPainted *headCurve_ = nullptr;
+    SelfPainted *markerCurve_ = nullptr;
+    SelfPaintedPicture headPicture_;
+    SelfPaintedPicture markerPicture_;
+    bool headsStale_ = true;
+    bool markersStale_ = true;
     Grown grown_;
     int curveRefreshes_ = 0;
     int wholeRefreshes_ = 0;
