@@ -357,15 +357,25 @@ void HydrographView::paintAboveBuffers(QCPPainter &painter)
     // Each curve covers much of the plot: a picture that changed is drawn
     // again whole. The markers, a check day every irrigation interval, change
     // far less often than the heads, so they keep a picture of their own.
-    const auto redraw = [this](SelfPaintedPicture &picture, SelfPainted *curve) {
-        QCPPainter onPicture(&picture.prepare(viewport().size(), bufferDevicePixelRatio(), rect()));
-        curve->paintOnto(&onPicture);
+    // The heads' line changes only right of the points it kept, so after a
+    // tick it is drawn again in that strip alone: a long run's line, a band
+    // as tall as the cycles in every column, costs no more to follow.
+    const auto redraw = [this](SelfPaintedPicture &picture, SelfPainted *curve, QRect within) {
+        const double ratio = bufferDevicePixelRatio();
+        // A picture of another size is new and empty: it is drawn whole.
+        if (picture.pixmap().size() != viewport().size() * ratio || picture.pixmap().devicePixelRatio() != ratio)
+            within = QRect();
+        QCPPainter onPicture(&picture.prepare(viewport().size(), ratio, within.isNull() ? rect() : within));
+        curve->paintOnto(&onPicture, within);
     };
     if (headsStale_)
-        redraw(headPicture_, headCurve_);
+        redraw(headPicture_, headCurve_, QRect());
+    else if (!headStrip_.isEmpty())
+        redraw(headPicture_, headCurve_, headStrip_);
     if (markersStale_)
-        redraw(markerPicture_, markerCurve_);
+        redraw(markerPicture_, markerCurve_, QRect());
     headsStale_ = markersStale_ = false;
+    headStrip_ = QRect();
     painter.drawPixmap(0, 0, headPicture_.pixmap());
     painter.drawPixmap(0, 0, markerPicture_.pixmap());
 }
@@ -442,7 +452,19 @@ void HydrographView::showHeads()
     if (kept == 0) {
         headGraph_->data()->set(tail, true);
         grown_.everywhere = true;
+        headsStale_ = true;
     } else {
+        // The line changes from the last point kept on, and a column at most
+        // before it (its pen, the pixel the point rounds to): only that strip
+        // of the picture, the plot's height, is drawn again.
+        const double from = xAxis->coordToPixel(points[kept - 1].x);
+        const double to = xAxis->coordToPixel(points.back().x);
+        const QRect plot = axisRect()->rect().adjusted(-2, -2, 2, 2);
+        const QRect strip = std::isfinite(from) && std::isfinite(to)
+                                ? QRect(QPoint(int(std::floor(std::max(from, plot.left() - 1.0))) - 2, plot.top()),
+                                        QPoint(int(std::ceil(std::min(to, plot.right() + 1.0))) + 2, plot.bottom()))
+                                : plot;
+        headStrip_ |= strip & plot;
         // The columns from the first changed point on are drawn anew, from
         // the last point kept.
         headGraph_->data()->removeAfter(points[kept - 1].x);
@@ -453,7 +475,6 @@ void HydrographView::showHeads()
     }
     handedPoints_ += std::uint64_t(tail.size());
     shownHeads_ = points.size();
-    headsStale_ = true;
 }
 
 void HydrographView::showReferenceHeads()

@@ -155,7 +155,10 @@ private:
     SelfPainted *markerCurve_ = nullptr;
     SelfPaintedPicture headPicture_;
     SelfPaintedPicture markerPicture_;
+    // The heads' picture is drawn again whole, or only in a strip of the plot
+    // (widget pixels) where the line changed; null when it did not.
     bool headsStale_ = true;
+    QRect headStrip_;
     bool markersStale_ = true;
     Grown grown_;
     int curveRefreshes_ = 0;

@@ -135,8 +135,8 @@ TEST_F(HydrographViewTest, ATickRepaintsOnlyWhereTheCurvesGrew)
 }
 
 // The screen after many repaints of the tail, compared with a second view of
-// the same data drawn from nothing: with markers, the axes doubling, and (with
-// few buckets) the history thinning itself.
+// the same data drawn from nothing: with markers, the axes doubling, (with
+// few buckets) the history thinning itself, and after a long run.
 void expectScreenAsDrawnAfresh(HydrographView &view, Hydrograph &data, const std::function<void(int)> &addBatch,
                                int alsoAfterBatch = -1)
 {
@@ -178,6 +178,15 @@ TEST_F(HydrographViewTest, AfterManyRepaintsOfTheTailTheScreenShowsWhatAFreshVie
     // double and repaint everything.
     expectScreenAsDrawnAfresh(
         view, *data, [this](int batch) { addTicks(1 + 35 * batch, 35); }, 20);
+}
+
+TEST_F(HydrographViewTest, AfterALongRunTheScreenShowsWhatAFreshViewDraws)
+{
+    // Several irrigation cycles in every pixel column: the line is a band as
+    // tall as a cycle, followed a hundred ticks at a time as at 100x.
+    addTicks(1, 1000000);
+    settle();
+    expectScreenAsDrawnAfresh(view, *data, [this](int batch) { addTicks(1000001 + 100 * batch, 100); });
 }
 
 class ThinningViewTest : public HydrographViewTest {
