@@ -368,10 +368,21 @@ void HydrographView::paintAboveBuffers(QCPPainter &painter)
         QCPPainter onPicture(&picture.prepare(viewport().size(), ratio, within.isNull() ? rect() : within));
         curve->paintOnto(&onPicture, within);
     };
-    if (headsStale_)
+    if (headsStale_) {
         redraw(headPicture_, headCurve_, QRect());
-    else if (!headStrip_.isEmpty())
+    } else if (!headStrip_.isEmpty()) {
+        // The painter would still trace every segment of the line only to
+        // clip it away: the graph holds for the while only the points of
+        // the segments that reach into the strip, the very same segments.
+        const QSharedPointer<QCPGraphDataContainer> whole = headGraph_->data();
+        const auto first = whole->findBegin(xAxis->pixelToCoord(headStrip_.left() - 1));
+        const auto last = whole->findEnd(xAxis->pixelToCoord(headStrip_.right() + 2));
+        auto part = QSharedPointer<QCPGraphDataContainer>::create();
+        part->set(QVector<QCPGraphData>(first, last), true);
+        headGraph_->setData(part);
         redraw(headPicture_, headCurve_, headStrip_);
+        headGraph_->setData(whole);
+    }
     if (markersStale_)
         redraw(markerPicture_, markerCurve_, QRect());
     headsStale_ = markersStale_ = false;
