@@ -339,8 +339,8 @@ void HydrographView::refresh()
     }
     ++curveRefreshes_;
     // Where the curves grew, with room for the line's pen, a marker, and the
-    // pixel column the line's sampling may draw anew; all of the plot when
-    // the curves were handed over afresh.
+    // pixel column of the last point kept, which the line may leave anew; all
+    // of the plot when the curves were handed over afresh.
     const int margin = hydrograph::kCheckDayMarkerSize / 2 + 2;
     const QRect plot = axisRect()->rect();
     if (grown_.everywhere)
