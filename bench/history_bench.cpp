@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The head history of the head-over-time chart: the cost of recording one
-// tick's head, of listing what a repaint draws, and the memory it holds after
-// a run of 10^8 ticks (counter "bytes"; the bound is 32 MiB).
+// tick's head, of listing what a repaint draws, of reducing it to a plot's
+// pixel columns, and the memory it holds after a run of 10^8 ticks (counter
+// "bytes"; the bound is 32 MiB).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "HeadHistory.h"
+#include "HistoryColumns.h"
 #include "Hydrograph.h"
 
 namespace {
@@ -82,6 +84,38 @@ void BM_ListPointsToDraw(benchmark::State &state)
     state.counters["points"] = double(points.size());
 }
 BENCHMARK(BM_ListPointsToDraw)->Arg(1000000)->Arg(100000000)->Unit(benchmark::kMicrosecond);
+
+// The heads reduced to 1000 pixel columns of the whole run after
+// state.range(0) ticks: following a timer event of 100 ticks at 100x (/0),
+// and worked out afresh, as after a zoom or a resize (/1). The days on show
+// cover the 10^6 ticks the 10^4 timer events add.
+void BM_ReduceToColumns(benchmark::State &state)
+{
+    const auto &heads = sawtooth();
+    HeadHistory history;
+    std::int64_t k = 1;
+    const auto addTicks = [&](std::int64_t count) {
+        for (const std::int64_t end = k + count; k < end; ++k)
+            history.append(double(k - 1) * 0.01, heads[std::size_t(k) % heads.size()]);
+    };
+    addTicks(state.range(0));
+    const DaysInView::Range days{0, std::exp2(std::ceil(std::log2(history.lastX() + 10000)))};
+    HistoryColumns columns;
+    columns.update(history, days, 1000);
+    for (auto _ : state) {
+        if (state.range(1) == 0) {
+            addTicks(100);
+        } else {
+            columns.clear();
+        }
+        benchmark::DoNotOptimize(columns.update(history, days, 1000));
+    }
+    state.counters["points"] = double(columns.points().size());
+}
+BENCHMARK(BM_ReduceToColumns)
+    ->ArgsProduct({{1000000, 100000000}, {0, 1}})
+    ->Iterations(10000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

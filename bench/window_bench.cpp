@@ -12,12 +12,14 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTimer>
+#include <cmath>
 
 #include "AnalysisRunner.h"
 #include "ApplicationSetup.h"
 #include "ChartView.h"
 #include "DefaultInputs.h"
 #include "EngineAnalysis.h"
+#include "Hydrograph.h"
 #include "HydrographView.h"
 #include "Unit1.h"
 
@@ -96,7 +98,13 @@ void BM_TickAndRepaintBothCharts(benchmark::State &state)
     if (!window.failure.isEmpty())
         state.SkipWithError(qPrintable(window.failure));
 }
-BENCHMARK(BM_TickAndRepaintBothCharts)->Arg(0)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TickAndRepaintBothCharts)
+    ->Arg(0)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Arg(6000000)
+    ->Iterations(500)
+    ->Unit(benchmark::kMillisecond);
 
 // The head over time at 1 or 100 ticks a timer event, repainted after each
 // event as the window repaints it (only where it changed, through the
@@ -126,6 +134,76 @@ void BM_HeadChartFollowingTheRun(benchmark::State &state)
         state.SkipWithError(qPrintable(window.failure));
 }
 BENCHMARK(BM_HeadChartFollowingTheRun)->ArgsProduct({{0, 1}, {1, 100}})->Unit(benchmark::kMillisecond);
+
+// The head over time alone at 100x, showing the whole run, repainted after
+// each timer event as the window repaints it (no grab), after state.range(0)
+// ticks of history: the cost of a repaint should not grow with the run.
+void BM_HeadChartRepaintAfterLongRun(benchmark::State &state)
+{
+    BenchWindow window;
+    window.runAhead(int(state.range(0)));
+    auto *speed = window.form.findChild<QComboBox *>(QStringLiteral("SpeedBox"));
+    speed->setCurrentIndex(speed->findData(100));
+    window.form.Timer1Timer();
+    QCoreApplication::processEvents();
+
+    for (auto _ : state) {
+        window.form.Timer1Timer();
+        QCoreApplication::processEvents();
+    }
+    state.counters["history_points"] = double(window.form.hydrographData().heads().pointCount());
+    state.counters["graph_points"] = double(window.hydrograph->headGraph()->dataCount());
+    if (!window.failure.isEmpty())
+        state.SkipWithError(qPrintable(window.failure));
+}
+BENCHMARK(BM_HeadChartRepaintAfterLongRun)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Arg(6000000)
+    ->Iterations(500)
+    ->Unit(benchmark::kMillisecond);
+
+// The head over time on its own, as the window shows it at 100x: after
+// state.range(0) ticks of run-like heads (a recharge every 7 days, a check
+// day in each interval) written straight into its data, each timer event adds
+// 100 ticks and repaints. With state.range(1) = 0 the check days are left
+// out, to tell the line's cost from the markers'.
+void BM_HeadChartAloneAfterHistory(benchmark::State &state)
+{
+    Hydrograph data;
+    const bool markers = state.range(1) != 0;
+    std::int64_t tick = 0;
+    const auto addTicks = [&](std::int64_t count) {
+        for (const std::int64_t end = tick + count; tick < end; ++tick) {
+            const double day = double(tick) * 0.01;
+            const std::int64_t inCycle = tick % 700;
+            const double head = 0.1 + 0.3 * std::exp(-0.004 * double(inCycle));
+            data.addHead(day, head);
+            if (markers && inCycle == 300)
+                data.addCheckDay(day, head);
+        }
+    };
+    addTicks(state.range(0));
+    HydrographView view;
+    view.resize(1000, 260);
+    view.setHydrograph(&data);
+    view.show();
+    QCoreApplication::processEvents();
+    addTicks(100);
+    QCoreApplication::processEvents();
+
+    for (auto _ : state) {
+        addTicks(100);
+        QCoreApplication::processEvents();
+    }
+    state.counters["line_points"] = double(view.headGraph()->dataCount());
+    state.counters["marker_points"] = double(view.checkDayGraph()->dataCount());
+    view.setHydrograph(nullptr);
+}
+BENCHMARK(BM_HeadChartAloneAfterHistory)
+    ->ArgsProduct({{100000, 1000000, 6000000, 100000000}, {0, 1}})
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
 
 // The panel's answer once the pause after the last change is over: the engine
 // asked both questions on a worker, and the answer back on the window's

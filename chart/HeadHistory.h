@@ -62,7 +62,13 @@ public:
     template <class Take>
     void forEachPoint(std::size_t fromBucket, Take take) const
     {
-        for (std::size_t b = fromBucket; b < buckets_.size(); ++b)
+        forEachPointIn(fromBucket, buckets_.size(), take);
+    }
+    // The same for buckets `fromBucket` up to, not including, `toBucket`.
+    template <class Take>
+    void forEachPointIn(std::size_t fromBucket, std::size_t toBucket, Take take) const
+    {
+        for (std::size_t b = fromBucket; b < toBucket && b < buckets_.size(); ++b)
             emitBucket(buckets_[b], take);
     }
 

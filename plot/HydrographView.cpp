@@ -2,6 +2,7 @@
 #include "HydrographView.h"
 
 #include <QCoreApplication>
+#include <cmath>
 
 #include "Chart1Layout.h"
 #include "ChartPainting.h"
@@ -93,14 +94,17 @@ void HydrographView::styleLegend()
 
 void HydrographView::addCurves(QCPLayer *curveLayer)
 {
+    // The heads come reduced to the plot's columns already: QCustomPlot's own
+    // sampling, whose bins start wherever the points do, would only shift them.
     auto *heads = newGraph<SelfPaintedPlottable<QCPGraph>>(*this, toQPen(hydrograph::kHeadPen));
-    heads->setAdaptiveSampling(true);
-    heads_.graph = heads;
+    heads->setAdaptiveSampling(false);
+    headGraph_ = heads;
 
     const QColor markerColour = toQColor(hydrograph::kCheckDayColour);
     auto *markers = newGraph<SelfPaintedPlottable<MarkerGraph>>(*this, QPen(markerColour));
     checkDays_.graph = markers;
-    curves_ = {heads, markers};
+    headCurve_ = heads;
+    markerCurve_ = markers;
     heads->setLayer(curveLayer);
     markers->setLayer(curveLayer);
     checkDays_.graph->setLineStyle(QCPGraph::lsNone);
@@ -126,7 +130,7 @@ void HydrographView::addLevels()
     // when the reference does, so they belong to the frame's picture.
     addLayer(QStringLiteral("reference"), layer(QStringLiteral("levels")), QCustomPlot::limBelow);
     referenceHeads_ = newGraph(*this, toQPen(hydrograph::kReferenceHeadPen));
-    referenceHeads_->setAdaptiveSampling(true);
+    referenceHeads_->setAdaptiveSampling(false);
     QPen fadedDashes(toQColor(hydrograph::kReferenceEquilibriumColour), hydrograph::kEquilibriumWidth, Qt::DashLine);
     referenceEquilibrium_ = newGraph(*this, fadedDashes);
     for (QCPGraph *graph : {referenceHeads_, referenceEquilibrium_}) {
@@ -160,12 +164,21 @@ void HydrographView::connectReplots()
     // A whole replot may move the axes or resize the plot; it repaints before
     // it ends (at once, QCustomPlot's default), so the curves are marked as it
     // starts. Its repaint covers all they gained.
-    connect(this, &QCustomPlot::beforeReplot, this, [this] { curvesStale_ = true; });
+    connect(this, &QCustomPlot::beforeReplot, this, [this] { headsStale_ = markersStale_ = true; });
     connect(this, &QCustomPlot::afterReplot, this, [this] { grown_ = {}; });
     // The title makes room for the widgets in its row before the layout runs;
     // they go where the layout put the row.
     connect(this, &QCustomPlot::beforeReplot, this, &HydrographView::fitTitle);
     connect(this, &QCustomPlot::afterLayout, this, &HydrographView::placeTitleRowWidgets);
+    // The plot's width is known for sure only once the layout ran: the heads
+    // follow it before they are drawn.
+    connect(this, &QCustomPlot::afterLayout, this, [this] {
+        if (!data_)
+            return;
+        showHeads();
+        if (drawnReference_)
+            showReferenceHeads();
+    });
 }
 
 void HydrographView::connectGestures()
@@ -228,7 +241,7 @@ void HydrographView::showTitles()
     xAxis->setLabel(text(hydrograph::kDaysTitle));
     yAxis->setLabel(text(hydrograph::kHeadTitle));
     title_->setText(text(hydrograph::kTitle));
-    heads_.graph->setName(text(hydrograph::kHeadName));
+    headGraph_->setName(text(hydrograph::kHeadName));
     checkDays_.graph->setName(text(hydrograph::kCheckDayName));
     rootZone_->setName(text(hydrograph::kRootZoneName));
     soilSurface_->setName(text(hydrograph::kSoilSurfaceName));
@@ -251,12 +264,14 @@ void HydrographView::setHydrograph(Hydrograph *data)
     if (data_)
         data_->setChangeListener({});
     data_ = data;
-    heads_ = {heads_.graph};
     checkDays_ = {checkDays_.graph};
     levelsDrawn_ = false;
     drawnReference_.reset();
+    referenceColumns_.clear();
     referenceHeads_->data()->clear();
-    heads_.graph->data()->clear();
+    headColumns_.clear();
+    shownHeads_ = 0;
+    headGraph_->data()->clear();
     checkDays_.graph->data()->clear();
     if (data_) {
         data_->setChangeListener([this] { scheduleRefresh(); });
@@ -274,10 +289,9 @@ void HydrographView::refresh()
         return;
     }
     ++curveRefreshes_;
-    curvesStale_ = true;
     // Where the curves grew, with room for the line's pen, a marker, and the
-    // pixel column the line's sampling may draw anew; all of the plot when
-    // the curves were handed over afresh.
+    // pixel column of the last point kept, which the line may leave anew; all
+    // of the plot when the curves were handed over afresh.
     const int margin = hydrograph::kCheckDayMarkerSize / 2 + 2;
     const QRect plot = axisRect()->rect();
     if (grown_.everywhere)
@@ -291,14 +305,41 @@ void HydrographView::refresh()
 
 void HydrographView::paintAboveBuffers(QCPPainter &painter)
 {
-    if (curvesStale_) {
-        // The curves cover much of the plot: the whole picture is drawn again.
-        QCPPainter onPicture(&curvePicture_.prepare(viewport().size(), bufferDevicePixelRatio(), rect()));
-        for (SelfPainted *curve : curves_)
-            curve->paintOnto(&onPicture);
-        curvesStale_ = false;
+    // Each curve covers much of the plot: a picture that changed is drawn
+    // again whole. The markers, a check day every irrigation interval, change
+    // far less often than the heads, so they keep a picture of their own.
+    // The heads' line changes only right of the points it kept, so after a
+    // tick it is drawn again in that strip alone: a long run's line, a band
+    // as tall as the cycles in every column, costs no more to follow.
+    const auto redraw = [this](SelfPaintedPicture &picture, SelfPainted *curve, QRect within) {
+        const double ratio = bufferDevicePixelRatio();
+        // A picture of another size is new and empty: it is drawn whole.
+        if (picture.pixmap().size() != viewport().size() * ratio || picture.pixmap().devicePixelRatio() != ratio)
+            within = QRect();
+        QCPPainter onPicture(&picture.prepare(viewport().size(), ratio, within.isNull() ? rect() : within));
+        curve->paintOnto(&onPicture, within);
+    };
+    if (headsStale_) {
+        redraw(headPicture_, headCurve_, QRect());
+    } else if (!headStrip_.isEmpty()) {
+        // The painter would still trace every segment of the line only to
+        // clip it away: the graph holds for the while only the points of
+        // the segments that reach into the strip, the very same segments.
+        const QSharedPointer<QCPGraphDataContainer> whole = headGraph_->data();
+        const auto first = whole->findBegin(xAxis->pixelToCoord(headStrip_.left() - 1));
+        const auto last = whole->findEnd(xAxis->pixelToCoord(headStrip_.right() + 2));
+        auto part = QSharedPointer<QCPGraphDataContainer>::create();
+        part->set(QVector<QCPGraphData>(first, last), true);
+        headGraph_->setData(part);
+        redraw(headPicture_, headCurve_, headStrip_);
+        headGraph_->setData(whole);
     }
-    painter.drawPixmap(0, 0, curvePicture_.pixmap());
+    if (markersStale_)
+        redraw(markerPicture_, markerCurve_, QRect());
+    headsStale_ = markersStale_ = false;
+    headStrip_ = QRect();
+    painter.drawPixmap(0, 0, headPicture_.pixmap());
+    painter.drawPixmap(0, 0, markerPicture_.pixmap());
 }
 
 bool HydrographView::takeChanges()
@@ -313,7 +354,7 @@ bool HydrographView::takeChanges()
         showingData_ = false;
         drawnAxes_ = data_->axesRevision();
     }
-    showHistory(heads_, data_->heads());
+    showHeads();
     showHistory(checkDays_, data_->checkDays());
     // The levels are drawn across the whole axis, so they follow its growth.
     const bool levelsChanged = axesChanged || drawnLevels_ != data_->levelsRevision();
@@ -346,10 +387,70 @@ void HydrographView::showHistory(HistoryLink &link, const HeadHistory &history)
         link.graph->data()->add(points, true);
     }
     handedPoints_ += std::uint64_t(points.size());
+    markersStale_ = true;
     link.drawn = true;
     link.layoutRevision = history.layoutRevision();
     link.pointCount = history.pointCount();
     link.settled = history.bucketCount() > 0 ? history.bucketCount() - 1 : 0;
+}
+
+int HydrographView::plotColumns() const
+{
+    // Device pixels: at a display scale of 2 the line has twice the columns.
+    return int(std::ceil(axisRect()->width() * bufferDevicePixelRatio()));
+}
+
+void HydrographView::showHeads()
+{
+    const QCPRange days = xAxis->range();
+    const std::size_t kept = headColumns_.update(data_->heads(), {days.lower, days.upper}, plotColumns());
+    const std::vector<HeadHistory::Point> &points = headColumns_.points();
+    if (kept == points.size() && shownHeads_ == points.size())
+        return;
+    QVector<QCPGraphData> tail;
+    tail.reserve(qsizetype(points.size() - kept));
+    for (std::size_t k = kept; k < points.size(); ++k)
+        tail.append(QCPGraphData(points[k].x, points[k].y));
+    if (kept == 0) {
+        headGraph_->data()->set(tail, true);
+        grown_.everywhere = true;
+        headsStale_ = true;
+    } else {
+        // The line changes from the last point kept on, and a column at most
+        // before it (its pen, the pixel the point rounds to): only that strip
+        // of the picture, the plot's height, is drawn again.
+        const double from = xAxis->coordToPixel(points[kept - 1].x);
+        const double to = xAxis->coordToPixel(points.back().x);
+        const QRect plot = axisRect()->rect().adjusted(-2, -2, 2, 2);
+        const QRect strip = std::isfinite(from) && std::isfinite(to)
+                                ? QRect(QPoint(int(std::floor(std::max(from, plot.left() - 1.0))) - 2, plot.top()),
+                                        QPoint(int(std::ceil(std::min(to, plot.right() + 1.0))) + 2, plot.bottom()))
+                                : plot;
+        headStrip_ |= strip & plot;
+        // The columns from the first changed point on are drawn anew, from
+        // the last point kept.
+        headGraph_->data()->removeAfter(points[kept - 1].x);
+        grown_.include(QCPGraphData(points[kept - 1].x, points[kept - 1].y));
+        for (const QCPGraphData &point : std::as_const(tail))
+            grown_.include(point);
+        headGraph_->data()->add(tail, true);
+    }
+    handedPoints_ += std::uint64_t(tail.size());
+    shownHeads_ = points.size();
+}
+
+void HydrographView::showReferenceHeads()
+{
+    const QCPRange days = xAxis->range();
+    const std::size_t kept =
+        referenceColumns_.update(drawnReference_->heads, {days.lower, days.upper}, plotColumns());
+    if (kept == referenceColumns_.points().size() && referenceHeads_->dataCount() == int(kept))
+        return;
+    QVector<QCPGraphData> points;
+    points.reserve(qsizetype(referenceColumns_.points().size()));
+    for (const HeadHistory::Point &point : referenceColumns_.points())
+        points.append(QCPGraphData(point.x, point.y));
+    referenceHeads_->data()->set(points, true);
 }
 
 void HydrographView::showLevel(QCPGraph *graph, const std::optional<double> &head)
@@ -404,17 +505,15 @@ void HydrographView::showReference()
     referenceHeads_->removeFromLegend();
     referenceHeads_->setVisible(reference != nullptr);
     if (drawnReference_ != reference) {
-        QVector<QCPGraphData> points;
-        if (reference)
-            reference->heads.forEachPoint(
-                0, [&points](HeadHistory::Point point) { points.append(QCPGraphData(point.x, point.y)); });
-        referenceHeads_->data()->set(points, true);
+        referenceColumns_.clear();
+        referenceHeads_->data()->clear();
         drawnReference_ = reference;
     }
     if (!reference) {
         showLevel(referenceEquilibrium_, std::nullopt);
         return;
     }
+    showReferenceHeads();
     referenceHeads_->addToLegend();
     showLevel(referenceEquilibrium_,
               reference->equilibrium ? std::optional<double>(reference->equilibrium->head) : std::nullopt);

@@ -3,11 +3,15 @@
 // data tells the view when it changes; the view queues one refresh for the
 // changes of a batch and then hands QCustomPlot only what changed: the new
 // tail of each history (all of it only after the history thinned itself), the
-// levels, and the axes when they have grown. The curves have a picture of
-// their own, which the view paints itself: while the axes and levels stay, a
-// tick redraws only the curves, not the title, legend, axes and levels around
-// them, and repaints only the part of the plot where they grew. Its titles are
-// drawn in the language in use, and again when it changes.
+// levels, and the axes when they have grown. The heads, the run's and the
+// reference's, go over as their history reduced to the plot's pixel columns
+// (HistoryColumns): drawing them costs the same after an hour as after a
+// minute, and the line covers in every column what the full line covers.
+// The curves have pictures of their own (the heads', the check-day
+// markers'), which the view paints itself: while the axes and levels stay, a
+// tick redraws only the curves that changed, not the title, legend, axes and
+// levels around them, and repaints only the part of the plot where they grew.
+// Its titles are drawn in the language in use, and again when it changes.
 //
 // The time axis shows the days the data says are on show. The mouse wheel
 // zooms it and a drag moves it (QCustomPlot's own range zoom and drag, along
@@ -23,6 +27,7 @@
 
 #include <qcustomplot.h>
 
+#include "HistoryColumns.h"
 #include "Hydrograph.h"
 #include "SelfPainted.h"
 #include "TitledChart.h"
@@ -44,7 +49,7 @@ public:
     QRect titleRow() const;
 
     // What the view handed to QCustomPlot, for tests.
-    QCPGraph *headGraph() const { return heads_.graph; }
+    QCPGraph *headGraph() const { return headGraph_; }
     QCPGraph *checkDayGraph() const { return checkDays_.graph; }
     QCPGraph *rootZoneGraph() const { return rootZone_; }
     QCPGraph *soilSurfaceGraph() const { return soilSurface_; }
@@ -96,6 +101,11 @@ private:
     // Hands over what changed; true when more than the curves did.
     bool takeChanges();
     void showHistory(HistoryLink &link, const HeadHistory &history);
+    // The heads reduced to the plot's columns over the days on the axis, the
+    // run's and the reference's; each follows the axis and the plot's width.
+    void showHeads();
+    void showReferenceHeads();
+    int plotColumns() const;
     void showLevel(QCPGraph *graph, const std::optional<double> &head);
     void showLevels();
     void showReference();
@@ -117,7 +127,10 @@ private:
     };
 
     Hydrograph *data_ = nullptr;
-    HistoryLink heads_;
+    QCPGraph *headGraph_ = nullptr;
+    HistoryColumns headColumns_;
+    // How many of headColumns_'s points the head graph holds.
+    std::size_t shownHeads_ = 0;
     HistoryLink checkDays_;
     QCPGraph *rootZone_ = nullptr;
     QCPGraph *soilSurface_ = nullptr;
@@ -128,6 +141,7 @@ private:
     // The reference whose heads referenceHeads_ holds, kept alive so a new
     // one is never taken for it.
     std::shared_ptr<const Hydrograph::Reference> drawnReference_;
+    HistoryColumns referenceColumns_;
     QCPTextElement *title_ = nullptr;
     QWidget *titleLeft_ = nullptr;
     QWidget *titleRight_ = nullptr;
@@ -139,10 +153,17 @@ private:
     unsigned drawnAxes_ = 0;
     bool levelsDrawn_ = false;
     std::uint64_t handedPoints_ = 0;
-    // The curves, on a layer hidden from QCustomPlot, and their picture.
-    std::vector<SelfPainted *> curves_;
-    SelfPaintedPicture curvePicture_;
-    bool curvesStale_ = true;
+    // The curves, on a layer hidden from QCustomPlot, and their pictures:
+    // the heads' and, above it, the check-day markers'.
+    SelfPainted *headCurve_ = nullptr;
+    SelfPainted *markerCurve_ = nullptr;
+    SelfPaintedPicture headPicture_;
+    SelfPaintedPicture markerPicture_;
+    // The heads' picture is drawn again whole, or only in a strip of the plot
+    // (widget pixels) where the line changed; null when it did not.
+    bool headsStale_ = true;
+    QRect headStrip_;
+    bool markersStale_ = true;
     Grown grown_;
     int curveRefreshes_ = 0;
     int wholeRefreshes_ = 0;

@@ -50,7 +50,8 @@ private:
 class SelfPainted {
 public:
     virtual ~SelfPainted() = default;
-    virtual void paintOnto(QCPPainter *painter) = 0;
+    // Paints within `within` (widget pixels) alone, or everywhere when it is null.
+    virtual void paintOnto(QCPPainter *painter, const QRect &within = QRect()) = 0;
 };
 
 template <class Plottable>
@@ -58,11 +59,12 @@ class SelfPaintedPlottable : public Plottable, public SelfPainted {
 public:
     using Plottable::Plottable;
 
-    void paintOnto(QCPPainter *painter) override
+    void paintOnto(QCPPainter *painter, const QRect &within = QRect()) override
     {
         painter->save();
         // Clipped as QCustomPlot's layers clip their plottables, one pixel up.
-        painter->setClipRect(this->clipRect().translated(0, -1));
+        const QRect clip = this->clipRect().translated(0, -1);
+        painter->setClipRect(within.isNull() ? clip : clip & within);
         this->applyDefaultAntialiasingHint(painter);
         this->draw(painter);
         painter->restore();

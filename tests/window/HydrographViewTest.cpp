@@ -17,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+#include "HistoryColumns.h"
 #include "Hydrograph.h"
 #include "HydrographView.h"
 #include "MarkerGraph.h"
@@ -58,6 +59,21 @@ protected:
         return points;
     }
 
+    // A history reduced to the view's pixel columns over the days on its axis,
+    // as a fresh reduction makes it: what the view should hand over.
+    static std::vector<Point> reduced(const HydrographView &view, const HeadHistory &history)
+    {
+        HistoryColumns columns;
+        const QCPRange days = view.xAxis->range();
+        columns.update(history, {days.lower, days.upper},
+                       int(std::ceil(view.axisRect()->width() * view.bufferDevicePixelRatio())));
+        std::vector<Point> points;
+        for (const Point &point : columns.points())
+            points.push_back({point.x, point.y});
+        return points;
+    }
+    std::vector<Point> expectedHeads() const { return reduced(view, data->heads()); }
+
     static std::vector<Point> handed(QCPGraph *graph)
     {
         std::vector<Point> points;
@@ -77,7 +93,7 @@ TEST_F(HydrographViewTest, OneRepaintForABatchAndOnlyTheTailHandedOver)
     addTicks(1, 100);
     settle();
     EXPECT_EQ(refreshes(), before + 1);
-    EXPECT_EQ(handed(view.headGraph()), expected(data->heads()));
+    EXPECT_EQ(handed(view.headGraph()), expectedHeads());
 
     // A long run, a repaint after each batch of ten ticks.
     for (int batch = 0; batch < 300; ++batch) {
@@ -87,10 +103,14 @@ TEST_F(HydrographViewTest, OneRepaintForABatchAndOnlyTheTailHandedOver)
     EXPECT_EQ(refreshes(), before + 301);
     // Most of them redrew only the curves: the axes grew twice (8 to 32 days).
     EXPECT_GE(view.curveRefreshes(), 295);
-    EXPECT_EQ(handed(view.headGraph()), expected(data->heads()));
+    EXPECT_EQ(handed(view.headGraph()), expectedHeads());
     EXPECT_EQ(handed(view.checkDayGraph()), expected(data->checkDays()));
-    // Each point was handed over about once, not the whole line at every repaint.
-    EXPECT_LE(view.handedPoints(), 3100u + 2 * 301u);
+    // Each point was handed over about once, not the whole line at every
+    // repaint: the heads' last column or two again at each repaint (at most
+    // 8 points), and their reduction whole when the axis doubled (twice, at
+    // most 4 points a column).
+    const auto columns = std::uint64_t(view.axisRect()->width());
+    EXPECT_LE(view.handedPoints(), 3100u + 2 * 301u + 8 * 301u + 2 * 4 * columns);
 }
 
 TEST_F(HydrographViewTest, ATickRepaintsOnlyWhereTheCurvesGrew)
@@ -115,8 +135,8 @@ TEST_F(HydrographViewTest, ATickRepaintsOnlyWhereTheCurvesGrew)
 }
 
 // The screen after many repaints of the tail, compared with a second view of
-// the same data drawn from nothing: with markers, the axes doubling, and (with
-// few buckets) the history thinning itself.
+// the same data drawn from nothing: with markers, the axes doubling, (with
+// few buckets) the history thinning itself, and after a long run.
 void expectScreenAsDrawnAfresh(HydrographView &view, Hydrograph &data, const std::function<void(int)> &addBatch,
                                int alsoAfterBatch = -1)
 {
@@ -160,6 +180,15 @@ TEST_F(HydrographViewTest, AfterManyRepaintsOfTheTailTheScreenShowsWhatAFreshVie
         view, *data, [this](int batch) { addTicks(1 + 35 * batch, 35); }, 20);
 }
 
+TEST_F(HydrographViewTest, AfterALongRunTheScreenShowsWhatAFreshViewDraws)
+{
+    // Several irrigation cycles in every pixel column: the line is a band as
+    // tall as a cycle, followed a hundred ticks at a time as at 100x.
+    addTicks(1, 1000000);
+    settle();
+    expectScreenAsDrawnAfresh(view, *data, [this](int batch) { addTicks(1000001 + 100 * batch, 100); });
+}
+
 class ThinningViewTest : public HydrographViewTest {
 protected:
     ThinningViewTest() : HydrographViewTest(8) {}
@@ -170,7 +199,7 @@ TEST_F(ThinningViewTest, AfterThinningTheWholeLineIsHandedAgain)
     for (int batch = 0; batch < 50; ++batch) {
         addTicks(1 + 37 * batch, 37);
         settle();
-        ASSERT_EQ(handed(view.headGraph()), expected(data->heads())) << "batch " << batch;
+        ASSERT_EQ(handed(view.headGraph()), expectedHeads()) << "batch " << batch;
     }
     EXPECT_GT(data->heads().pointsPerBucket(), 128u);
 }
@@ -178,6 +207,49 @@ TEST_F(ThinningViewTest, AfterThinningTheWholeLineIsHandedAgain)
 TEST_F(ThinningViewTest, AfterThinningTheScreenShowsWhatAFreshViewDraws)
 {
     expectScreenAsDrawnAfresh(view, *data, [this](int batch) { addTicks(1 + 37 * batch, 37); });
+}
+
+// The heads, the run's and the reference's, go over reduced to the plot's
+// columns for whatever the axis shows and however wide the plot is, through
+// the history's merges (few buckets here).
+TEST_F(ThinningViewTest, TheHeadsFollowTheDaysOnShowAndThePlotsWidth)
+{
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    auto reference = std::make_shared<Hydrograph::Reference>(Hydrograph::Reference{HeadHistory(64), std::nullopt});
+    for (int k = 0; k < 3000; ++k)
+        reference->heads.append(k * 0.012, 0.15 + 0.05 * std::sin(k * 0.01));
+    data->setReference(reference);
+    data->setIrrigationInterval(7.0);
+    struct Case {
+        const char *name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"the whole run", [this] { data->showWholeRun(); }},
+        {"days chosen", [this] { data->chooseDays({3.3, 9.9}); }},
+        {"the last cycles", [this] { data->showLastCycles(); }},
+        {"a narrower plot", [this] { view.resize(420, 230); }},
+        {"the whole run, wider", [this] {
+             view.resize(700, 230);
+             data->showWholeRun();
+         }},
+    };
+    int tick = 1;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        for (int batch = 0; batch < 12; ++batch, tick += 53) {
+            addTicks(tick, 53);
+            settle();
+            ASSERT_EQ(handed(view.headGraph()), expectedHeads()) << "batch " << batch;
+        }
+        view.grab();  // lays the plot out at its new size, if any
+        settle();
+        EXPECT_EQ(handed(view.headGraph()), expectedHeads());
+        EXPECT_EQ(handed(view.referenceHeadGraph()), reduced(view, reference->heads));
+    }
+    EXPECT_GT(data->heads().pointsPerBucket(), 16u);
 }
 
 TEST_F(HydrographViewTest, AxesFollowTheDataInSteps)
@@ -249,6 +321,7 @@ TEST_F(HydrographViewTest, ANewRunEmptiesTheChart)
     addTicks(1, 5);
     settle();
     EXPECT_EQ(handed(view.headGraph()), expected(data->heads()));
+    EXPECT_EQ(handed(view.headGraph()), expectedHeads());
 }
 
 TEST_F(HydrographViewTest, MarkersOnOnePixelAreDrawnOnce)
@@ -382,14 +455,20 @@ TEST_F(GestureTest, AChosenRangeStaysAsTheRunGoesOnUntilADoubleClick)
     ASSERT_EQ(data->days().upper(), 64);
     EXPECT_EQ(data->shownDays(), chosen);
     expectAxisShowsTheData();
-    // The new heads were handed over all the same, for when they come into view.
-    EXPECT_EQ(handed(view.headGraph()), expected(data->heads()));
+    // The new heads right of the chosen days go over as the one point the
+    // line leaves the chart towards.
+    EXPECT_EQ(handed(view.headGraph()), expectedHeads());
+    ASSERT_FALSE(handed(view.headGraph()).empty());
+    EXPECT_GT(handed(view.headGraph()).back().x, chosen.upper);
 
     QTest::mouseDClick(&view, Qt::LeftButton, Qt::NoModifier, atDay(20));
     settle();
     EXPECT_EQ(data->daysMode(), DaysInView::Mode::WholeRun);
     EXPECT_EQ(view.xAxis->range().upper, 64);
     expectAxisShowsTheData();
+    // Back in view, to the last head.
+    EXPECT_EQ(handed(view.headGraph()), expectedHeads());
+    EXPECT_EQ(handed(view.headGraph()).back().x, data->heads().lastX());
 }
 
 TEST_F(GestureTest, TheLastCyclesFollowTheTicksInSteps)
