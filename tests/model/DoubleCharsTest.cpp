@@ -3,6 +3,9 @@
 // floating-point std::to_chars runs (WebAssembly) writes exactly what
 // std::to_chars writes, whatever the value, the format, the room given and the
 // locale the program has set.
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -147,7 +150,15 @@ TEST(DoubleChars, PrintfIgnoresTheLocaleTheProgramSet)
     const bool built = std::system(command.c_str()) == 0;
     ASSERT_TRUE(built) << "localedef could not build pt_BR.UTF-8 (package locales)";
     setenv("LOCPATH", folder.c_str(), 1);
-    const locale_t portuguese = newlocale(LC_ALL_MASK, "pt_BR.UTF-8", locale_t{});
+    locale_t portuguese{};
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        // glibc's newlocale keeps the search path LOCPATH gives it and never
+        // frees it; that is the library's, not ours, so the leak check skips it.
+        __lsan::ScopedDisabler glibcKeepsTheLocalePath;
+#endif
+        portuguese = newlocale(LC_ALL_MASK, "pt_BR.UTF-8", locale_t{});
+    }
     unsetenv("LOCPATH");
     ASSERT_NE(portuguese, locale_t{});
     const locale_t before = uselocale(portuguese);
