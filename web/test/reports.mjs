@@ -80,7 +80,8 @@ export const tests = [
         assert.equal(await page.$eval('#report-text', (p) => p.textContent), "'xy' is not a valid floating point value.");
         await page.keyboard.press('Enter');
         assert.equal(await dialogOpen(page), false, 'Enter closes the dialog');
-        assert.equal(await page.evaluate(() => window.vadorimPage.session.reportOnScreen()), false);
+        // The dialog tells the core in its close event, which the browser dispatches a moment later.
+        await page.waitForFunction(() => !window.vadorimPage.session.reportOnScreen(), { timeout: 1000 });
 
         await typeInto(page, '#input-mi', '5');
         await typeInto(page, '#input-R', 'zz');
