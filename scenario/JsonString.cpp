@@ -21,17 +21,6 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 bool isHighSurrogate(char32_t code) { return code >= 0xD800 && code <= 0xDBFF; }
 bool isLowSurrogate(char32_t code) { return code >= 0xDC00 && code <= 0xDFFF; }
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 JsonString fault(std::string_view reason, std::size_t at)
 {
     return {{}, 0, JsonFault{reason, at}};
@@ -127,6 +116,17 @@ std::optional<char32_t> escape(std::string_view text, std::size_t &k)
 }
 
 }  // namespace
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
 
 JsonString readJsonString(std::string_view text, std::size_t start, JsonStringRole role)
 {

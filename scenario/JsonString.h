@@ -23,6 +23,10 @@ struct JsonString {
 
 enum class JsonStringRole { Key, Value };
 
+// The value of a hexadecimal digit, as a \uXXXX escape spells it; -1 for any
+// other character.
+int hexDigit(char c);
+
 // The string in `text` whose opening quote ends just before `start`.
 JsonString readJsonString(std::string_view text, std::size_t start, JsonStringRole role);
 

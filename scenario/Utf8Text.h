@@ -21,7 +21,8 @@ struct Utf8Char {
 // past U+10FFFF, or a sequence cut short.
 std::optional<Utf8Char> utf8CharAt(std::string_view text, std::size_t at);
 
-// Appends `code` in UTF-8. Only for codes that are characters (no surrogates).
+// Appends `code` in UTF-8. A lone surrogate (which a \u escape may spell)
+// gets the three bytes of its form, so it only ever matches itself.
 void appendUtf8(std::string &out, char32_t code);
 
 // `text` with every byte that starts no character replaced by U+FFFD, one
