@@ -9,25 +9,12 @@
 #include <string>
 
 #include "CsvOutput.h"
+#include "CsvWritten.h"
 
 namespace vadorim {
 namespace {
 
-// What `write` puts into a file through a CsvOutput of `dialect`.
-std::string written(CsvDialect dialect, const std::function<void(CsvOutput &)> &write)
-{
-    std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::tmpfile(), &std::fclose);
-    {
-        CsvOutput out(file.get(), "test", dialect);
-        write(out);
-        out.flush();
-    }
-    std::rewind(file.get());
-    std::string bytes;
-    for (int c; (c = std::fgetc(file.get())) != EOF;)
-        bytes += static_cast<char>(c);
-    return bytes;
-}
+using testing::written;
 
 TEST(CsvDialects, WriteTheSameRecordInTheirOwnSeparators)
 {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "CsvOutput.h"
+#include "../csv/CsvWritten.h"
 #include "CsvTables.h"
 #include "DefaultInputs.h"
 #include "RunInputsTable.h"
@@ -19,21 +20,7 @@ namespace {
 
 using Input = FormControls::Input;
 
-// What `write` puts into a file through a CsvOutput of `dialect`.
-std::string written(CsvDialect dialect, const std::function<void(CsvOutput &)> &write)
-{
-    std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::tmpfile(), &std::fclose);
-    {
-        CsvOutput out(file.get(), "test", dialect);
-        write(out);
-        out.flush();
-    }
-    std::rewind(file.get());
-    std::string bytes;
-    for (int c; (c = std::fgetc(file.get())) != EOF;)
-        bytes += static_cast<char>(c);
-    return bytes;
-}
+using testing::written;
 
 AnalysisInputs defaults(const std::string &separator, bool rain = false)
 {
