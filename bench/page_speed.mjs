@@ -43,16 +43,16 @@ function measureFrames() {
       const start = performance.now();
       try {
         const result = original(...args);
-        // timerEvent returns the ticks that went through.
-        if (name === 'timerEvent') state.ticks += result;
+        // timerWake returns the ticks that went through.
+        if (name === 'timerWake') state.ticks += result;
         return result;
       } finally {
         state.work += performance.now() - start;
       }
     };
   };
-  // afterCall holds the requestDraw; the timer's interval calls timerEvent then afterCall.
-  timed(page.session, 'timerEvent');
+  // afterCall holds the requestDraw; the timer's interval calls timerWake then afterCall.
+  timed(page.session, 'timerWake');
   timed(page, 'afterCall');
   timed(page.chart, 'draw');
   timed(page.head, 'draw');

@@ -85,15 +85,47 @@ std::string WebSession::readFailure(int input) const
 
 int WebSession::timerEvent(double nowMs)
 {
+    return runEvent(nowMs, clock_ ? budgetMs_ : 0);
+}
+
+int WebSession::runEvent(double nowMs, double budgetMs)
+{
     const std::optional<Time> now = timeOf(nowMs);
-    if (!clock_ || !(budgetMs_ > 0))
+    if (!clock_ || !(budgetMs > 0))
         return session_.timerEvent({}, std::chrono::microseconds::max(), now).ticksRun;
     const RunSession::CpuClock clock = [this] {
         const std::optional<Time> reading = timeOf(clock_() * 1000);
         return std::chrono::microseconds(reading ? reading->count() : 0);
     };
-    const auto budget = std::chrono::microseconds(static_cast<std::int64_t>(std::fmin(budgetMs_, 1e9) * 1000));
+    const auto budget = std::chrono::microseconds(static_cast<std::int64_t>(std::fmin(budgetMs, 1e9) * 1000));
     return session_.timerEvent(clock, budget, now).ticksRun;
+}
+
+int WebSession::timerWake(double nowMs)
+{
+    if (updates_.timerStarts() != cadenceStarts_) {
+        cadenceStarts_ = updates_.timerStarts();
+        cadence_.restart();
+    }
+    const int events = cadence_.due(nowMs);
+    int ticks = 0;
+    if (!clock_ || !(budgetMs_ > 0)) {
+        for (int k = 0; k < events; ++k)
+            ticks += runEvent(nowMs, 0);
+        return ticks;
+    }
+    // One budget for all the events of this wake-up: what does not fit is
+    // dropped, so a machine that cannot keep up is not asked for more.
+    const double deadline = clock_() + std::fmin(budgetMs_, 1e9);
+    for (int k = 0; k < events; ++k) {
+        const double left = deadline - clock_();
+        if (!(left > 0)) {
+            cadence_.dropMissed(nowMs);
+            break;
+        }
+        ticks += runEvent(nowMs, left);
+    }
+    return ticks;
 }
 
 bool WebSession::setTicksPerEvent(int ticks)

@@ -10,8 +10,8 @@
 //   // fill the boxes with s.inputText(0..7) (the default texts), then
 //   s.formCreate();                                 // the window's creation
 //   apply(JSON.parse(s.takeUpdates()));             // after every call below
-//   // every 10 ms while the last "timer" said true:
-//   s.timerEvent(performance.now());
+//   // every 10 ms or so while the last "timer" said true:
+//   s.timerWake(performance.now());
 //
 // Inputs are numbered as the tick reads them: 0 L, 1 K, 2 R, 3 mi, 4 TR, 5 D,
 // 6 P, 7 N (inputTable() describes each). Times are milliseconds of a steady
@@ -60,6 +60,7 @@
 #include "HistoryCopy.h"
 #include "PageUpdates.h"
 #include "RunSession.h"
+#include "TimerCadence.h"
 
 namespace vadorim::web {
 
@@ -97,6 +98,11 @@ public:
     // One timer event: the batch "Velocidade" asks for, at `nowMs`. Returns
     // the ticks that went through.
     int timerEvent(double nowMs);
+    // The page's wake-up, about every 10 ms while the timer runs: the timer
+    // events due since the last (TimerCadence: none when early, those missed
+    // when late, five at most), their batches sharing one time budget.
+    // Returns the ticks that went through.
+    int timerWake(double nowMs);
     // "Velocidade": 1, 2, 5, 10, 20, 50 or 100 ticks per event; anything else is refused.
     bool setTicksPerEvent(int ticks);
     int ticksPerEvent() const { return session_.batch().ticksPerEvent(); }
@@ -146,6 +152,8 @@ public:
 
 private:
     static std::string failure(const std::optional<std::string> &message) { return message.value_or(std::string()); }
+    // One timer event within `budgetMs` of the clock (none: the whole batch).
+    int runEvent(double nowMs, double budgetMs);
     const TChartSeries *series(int index) const;
     const ReferenceCurves::Curve *referenceCurve(int curve) const;
     HistoryCopy *history(int which);
@@ -154,6 +162,8 @@ private:
     RunSession session_;
     Clock clock_;
     double budgetMs_ = 8;
+    TimerCadence cadence_;
+    int cadenceStarts_ = 0;  // the timer start the beat follows
     HistoryCopy heads_;
     HistoryCopy checkDays_;
     HistoryCopy referenceHeads_;
