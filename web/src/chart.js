@@ -17,9 +17,10 @@ const kLegend = { rowHeight: 16, sampleWidth: 26, padding: 6, inset: 8, itemGap:
 // covers no curve on a phone.
 const kBandBelowWidth = 560;
 
-// The points of one series, copied out of the module's memory at once.
+// The points of one series, copied out of the module's memory at once
+// (slice() copies the bytes; from() would go through them one by one).
 function copied(x, y) {
-  return { x: Float64Array.from(x), y: Float64Array.from(y) };
+  return { x: x.slice(), y: y.slice() };
 }
 
 export class CrossSection {
