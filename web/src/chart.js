@@ -3,7 +3,9 @@
 // live water table as bars, LF(TR), RAÍZES, LF (N) and the two drains with
 // their value marks, the run kept for comparison faded behind them, the
 // legend and the two axes on the ranges the core gives. Every point and
-// range comes from the core; this only draws them.
+// range comes from the core; this only draws them. The bars come thinned
+// to the plot's pixel columns, as the window thins them (barsX/Y), so a
+// long spacing costs no more to draw than a short one.
 import { crisp, sharpContext } from './canvas-size.js';
 import { labelStep, labelText, stepDecimals, tickValues } from './axis-ticks.js';
 import { kBackground, kBottomAxis, kLeftAxis, kReferenceAlpha, kSeries, kText } from './chart-style.js';
@@ -15,9 +17,10 @@ const kLegend = { rowHeight: 16, sampleWidth: 26, padding: 6, inset: 8, itemGap:
 // covers no curve on a phone.
 const kBandBelowWidth = 560;
 
-// The points of one series, copied out of the module's memory at once.
+// The points of one series, copied out of the module's memory at once
+// (slice() copies the bytes; from() would go through them one by one).
 function copied(x, y) {
-  return { x: Float64Array.from(x), y: Float64Array.from(y) };
+  return { x: x.slice(), y: y.slice() };
 }
 
 export class CrossSection {
@@ -49,7 +52,12 @@ export class CrossSection {
     ].join('|');
     if (!always && key === this.drawnKey) return false;
     this.drawnKey = key;
-    const series = info.series.map((_, k) => copied(this.session.seriesX(k), this.session.seriesY(k)));
+    // The bars are drawn on the plot as wide as the canvas leaves it, one
+    // column a CSS pixel as the window counts them; the other series whole.
+    const columns = Math.max(1, Math.floor(this.canvas.clientWidth - kMargin.left - kMargin.right));
+    const series = info.series.map((_, k) => (k === 0
+      ? { ...copied(this.session.barsX(columns), this.session.barsY(columns)), width: this.session.barWidth(columns) }
+      : copied(this.session.seriesX(k), this.session.seriesY(k))));
     const reference = [0, 1].map((c) => copied(this.session.referenceCurveX(c), this.session.referenceCurveY(c)));
     this.paint(info, series, reference);
     return true;
@@ -131,10 +139,10 @@ export class CrossSection {
     });
   }
 
-  bars(g, { x, y }, style, px, py, sx) {
+  // The bars at the width the core gives, in metres.
+  bars(g, { x, y, width: metres }, style, px, py, sx) {
     if (x.length === 0) return;
-    const gap = x.length > 1 ? Math.abs(x[1] - x[0]) * sx : 8;
-    const width = Math.max(1, gap * style.barWidthRatio);
+    const width = metres * sx;
     const base = py(0);
     g.fillStyle = style.colour;
     g.beginPath();

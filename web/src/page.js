@@ -36,7 +36,7 @@ export class Page {
     this.controls = new Controls();
     this.reports = new ReportDialog(element('report'), () => this.call(() => this.session.reportClosed()));
     this.chart = new CrossSection(element('chart1'), this.session);
-    this.head = new HeadChart(element('head-chart'), this.session);
+    this.head = new HeadChart(element('head-chart'), this.session, () => this.afterCall());
     this.panel = new EquilibriumPanel(element('panel'), this.session, this.table, {
       onUse: (text) => this.useSpacing(text),
       onCompare: () => this.call(() => this.session.keepReference()),
