@@ -85,7 +85,7 @@ TEST(AnalysisJson, APanelFigureIsRoundedAsThePanelRoundsIt)
     } cases[] = {
         {0.49368244783706244, 3, ",", "0,494"},
         {0.0005, 3, ",", "0,001"},       // 0.0005 is stored a hair above a half
-        {0.0625, 3, ".", "0.062"},       // an exact half goes to the even neighbour
+        {0.0625, 3, ".", "0.063"},       // an exact half goes away from zero, as in the window
         {-0.0004, 3, ",", "-0,000"},
         {33.49, 2, ",", "33,49"},
         {100000, 2, "٫", "100000٫00"},  // a separator of more than one byte

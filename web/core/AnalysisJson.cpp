@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AnalysisJson.h"
 
-#include <cmath>
-
 #include "DefaultInputs.h"
-#include "DoubleChars.h"
 #include "EngineAnalysis.h"
+#include "HandoutText.h"
 #include "InputTable.h"
 #include "JsonText.h"
 
@@ -122,18 +120,7 @@ void writeSpacing(JsonText &json, const SpacingLimit &limit, const std::string &
 
 std::string panelFigure(double value, int decimals, const std::string &decimalSeparator)
 {
-    const bool huge = !(std::fabs(value) < 1e9);
-    char digits[64];
-    const auto written = huge ? doubleToChars(digits, digits + sizeof digits, value, std::chars_format::general, 6)
-                              : doubleToChars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
-    std::string text;
-    for (const char *c = digits; c != written.ptr; ++c) {
-        if (*c == '.')
-            text += decimalSeparator;
-        else
-            text += *c;
-    }
-    return text;
+    return panelFigureText(value, decimals, decimalSeparator);
 }
 
 std::string analysisReportJson(const AnalysisReport &report)

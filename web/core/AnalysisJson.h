@@ -36,8 +36,9 @@ std::string analysisReportJson(const AnalysisReport &report);
 // "high"} where "high" may instead be "highInput", another input's name.
 std::string inputTableJson(const std::string &decimalSeparator);
 
-// A figure as the panel writes it: `decimals` decimals with the given
-// separator, no grouping; a huge one (1e9 or more) with six significant digits.
+// A figure as the panel writes it (panelFigureText): `decimals` decimals with
+// the given separator, an exact half away from zero, no grouping; a huge one
+// (1e9 or more) with six significant digits.
 std::string panelFigure(double value, int decimals, const std::string &decimalSeparator);
 
 }  // namespace vadorim::web
