@@ -4,9 +4,13 @@
 // none.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "AnalysisReport.h"
+#include "DesignCurve.h"
+#include "DesignCurveRequest.h"
 
 namespace vadorim::web {
 
@@ -29,6 +33,32 @@ namespace vadorim::web {
 //     inputs' notation; null when there is none to use)}.
 std::string analysisJson(const AnalysisInputs &inputs);
 std::string analysisReportJson(const AnalysisReport &report);
+
+// The answer analysisReportJson wrote, read back as the page hands it in
+// again (JSON.stringify of the parsed answer): the very report, every double
+// included. None for a text that is not such an answer.
+std::optional<AnalysisReport> readAnalysisReportJson(std::string_view json);
+
+// The design curve the page asks its worker for (designCurveRequestFor), as
+// JSON: null, or {"texts" (L's left empty), "rain", "decimalSeparator",
+// "first", "last", "count"}, what designCurve() takes.
+std::string designCurveRequestJson(const std::optional<DesignCurveRequest> &request);
+
+// The design curve over `range` (findDesignCurveWithin on the calling thread
+// alone), as JSON:
+//   "inputs": {"texts", "rain", "decimalSeparator"} and "range": {"first",
+//     "last", "count"}, what it was asked;
+//   "failure": null, or the failure of the whole curve, as in analysisJson;
+//   "rain", "rootZone" (m, or null without a curve);
+//   "points": [{"spacing", "hCheckDay" (m, or null), "meets" (or null),
+//     "failure" (null, or as above)}] in the range's order;
+//   "note": null, or what the chart says about the points it leaves out,
+//     as the window's DesignCurveNote words it: {"kind" ("failure": the
+//     whole curve's; "noPoint": every spacing failed; "somePoints": "failed"
+//     of "points" failed; "checkDayNeverComes"), "failed", "points",
+//     "failure" (the curve's, or the first failed spacing's), "message"
+//     ({"text", "values"}: the check-day that never comes)}.
+std::string designCurveJson(const AnalysisInputs &inputs, const DesignCurveRange &range);
 
 // The eight inputs, in the tick's order, as JSON rows: "name", "defaultText"
 // (in the notation of `decimalSeparator`), "unit", "caption" and "toolTip"

@@ -4,8 +4,10 @@
 #include <chrono>
 #include <cmath>
 
+#include "AnalysisJson.h"
 #include "Chart1Layout.h"
 #include "DefaultInputs.h"
+#include "DesignCurveRequest.h"
 #include "JsonText.h"
 
 namespace vadorim::web {
@@ -138,6 +140,69 @@ std::string WebSession::analysisInputs() const
     json.key("decimalSeparator").string(session_.decimalSeparator());
     json.endObject();
     return json.take();
+}
+
+AnalysisInputs WebSession::currentInputs() const
+{
+    return AnalysisInputs{session_.inputTexts(), session_.rainChecked(), session_.decimalSeparator()};
+}
+
+std::string WebSession::designCurveRequest(const std::string &answerJson) const
+{
+    const std::optional<AnalysisReport> answer = readAnalysisReportJson(answerJson);
+    return designCurveRequestJson(answer ? designCurveRequestFor(currentInputs(), *answer) : std::nullopt);
+}
+
+std::string WebSession::designCurveMarks(const std::string &answerJson, bool answerOnShow) const
+{
+    const AnalysisInputs now = currentInputs();
+    const std::optional<AnalysisReport> answer = readAnalysisReportJson(answerJson);
+    JsonText json;
+    json.beginObject();
+    // The largest spacing does not depend on L: it stays while only L is retyped.
+    std::optional<double> largest;
+    if (answer && sameBesidesSpacing(answer->inputs, now) && answer->spacing &&
+        answer->spacing->outcome == SpacingLimit::Outcome::Found)
+        largest = answer->spacing->spacing;
+    json.key("largest").number(largest);
+    json.key("largestFigure");
+    if (largest)
+        json.string(panelFigure(*largest, 2, now.decimalSeparator));
+    else
+        json.null();
+    // The dot: L as the answer read it, at the hN* the panel shows for it.
+    json.key("dot");
+    const std::optional<double> spacing = answer ? typedSpacing(answer->inputs) : std::nullopt;
+    if (answerOnShow && spacing && answer->equilibrium && answer->equilibrium->hCheckDay) {
+        json.beginObject();
+        json.key("spacing").number(*spacing);
+        json.key("head").number(*answer->equilibrium->hCheckDay);
+        json.endObject();
+    } else {
+        json.null();
+    }
+    json.endObject();
+    return json.take();
+}
+
+std::string WebSession::handoutCaption(const std::string &answerJson, const Translator &translate, int year, int month,
+                                       int day) const
+{
+    CaptionFacts facts{currentInputs(), readAnalysisReportJson(answerJson), CalendarDate{year, month, day}, version()};
+    // The panel's answer counts only while it answers the inputs as they stand.
+    if (facts.report && facts.report->inputs != facts.inputs)
+        facts.report.reset();
+    JsonText json;
+    json.beginArray();
+    for (const std::string &line : handoutCaptionLines(facts, translate))
+        json.string(line);
+    json.endArray();
+    return json.take();
+}
+
+std::string WebSession::version()
+{
+    return VADORIM_VERSION;
 }
 
 void WebSession::setEquilibriumLevel(double head, std::string label)
