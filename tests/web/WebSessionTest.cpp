@@ -295,15 +295,20 @@ TEST(WebSession, TheCurvesMarksAreTheLargestSpacingAndTheDotAtL)
 {
     WebSession s(",");
     const std::string answer = answerFor(s);
-    const std::string shown = s.designCurveMarks(answer, true);
+    // The dot at the panel's hN* (0,424 m), above the curve's highest head here: the axis fits it.
+    const std::string shown = s.designCurveMarks(answer, true, 0.4);
     EXPECT_EQ(shown.substr(0, shown.find(R"(,"head")")),
               R"({"largest":33.490000000000002,"largestFigure":"33,49","dot":{"spacing":38)");
+    EXPECT_NE(shown.find(R"("headAxis":[0,0.48779)"), std::string::npos) << shown;
     // While a new answer is awaited the dot goes; the largest spacing stays while only L changes.
     s.setInputText(L, "20");
-    EXPECT_EQ(s.designCurveMarks(answer, false), R"({"largest":33.490000000000002,"largestFigure":"33,49","dot":null})");
+    EXPECT_EQ(s.designCurveMarks(answer, false, 2),
+              R"({"largest":33.490000000000002,"largestFigure":"33,49","dot":null,"headAxis":[0,2.2999999999999998]})");
     s.setInputText(K, "0,6");
-    EXPECT_EQ(s.designCurveMarks(answer, false), R"({"largest":null,"largestFigure":null,"dot":null})");
-    EXPECT_EQ(s.designCurveMarks("null", true), R"({"largest":null,"largestFigure":null,"dot":null})");
+    EXPECT_EQ(s.designCurveMarks(answer, false, kNaN), R"({"largest":null,"largestFigure":null,"dot":null,"headAxis":[0,1]})");
+    EXPECT_EQ(s.designCurveMarks("null", true, 0), R"({"largest":null,"largestFigure":null,"dot":null,"headAxis":[0,1]})");
+    // So high that the room above would overflow: the axis stops at the top.
+    EXPECT_EQ(s.designCurveMarks("null", true, 1.6e308), R"({"largest":null,"largestFigure":null,"dot":null,"headAxis":[0,1.6e+308]})");
 }
 
 // The caption of the inputs as they stand, in the page's words: the panel's

@@ -371,6 +371,16 @@ std::string designCurveJson(const AnalysisInputs &inputs, const DesignCurveRange
         json.number(report.curve->rootZone);
     else
         json.null();
+    // The highest head drawn but the dot at L: the root-zone line and the curve's.
+    json.key("top");
+    if (report.curve) {
+        double top = report.curve->rootZone;
+        for (const DesignCurvePoint &point : report.curve->points)
+            top = std::max(top, point.hCheckDay.value_or(top));
+        json.number(top);
+    } else {
+        json.null();
+    }
     json.key("points").beginArray();
     if (report.curve) {
         for (const DesignCurvePoint &point : report.curve->points) {

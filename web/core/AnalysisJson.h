@@ -49,7 +49,8 @@ std::string designCurveRequestJson(const std::optional<DesignCurveRequest> &requ
 //   "inputs": {"texts", "rain", "decimalSeparator"} and "range": {"first",
 //     "last", "count"}, what it was asked;
 //   "failure": null, or the failure of the whole curve, as in analysisJson;
-//   "rain", "rootZone" (m, or null without a curve);
+//   "rain", "rootZone" (m, or null without a curve), "top" (the highest of
+//     the root-zone line and the heads, m, or null without a curve);
 //   "points": [{"spacing", "hCheckDay" (m, or null), "meets" (or null),
 //     "failure" (null, or as above)}] in the range's order;
 //   "note": null, or what the chart says about the points it leaves out,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WebSession.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -153,8 +154,10 @@ std::string WebSession::designCurveRequest(const std::string &answerJson) const
     return designCurveRequestJson(answer ? designCurveRequestFor(currentInputs(), *answer) : std::nullopt);
 }
 
-std::string WebSession::designCurveMarks(const std::string &answerJson, bool answerOnShow) const
+std::string WebSession::designCurveMarks(const std::string &answerJson, bool answerOnShow, double curveTop) const
 {
+    // Room above the highest thing drawn, for the largest spacing's label (DesignCurveView).
+    constexpr double kHeadHeadroom = 1.15;
     const AnalysisInputs now = currentInputs();
     const std::optional<AnalysisReport> answer = readAnalysisReportJson(answerJson);
     JsonText json;
@@ -173,14 +176,21 @@ std::string WebSession::designCurveMarks(const std::string &answerJson, bool ans
     // The dot: L as the answer read it, at the hN* the panel shows for it.
     json.key("dot");
     const std::optional<double> spacing = answer ? typedSpacing(answer->inputs) : std::nullopt;
+    double top = curveTop > 0 ? curveTop : 0;
     if (answerOnShow && spacing && answer->equilibrium && answer->equilibrium->hCheckDay) {
         json.beginObject();
         json.key("spacing").number(*spacing);
         json.key("head").number(*answer->equilibrium->hCheckDay);
         json.endObject();
+        top = std::max(top, *answer->equilibrium->hCheckDay);
     } else {
         json.null();
     }
+    const double withRoom = top * kHeadHeadroom;
+    json.key("headAxis").beginArray();
+    json.number(0.0);
+    json.number(top > 0 ? (std::isfinite(withRoom) ? withRoom : top) : 1);
+    json.endArray();
     json.endObject();
     return json.take();
 }

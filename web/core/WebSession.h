@@ -151,8 +151,11 @@ public:
     // "largestFigure" (its text as the panel writes it, or null) while the
     // latest answer found one for the inputs as they stand but for L; "dot":
     // {"spacing", "head"} (L as that answer read it, at its hN*), or null
-    // unless the answer is on show (`answerOnShow`: no new one is awaited).
-    std::string designCurveMarks(const std::string &answerJson, bool answerOnShow) const;
+    // unless the answer is on show (`answerOnShow`: no new one is awaited);
+    // "headAxis": [0, upper], the head axis from 0 to a little above the
+    // curve's `curveTop` (its "top", or anything not above 0 without a curve)
+    // and the dot, as the window's chart fits it.
+    std::string designCurveMarks(const std::string &answerJson, bool answerOnShow, double curveTop) const;
     // The caption's lines as a JSON array of texts, dated `year`-`month`-`day`.
     std::string handoutCaption(const std::string &answerJson, const Translator &translate, int year, int month,
                                int day) const;
