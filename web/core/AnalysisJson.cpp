@@ -304,10 +304,14 @@ std::string analysisJson(const AnalysisInputs &inputs)
     return analysisReportJson(analyseWithEngine(inputs, {}));
 }
 
-std::optional<AnalysisReport> readAnalysisReportJson(std::string_view json)
+std::optional<AnalysisReport> readAnalysisReportJson(const std::string &json)
 {
+    // Parsed as the scenario files are (a string, no callback, no exception),
+    // so the module carries one copy of the JSON reader.
+    const Json answer = Json::parse(json, nullptr, false);
+    if (answer.is_discarded())
+        return std::nullopt;
     try {
-        const Json answer = Json::parse(json);
         AnalysisReport report;
         report.inputs = inputsIn(answer.at("inputs"));
         if (!answer.at("equilibrium").is_null())
@@ -318,7 +322,7 @@ std::optional<AnalysisReport> readAnalysisReportJson(std::string_view json)
         report.spacingFailure = failureIn(answer.at("spacingFailure"));
         return report;
     } catch (const std::exception &) {
-        // Not JSON, or not an answer (nlohmann's exceptions derive from std::exception).
+        // Not an answer: a member missing or of another type.
         return std::nullopt;
     }
 }

@@ -37,7 +37,7 @@ std::string analysisReportJson(const AnalysisReport &report);
 // The answer analysisReportJson wrote, read back as the page hands it in
 // again (JSON.stringify of the parsed answer): the very report, every double
 // included. None for a text that is not such an answer.
-std::optional<AnalysisReport> readAnalysisReportJson(std::string_view json);
+std::optional<AnalysisReport> readAnalysisReportJson(const std::string &json);
 
 // The design curve the page asks its worker for (designCurveRequestFor), as
 // JSON: null, or {"texts" (L's left empty), "rain", "decimalSeparator",
