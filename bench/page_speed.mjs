@@ -43,16 +43,16 @@ function measureFrames() {
       const start = performance.now();
       try {
         const result = original(...args);
-        // timerEvent returns the ticks that went through.
-        if (name === 'timerEvent') state.ticks += result;
+        // timerWake returns the ticks that went through.
+        if (name === 'timerWake') state.ticks += result;
         return result;
       } finally {
         state.work += performance.now() - start;
       }
     };
   };
-  // afterCall holds the requestDraw; the timer's interval calls timerEvent then afterCall.
-  timed(page.session, 'timerEvent');
+  // afterCall holds the requestDraw; the timer's interval calls timerWake then afterCall.
+  timed(page.session, 'timerWake');
   timed(page, 'afterCall');
   timed(page.chart, 'draw');
   timed(page.head, 'draw');
@@ -106,13 +106,26 @@ try {
   const slow = await runAt(page, 1, 5);
   const fast = await runAt(page, 100, 10);
 
-  // The spacing finder: the worker's answer for new inputs, from the request to the panel showing it.
+  // The spacing finder: the worker's answer for new inputs, from the request
+  // sent to the worker to its answer received, and from the keystroke to the
+  // panel showing it (which includes the page's pause of 200 ms after typing).
   const finder = [];
   for (const l of ['37', '38', '36', '38']) {
     finder.push(await page.evaluate(async (text) => {
       const p = window.vadorimPage;
       const index = p.table.findIndex((row) => row.name === 'L');
       const panel = document.getElementById('panel');
+      const requests = p.analysis;
+      let sent = NaN;
+      let received = NaN;
+      requests.send = function send() {
+        sent = performance.now();
+        return Object.getPrototypeOf(this).send.call(this);
+      };
+      requests.received = function receive(data) {
+        received = performance.now();
+        return Object.getPrototypeOf(this).received.call(this, data);
+      };
       const start = performance.now();
       p.inputs.setText(index, text);
       await new Promise((resolve) => {
@@ -120,7 +133,9 @@ try {
           ? setTimeout(check, 1) : resolve());
         check();
       });
-      return performance.now() - start;
+      delete requests.send;
+      delete requests.received;
+      return { shown: performance.now() - start, worker: received - sent };
     }, l));
   }
   await context.close();
@@ -135,8 +150,11 @@ try {
     + ` largest ${fmt(Math.max(...slow.frames), 2)} ms over ${slow.frames.length} frames`);
   console.log(`100x: ${fmt(fast.ticksPerSecond, 0)} ticks/s held over 10 s; work per frame: median`
     + ` ${fmt(median(fast.frames), 2)} ms`);
-  console.log(`spacing finder at the defaults, in the worker (request to answer shown): median ${fmt(median(finder), 0)} ms`
-    + ` (${finder.map((ms) => fmt(ms, 0)).join(', ')})`);
+  const inWorker = finder.map((f) => f.worker);
+  const shown = finder.map((f) => f.shown);
+  console.log(`spacing finder at the defaults, request sent to the worker to answer received: median`
+    + ` ${fmt(median(inWorker), 0)} ms (${inWorker.map((ms) => fmt(ms, 0)).join(', ')}); keystroke to answer shown,`
+    + ` with the 200 ms pause after typing: median ${fmt(median(shown), 0)} ms`);
   console.log(`first cross-section drawn after opening vadorim.html: ${fmt(firstChart, 0)} ms from navigation start`);
   console.log(`download: vadorim.html ${size(single)} bytes; the folder edition ${folderBytes(dist)} bytes`
     + ` (vadorim.js ${size(path.join(dist, 'vadorim.js'))} + vadorim.wasm ${size(path.join(dist, 'vadorim.wasm'))})`);

@@ -9,11 +9,15 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "AnalysisJson.h"
 #include "JsonText.h"
+#include "BarThinning.h"
+#include "Chart1Style.h"
+#include "HistoryColumns.h"
 #include "WebSession.h"
 
 namespace vadorim::web {
@@ -174,6 +178,11 @@ TEST(WebSession, ArgumentsThePageGetsWrongAreRefused)
         EXPECT_TRUE(s.hydrographX(index).empty());
         EXPECT_TRUE(s.hydrographY(index).empty());
     }
+    // The markers are drawn whole: only the heads are reduced to columns.
+    for (const int index : {-1, 1, 3}) {
+        EXPECT_TRUE(s.hydrographColumnsX(index, 500).empty());
+        EXPECT_TRUE(s.hydrographColumnsY(index, 500).empty());
+    }
     s.setEquilibriumLevel(0.4, "equilíbrio no dia 3");
     s.setEquilibriumLevel(kNaN, "nothing");
     EXPECT_FALSE(s.session().hydrograph().equilibrium());
@@ -246,6 +255,267 @@ TEST(WebSession, TheHeadsOverTimeCopiedBitByBitAreTheHistorysOwn)
     s.clearReference();
     EXPECT_TRUE(s.hydrographX(2).empty());
     EXPECT_NE(s.hydrographInfo().find("\"reference\":null"), std::string::npos);
+}
+
+// The days on show as hydrographInfo() gives them to the page.
+struct Shown {
+    DaysInView::Range days;
+    std::string mode;
+};
+
+Shown shown(const WebSession &s)
+{
+    const nlohmann::json info = nlohmann::json::parse(s.hydrographInfo());
+    return {{info["days"][0].get<double>(), info["days"][1].get<double>()}, info["daysMode"].get<std::string>()};
+}
+
+// A page whose run has gone on for `days` days at 100 ticks per event.
+struct RunPage : Page {
+    explicit RunPage(int days)
+    {
+        session.setTicksPerEvent(100);
+        for (int event = 1; event <= days; ++event)
+            session.timerEvent(10.0 * event);
+        session.takeUpdates();
+    }
+};
+
+using Range = DaysInView::Range;
+
+// The window's chart zooms by 0.85 a notch about the day under the pointer
+// and moves the days with a drag; the page hands over pixels across an 800
+// pixel plot and the core answers with the days the window would show.
+TEST(WebSession, TheDaysOnShowFollowTheWindowsGestures)
+{
+    struct GestureCase {
+        const char *name;
+        std::function<bool(WebSession &)> gesture;
+        bool accepted;
+        std::function<Range(Range)> expected;  // from the whole run's days
+        const char *mode;
+    };
+    const auto same = [](Range whole) { return whole; };
+    const GestureCase cases[] = {
+        {"a notch away from the user, mid-plot, comes closer about the middle",
+         [](WebSession &s) { return s.zoomDays(1, 400, 800); }, true,
+         [](Range w) {
+             const double middle = (w.lower + w.upper) / 2;
+             return Range{middle - 0.85 * w.width() / 2, middle + 0.85 * w.width() / 2};
+         },
+         "chosen"},
+        {"two notches towards the user at the left edge widen from the left end",
+         [](WebSession &s) { return s.zoomDays(-2, 0, 800); }, true,
+         [](Range w) { return Range{w.lower, w.lower + w.width() / (0.85 * 0.85)}; }, "chosen"},
+        {"a quarter of a notch at the right edge narrows towards it",
+         [](WebSession &s) { return s.zoomDays(0.25, 800, 800); }, true,
+         [](Range w) { return Range{w.upper - std::pow(0.85, 0.25) * w.width(), w.upper}; }, "chosen"},
+        {"a drag a quarter of the plot to the right shows the days a quarter earlier",
+         [](WebSession &s) {
+             s.startDaysDrag();
+             return s.dragDays(100, 800) && s.dragDays(200, 800);
+         },
+         true, [](Range w) { return Range{w.lower - w.width() / 4, w.upper - w.width() / 4}; }, "chosen"},
+        {"a drag that comes back to where it began keeps the whole run followed",
+         [](WebSession &s) {
+             s.startDaysDrag();
+             return s.dragDays(0, 800);
+         },
+         true, same, "wholeRun"},
+        {"Ver tudo after a zoom shows the whole run again",
+         [](WebSession &s) {
+             s.zoomDays(3, 100, 800);
+             s.showWholeRun();
+             return true;
+         },
+         true, same, "wholeRun"},
+        {"a move with no drag started is refused", [](WebSession &s) { return s.dragDays(200, 800); }, false, same,
+         "wholeRun"},
+        {"a wheel that is not a number is refused", [](WebSession &s) { return s.zoomDays(kNaN, 400, 800); }, false,
+         same, "wholeRun"},
+        {"a pointer that is not a number is refused", [](WebSession &s) { return s.zoomDays(1, kInfinity, 800); },
+         false, same, "wholeRun"},
+        {"a plot with no width is refused", [](WebSession &s) { return s.zoomDays(1, 0, 0); }, false, same,
+         "wholeRun"},
+        {"a drag across a plot with no width is refused",
+         [](WebSession &s) {
+             s.startDaysDrag();
+             return s.dragDays(10, -5);
+         },
+         false, same, "wholeRun"},
+    };
+    for (const GestureCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        RunPage page(60);
+        const Shown before = shown(page.session);
+        ASSERT_EQ(before.mode, "wholeRun");
+        EXPECT_EQ(c.gesture(page.session), c.accepted);
+        const Shown after = shown(page.session);
+        const Range expected = c.expected(before.days);
+        EXPECT_NEAR(after.days.lower, expected.lower, 1e-9 * before.days.width());
+        EXPECT_NEAR(after.days.upper, expected.upper, 1e-9 * before.days.width());
+        EXPECT_EQ(after.mode, c.mode);
+    }
+}
+
+TEST(WebSession, ChosenDaysStayWhileTheLastCyclesFollowTheRun)
+{
+    RunPage page(60);
+    WebSession &s = page.session;
+    const auto today = [&s] { return s.session().hydrograph().heads().lastX(); };
+    // "Últimos ciclos": five intervals of TR = 7 days, today among them.
+    s.showLastCycles();
+    for (int event = 61; event <= 75; ++event) {
+        const Shown now = shown(s);
+        EXPECT_EQ(now.mode, "lastCycles");
+        EXPECT_NEAR(now.days.width(), 5 * 7, 1e-9);
+        EXPECT_LE(now.days.lower, today());
+        EXPECT_GE(now.days.upper, today());
+        s.timerEvent(10.0 * event);
+    }
+    EXPECT_GT(shown(s).days.lower, 60 - 35) << "the last cycles moved on with the run";
+
+    // Zoomed, the days stay where they were put while the run goes on.
+    ASSERT_TRUE(s.zoomDays(2, 300, 800));
+    const Shown chosen = shown(s);
+    for (int event = 76; event <= 120; ++event)
+        s.timerEvent(10.0 * event);
+    EXPECT_EQ(shown(s).days, chosen.days);
+    EXPECT_EQ(shown(s).mode, "chosen");
+
+    // A new run shows the whole of it; the last cycles, once chosen, follow it.
+    s.novaSimulacao();
+    EXPECT_EQ(shown(s).mode, "wholeRun");
+    s.showLastCycles();
+    s.novaSimulacao();
+    s.timerEvent(2000);
+    EXPECT_EQ(shown(s).mode, "lastCycles");
+    EXPECT_EQ(shown(s).days, (Range{0, 35}));
+
+    // In rain there is no interval to count: the last cycles are the whole run.
+    s.desligar();
+    s.chooseRain(true);
+    s.novaSimulacao();
+    s.ligar();
+    s.timerEvent(3000);
+    s.showWholeRun();
+    const Range whole = shown(s).days;
+    s.showLastCycles();
+    EXPECT_EQ(shown(s).days, whole);
+}
+
+// The heads the page draws, call after call, are what the window's
+// reduction to the plot's columns makes of the history at that moment,
+// through zooms, resizes, merges of the history's buckets, a kept run and a
+// new run; however long the run, a few points a column.
+TEST(WebSession, TheHeadsOverTimeAreDrawnReducedToThePlotsColumns)
+{
+    Page page;
+    WebSession &s = page.session;
+    s.setTicksPerEvent(100);
+    const Hydrograph &hydrograph = s.session().hydrograph();
+    const auto expectReduced = [&](int which, const HeadHistory *history, int columns) {
+        std::vector<double> days;
+        std::vector<double> heads;
+        if (history != nullptr) {
+            HistoryColumns fresh;
+            fresh.update(*history, hydrograph.shownDays(), columns);
+            for (const HeadHistory::Point &point : fresh.points()) {
+                days.push_back(point.x);
+                heads.push_back(point.y);
+            }
+        }
+        const auto x = s.hydrographColumnsX(which, columns);
+        const std::vector<double> drawnDays(x.begin(), x.end());
+        const auto y = s.hydrographColumnsY(which, columns);
+        ASSERT_EQ(drawnDays, days);
+        ASSERT_EQ(std::vector<double>(y.begin(), y.end()), heads);
+        EXPECT_LE(days.size(), 4 * std::size_t(columns) + 2);
+    };
+    int columns = 640;
+    for (int event = 1; event <= 3000; ++event) {
+        s.timerEvent(10.0 * event);
+        if (event == 700)
+            s.zoomDays(4, 200, 640);
+        if (event == 900)
+            s.showLastCycles();
+        if (event == 1200)
+            columns = 1000;
+        if (event == 1500) {
+            s.keepReference();
+            s.setInputText(K, "0,8");
+            s.novaSimulacao();
+        }
+        if (event == 2200) {
+            s.startDaysDrag();
+            s.dragDays(-90, 1000);
+        }
+        if (event == 2600)
+            s.showWholeRun();
+        // Read after some events only, as a page that skips frames does.
+        if (event % 13 == 0 || event == 1500 || event == 1501) {
+            SCOPED_TRACE(event);
+            expectReduced(0, &hydrograph.heads(), columns);
+            expectReduced(2, hydrograph.reference() ? &hydrograph.reference()->heads : nullptr, columns);
+        }
+    }
+    EXPECT_GT(hydrograph.heads().pointsPerBucket(), 1u) << "the run must be long enough for buckets to merge";
+    // Another kept run, as long as the one before but of other heads.
+    s.keepReference();
+    ASSERT_EQ(hydrograph.reference()->heads.pointCount(), 1500u * 100);
+    expectReduced(2, &hydrograph.reference()->heads, columns);
+    s.clearReference();
+    EXPECT_TRUE(s.hydrographColumnsX(2, columns).empty());
+}
+
+// The bars the page draws are the window's: thinned for the plot's columns
+// over the bottom axis, each as wide as its share of the spacing or one
+// column, whichever is wider; they follow the run and the plot's width.
+TEST(WebSession, TheBarsAreThinnedAsTheWindowThinsThem)
+{
+    struct BarCase {
+        const char *name;
+        const char *spacing;  // L, m
+        int columns;
+    };
+    const BarCase cases[] = {
+        {"the default spacing on a wide plot", "38", 800},
+        {"the default spacing on a plot of one column", "38", 1},
+        {"a plot wider than there are bars keeps them all", "38", 100000},
+        {"a plot of no width counts as one column", "38", 0},
+        {"a long spacing", "10000", 700},
+    };
+    for (const BarCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        Page page;
+        WebSession &s = page.session;
+        s.setInputText(L, c.spacing);
+        s.novaSimulacao();
+        const TChart &chart = s.session().chart();
+        const TChartSeries &live = chart.SeriesList(0);
+        for (int event = 1; event <= 3; ++event) {
+            s.timerEvent(10.0 * event);
+            // The plot's width asked for, then another, as a page resized.
+            for (const int columns : {c.columns, 300}) {
+                const double columnWidth =
+                    (chart.BottomAxis.Maximum() - chart.BottomAxis.Minimum()) / std::max(columns, 1);
+                std::vector<double> x;
+                std::vector<double> y;
+                thinBars(live.XValues(), live.YValues(), columnWidth, [&](double bx, double by) {
+                    x.push_back(bx);
+                    y.push_back(by);
+                });
+                const auto drawnX = s.barsX(columns);
+                ASSERT_EQ(std::vector<double>(drawnX.begin(), drawnX.end()), x);
+                const auto drawnY = s.barsY(columns);
+                ASSERT_EQ(std::vector<double>(drawnY.begin(), drawnY.end()), y);
+                EXPECT_LE(x.size(), 2 * std::size_t(std::max(columns, 1)) + 2);
+                const auto all = live.XValues();
+                const double share =
+                    chart1::seriesStyle(0).barWidthRatio * (all.back() - all.front()) / double(all.size() - 1);
+                EXPECT_DOUBLE_EQ(s.barWidth(columns), std::max(share, columnWidth));
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -80,6 +80,28 @@ expectEqual([days.length, heads.length], [100, 100], 'the head over time');
 expect(days[0] === 0 && Math.abs(days[99] - 0.99) < 1e-12, 'its days');
 const info = JSON.parse(session.hydrographInfo());
 expectEqual([info.points, info.reference], [100, null], 'the head over time described');
+expectEqual([info.days, info.daysMode], [[0, 8], 'wholeRun'], 'the days on show');
+// Reduced to a plot of 10 columns, as the window draws it: a few points a column.
+const columnDays = session.hydrographColumnsX(0, 10);
+expect(columnDays instanceof Float64Array && session.hydrographColumnsY(0, 10) instanceof Float64Array,
+       'the heads in columns as Float64Array');
+expect(columnDays.length > 0 && columnDays.length <= 4 * 10 + 2, `the heads in 10 columns: ${columnDays.length}`);
+// The bars thinned for a plot of 20 columns, two at most in each (the bar at the far end opens
+// a column of its own), and their width in metres.
+expect(session.barsX(20).length <= 2 * 20 + 2 && session.barsY(20).length === session.barsX(20).length,
+       'the bars thinned for 20 columns');
+expectEqual(session.barWidth(20), 38 / 20, 'a bar one column wide when the share of the spacing is narrower');
+// The wheel, a drag and the two buttons.
+expectEqual(session.zoomDays(1, 400, 800), true, 'a notch of the wheel');
+expectEqual(JSON.parse(session.hydrographInfo()).daysMode, 'chosen', 'the days chosen');
+expectEqual(session.dragDays(10, 800), false, 'a move without a drag');
+session.startDaysDrag();
+expectEqual(session.dragDays(10, 800), true, 'a drag');
+session.showLastCycles();
+expectEqual(JSON.parse(session.hydrographInfo()).days, [0, 35], 'the last cycles');
+expectEqual(session.zoomDays(NaN, 400, 800), false, 'a wheel that is not a number');
+session.showWholeRun();
+expectEqual(JSON.parse(session.hydrographInfo()).daysMode, 'wholeRun', 'the whole run again');
 
 // A report stays on screen until the page closes it; no tick runs meanwhile.
 session.setInputText(0, 'abc');

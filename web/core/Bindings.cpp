@@ -120,6 +120,7 @@ EMSCRIPTEN_BINDINGS(vadorim)
         .function("desligar", &WebSession::desligar)
         .function("novaSimulacao", &WebSession::novaSimulacao)
         .function("timerEvent", &WebSession::timerEvent)
+        .function("timerWake", &WebSession::timerWake)
         .function("setTicksPerEvent", &WebSession::setTicksPerEvent)
         .function("ticksPerEvent", &WebSession::ticksPerEvent)
         .function("reachedSpeed", &WebSession::reachedSpeed)
@@ -158,5 +159,19 @@ EMSCRIPTEN_BINDINGS(vadorim)
                   optional_override([](const WebSession &s, int curve) { return view(s.referenceCurveY(curve)); }))
         .function("hydrographInfo", &WebSession::hydrographInfo)
         .function("hydrographX", optional_override([](WebSession &s, int which) { return view(s.hydrographX(which)); }))
-        .function("hydrographY", optional_override([](WebSession &s, int which) { return view(s.hydrographY(which)); }));
+        .function("hydrographY", optional_override([](WebSession &s, int which) { return view(s.hydrographY(which)); }))
+        .function("hydrographColumnsX", optional_override([](WebSession &s, int which, int columns) {
+                      return view(s.hydrographColumnsX(which, columns));
+                  }))
+        .function("hydrographColumnsY", optional_override([](WebSession &s, int which, int columns) {
+                      return view(s.hydrographColumnsY(which, columns));
+                  }))
+        .function("barsX", optional_override([](WebSession &s, int columns) { return view(s.barsX(columns)); }))
+        .function("barsY", optional_override([](WebSession &s, int columns) { return view(s.barsY(columns)); }))
+        .function("barWidth", &WebSession::barWidth)
+        .function("showLastCycles", &WebSession::showLastCycles)
+        .function("showWholeRun", &WebSession::showWholeRun)
+        .function("zoomDays", &WebSession::zoomDays)
+        .function("startDaysDrag", &WebSession::startDaysDrag)
+        .function("dragDays", &WebSession::dragDays);
 }

@@ -47,4 +47,29 @@ void HistoryCopy::copyFrom(const HeadHistory &history, std::size_t bucket)
     lastBucketStart_ = days_.size() - inLast;
 }
 
+void ColumnsCopy::clear()
+{
+    columns_.clear();
+    days_.clear();
+    heads_.clear();
+}
+
+void ColumnsCopy::update(const HeadHistory *history, DaysInView::Range days, int columns)
+{
+    if (history == nullptr) {
+        clear();
+        return;
+    }
+    const std::size_t kept = columns_.update(*history, days, columns);
+    const std::vector<HeadHistory::Point> &points = columns_.points();
+    if (kept == points.size() && days_.size() == points.size())
+        return;
+    days_.resize(kept);
+    heads_.resize(kept);
+    for (std::size_t k = kept; k < points.size(); ++k) {
+        days_.push_back(points[k].x);
+        heads_.push_back(points[k].y);
+    }
+}
+
 }  // namespace vadorim::web

@@ -34,6 +34,9 @@ public:
     bool empty() const;
     // Whether the timer is to run, when that is news not yet taken.
     const std::optional<bool> &timerNews() const { return timer_; }
+    // How many times the timer has been started, for a beat that starts over
+    // with it.
+    int timerStarts() const { return timerStarts_; }
 
     // Every tick that ran, with its failure, for a watcher that follows the
     // run tick by tick (the trace tool); the page does not need it.
@@ -45,7 +48,11 @@ private:
     void showCount(std::string_view text) override { count_ = std::string(text); }
     void showIrrigationControls(bool visible) override { irrigationControls_ = visible; }
     void showIrrigationChecked() override { irrigationChecked_ = true; }
-    void setTimerRunning(bool running) override { timer_ = running; }
+    void setTimerRunning(bool running) override
+    {
+        timer_ = running;
+        timerStarts_ += running ? 1 : 0;
+    }
     void showReport(const std::string &message) override { reports_.push_back(message); }
     bool reportsStayOpen() const override { return true; }
     void tickDone(bool succeeded, const std::string &failure) override;
@@ -57,6 +64,7 @@ private:
     std::optional<bool> irrigationControls_;
     bool irrigationChecked_ = false;
     std::optional<bool> timer_;
+    int timerStarts_ = 0;
     std::vector<std::string> reports_;
     bool failingInputChanged_ = false;
     std::optional<FormControls::Input> failingInput_;

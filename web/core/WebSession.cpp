@@ -6,7 +6,10 @@
 #include <cmath>
 
 #include "AnalysisJson.h"
+#include "BarThinning.h"
 #include "Chart1Layout.h"
+#include "Chart1Style.h"
+#include "DaysGestures.h"
 #include "DefaultInputs.h"
 #include "DesignCurveRequest.h"
 #include "JsonText.h"
@@ -45,6 +48,16 @@ void writeLevel(JsonText &json, const std::optional<Hydrograph::Level> &level)
     json.key("head").number(level->head);
     json.key("label").string(level->label);
     json.endObject();
+}
+
+const char *daysModeName(DaysInView::Mode mode)
+{
+    switch (mode) {
+    case DaysInView::Mode::LastCycles: return "lastCycles";
+    case DaysInView::Mode::Chosen: return "chosen";
+    case DaysInView::Mode::WholeRun: break;
+    }
+    return "wholeRun";
 }
 
 void writeTexts(JsonText &json, const std::array<std::string, FormControls::kInputCount> &texts)
@@ -88,15 +101,47 @@ std::string WebSession::readFailure(int input) const
 
 int WebSession::timerEvent(double nowMs)
 {
+    return runEvent(nowMs, clock_ ? budgetMs_ : 0);
+}
+
+int WebSession::runEvent(double nowMs, double budgetMs)
+{
     const std::optional<Time> now = timeOf(nowMs);
-    if (!clock_ || !(budgetMs_ > 0))
+    if (!clock_ || !(budgetMs > 0))
         return session_.timerEvent({}, std::chrono::microseconds::max(), now).ticksRun;
     const RunSession::CpuClock clock = [this] {
         const std::optional<Time> reading = timeOf(clock_() * 1000);
         return std::chrono::microseconds(reading ? reading->count() : 0);
     };
-    const auto budget = std::chrono::microseconds(static_cast<std::int64_t>(std::fmin(budgetMs_, 1e9) * 1000));
+    const auto budget = std::chrono::microseconds(static_cast<std::int64_t>(std::fmin(budgetMs, 1e9) * 1000));
     return session_.timerEvent(clock, budget, now).ticksRun;
+}
+
+int WebSession::timerWake(double nowMs)
+{
+    if (updates_.timerStarts() != cadenceStarts_) {
+        cadenceStarts_ = updates_.timerStarts();
+        cadence_.restart();
+    }
+    const int events = cadence_.due(nowMs);
+    int ticks = 0;
+    if (!clock_ || !(budgetMs_ > 0)) {
+        for (int k = 0; k < events; ++k)
+            ticks += runEvent(nowMs, 0);
+        return ticks;
+    }
+    // One budget for all the events of this wake-up: what does not fit is
+    // dropped, so a machine that cannot keep up is not asked for more.
+    const double deadline = clock_() + std::fmin(budgetMs_, 1e9);
+    for (int k = 0; k < events; ++k) {
+        const double left = deadline - clock_();
+        if (!(left > 0)) {
+            cadence_.dropMissed(nowMs);
+            break;
+        }
+        ticks += runEvent(nowMs, left);
+    }
+    return ticks;
 }
 
 bool WebSession::setTicksPerEvent(int ticks)
@@ -299,7 +344,9 @@ std::string WebSession::hydrographInfo() const
     const Hydrograph &hydrograph = session_.hydrograph();
     JsonText json;
     json.beginObject();
-    json.key("days").beginArray().number(hydrograph.days().lower()).number(hydrograph.days().upper()).endArray();
+    const DaysInView::Range &days = hydrograph.shownDays();
+    json.key("days").beginArray().number(days.lower).number(days.upper).endArray();
+    json.key("daysMode").string(daysModeName(hydrograph.daysMode()));
     json.key("head").beginArray();
     json.number(hydrograph.headRange().lower()).number(hydrograph.headRange().upper()).endArray();
     json.key("rootZone").number(hydrograph.rootZone());
@@ -357,6 +404,110 @@ std::span<const double> WebSession::hydrographY(int which)
 {
     HistoryCopy *copy = history(which);
     return copy ? copy->heads() : std::span<const double>();
+}
+
+ColumnsCopy *WebSession::columns(int which, int columns)
+{
+    const Hydrograph &hydrograph = session_.hydrograph();
+    switch (which) {
+    case 0:
+        headColumns_.update(&hydrograph.heads(), hydrograph.shownDays(), columns);
+        return &headColumns_;
+    case 2:
+        // Another kept run is another history: its reduction starts over.
+        if (columnsReference_ != hydrograph.reference()) {
+            referenceColumns_.clear();
+            columnsReference_ = hydrograph.reference();
+        }
+        referenceColumns_.update(columnsReference_ ? &columnsReference_->heads : nullptr, hydrograph.shownDays(),
+                                 columns);
+        return &referenceColumns_;
+    default: return nullptr;
+    }
+}
+
+std::span<const double> WebSession::hydrographColumnsX(int which, int columns)
+{
+    ColumnsCopy *copy = this->columns(which, columns);
+    return copy ? copy->days() : std::span<const double>();
+}
+
+std::span<const double> WebSession::hydrographColumnsY(int which, int columns)
+{
+    ColumnsCopy *copy = this->columns(which, columns);
+    return copy ? copy->heads() : std::span<const double>();
+}
+
+const WebSession::ThinnedBars &WebSession::thinnedBars(int columns)
+{
+    const TChart &chart = session_.chart();
+    const TChartSeries *series = this->series(kLiveSeries);
+    if (series == nullptr) {
+        bars_ = {};
+        return bars_;
+    }
+    // The window's plot: one column a pixel of its width, over the bottom axis.
+    const double columnWidth = (chart.BottomAxis.Maximum() - chart.BottomAxis.Minimum()) / std::max(columns, 1);
+    if (bars_.built && bars_.revision == series->revision() && bars_.columnWidth == columnWidth)
+        return bars_;
+    const auto x = series->XValues();
+    const auto y = series->YValues();
+    bars_.x.clear();
+    bars_.y.clear();
+    thinBars(x, y, columnWidth, [this](double key, double value) {
+        bars_.x.push_back(key);
+        bars_.y.push_back(value);
+    });
+    // A share of the space between neighbouring points, but never thinner
+    // than a column, so a dense curve still draws as a filled area.
+    const double spacing = x.size() >= 2 ? (x.back() - x.front()) / double(x.size() - 1)
+                                         : chart.BottomAxis.Maximum() - chart.BottomAxis.Minimum();
+    const double width = chart1::seriesStyle(kLiveSeries).barWidthRatio * spacing;
+    bars_.width = width >= columnWidth ? width : columnWidth;
+    bars_.built = true;
+    bars_.revision = series->revision();
+    bars_.columnWidth = columnWidth;
+    return bars_;
+}
+
+std::span<const double> WebSession::barsX(int columns)
+{
+    return thinnedBars(columns).x;
+}
+
+std::span<const double> WebSession::barsY(int columns)
+{
+    return thinnedBars(columns).y;
+}
+
+double WebSession::barWidth(int columns)
+{
+    return thinnedBars(columns).width;
+}
+
+bool WebSession::zoomDays(double notches, double atPx, double widthPx)
+{
+    Hydrograph &hydrograph = session_.hydrograph();
+    const std::optional<DaysInView::Range> days = daysGestures::zoomed(hydrograph.shownDays(), notches, atPx, widthPx);
+    if (!days)
+        return false;
+    hydrograph.chooseDays(*days);
+    return true;
+}
+
+bool WebSession::dragDays(double movedPx, double widthPx)
+{
+    if (!dragStart_)
+        return false;
+    const std::optional<DaysInView::Range> days = daysGestures::dragged(*dragStart_, movedPx, widthPx);
+    if (!days)
+        return false;
+    // Days that are already on show are not chosen again: a drag that has not
+    // moved leaves the days following the run, as a click does.
+    Hydrograph &hydrograph = session_.hydrograph();
+    if (*days != hydrograph.shownDays())
+        hydrograph.chooseDays(*days);
+    return true;
 }
 
 }  // namespace vadorim::web

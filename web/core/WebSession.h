@@ -10,8 +10,8 @@
 //   // fill the boxes with s.inputText(0..7) (the default texts), then
 //   s.formCreate();                                 // the window's creation
 //   apply(JSON.parse(s.takeUpdates()));             // after every call below
-//   // every 10 ms while the last "timer" said true:
-//   s.timerEvent(performance.now());
+//   // every 10 ms or so while the last "timer" said true:
+//   s.timerWake(performance.now());
 //
 // Inputs are numbered as the tick reads them: 0 L, 1 K, 2 R, 3 mi, 4 TR, 5 D,
 // 6 P, 7 N (inputTable() describes each). Times are milliseconds of a steady
@@ -33,14 +33,28 @@
 //     them at once;
 //   referenceCurveX(c), referenceCurveY(c): the kept run's LF(TR) (c = 0) and
 //     LF (N) (c = 1), views as above, empty without a reference;
-//   hydrographInfo(): JSON of the head over time: "days" and "head" [lower,
-//     upper], "rootZone", "soilSurface" (m or null), "equilibrium" ({"head",
+//   hydrographInfo(): JSON of the head over time: "days" (the days on show)
+//     and "head" [lower, upper], "daysMode" (below), "rootZone", "soilSurface" (m or null), "equilibrium" ({"head",
 //     "label"} or null), "reference" (null, or {"texts", "rain",
 //     "decimalSeparator", "equilibrium"} of the kept run), "levelsRevision",
 //     "axesRevision" and "points" (heads recorded in the run);
 //   hydrographX(h), hydrographY(h): the run's heads (h = 0), its check-day
 //     markers (h = 1) and the kept run's heads (h = 2), days and metres,
-//     views as above.
+//     views as above;
+//   hydrographColumnsX(h, columns), hydrographColumnsY(h, columns): the
+//     run's heads (h = 0) and the kept run's (h = 2) reduced to the plot's
+//     `columns` pixel columns over the days on show, as the window draws
+//     them (HistoryColumns): a few points a column, however long the run;
+//   barsX(columns), barsY(columns), barWidth(columns): the live water
+//     table's bars (series 0) thinned as the window thins them for a plot
+//     `columns` pixels wide (BarThinning.h), and each bar's width in metres.
+//
+// The head over time's days, "days" and "daysMode" ("wholeRun",
+// "lastCycles" or "chosen") in hydrographInfo(), follow the window's chart:
+// showLastCycles() and showWholeRun() are its two buttons (the second is a
+// double-click too); zoomDays() is a turn of the wheel and startDaysDrag(),
+// dragDays() a drag, with the pointer in pixels from the plot's left edge
+// (DaysGestures.h).
 //
 // The analysis runs in a Web Worker, in its own instance of the module:
 //   analyse(texts, rain, separator) takes the inputs as analysisInputs()
@@ -68,11 +82,13 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "HandoutText.h"
 #include "HistoryCopy.h"
 #include "PageUpdates.h"
 #include "RunSession.h"
+#include "TimerCadence.h"
 
 namespace vadorim::web {
 
@@ -110,6 +126,11 @@ public:
     // One timer event: the batch "Velocidade" asks for, at `nowMs`. Returns
     // the ticks that went through.
     int timerEvent(double nowMs);
+    // The page's wake-up, about every 10 ms while the timer runs: the timer
+    // events due since the last (TimerCadence: none when early, those missed
+    // when late, five at most), their batches sharing one time budget.
+    // Returns the ticks that went through.
+    int timerWake(double nowMs);
     // "Velocidade": 1, 2, 5, 10, 20, 50 or 100 ticks per event; anything else is refused.
     bool setTicksPerEvent(int ticks);
     int ticksPerEvent() const { return session_.batch().ticksPerEvent(); }
@@ -170,6 +191,24 @@ public:
     std::string hydrographInfo() const;
     std::span<const double> hydrographX(int which);
     std::span<const double> hydrographY(int which);
+    std::span<const double> hydrographColumnsX(int which, int columns);
+    std::span<const double> hydrographColumnsY(int which, int columns);
+    std::span<const double> barsX(int columns);
+    std::span<const double> barsY(int columns);
+    double barWidth(int columns);
+
+    // The head over time's days. A gesture whose arguments are not numbers,
+    // on a plot with no width, or a move with no drag started, is refused
+    // (false) and changes nothing.
+    void showLastCycles() { session_.hydrograph().showLastCycles(); }
+    void showWholeRun() { session_.hydrograph().showWholeRun(); }
+    // `notches` of the wheel (positive away from the user: closer), the
+    // pointer `atPx` from the left of a plot `widthPx` wide.
+    bool zoomDays(double notches, double atPx, double widthPx);
+    // A drag holds the days on show as it starts; each move says how far the
+    // pointer has gone from where it started, rightwards positive.
+    void startDaysDrag() { dragStart_ = session_.hydrograph().shownDays(); }
+    bool dragDays(double movedPx, double widthPx);
 
     // For C++ front ends that need more than the page does (the trace tool).
     RunSession &session() { return session_; }
@@ -179,19 +218,40 @@ public:
 private:
     static std::string failure(const std::optional<std::string> &message) { return message.value_or(std::string()); }
     AnalysisInputs currentInputs() const;
+    // One timer event within `budgetMs` of the clock (none: the whole batch).
+    int runEvent(double nowMs, double budgetMs);
     const TChartSeries *series(int index) const;
     const ReferenceCurves::Curve *referenceCurve(int curve) const;
     HistoryCopy *history(int which);
+    ColumnsCopy *columns(int which, int columns);
+    // The bars as thinned for the last plot asked about.
+    struct ThinnedBars {
+        bool built = false;
+        unsigned revision = 0;
+        double columnWidth = 0;
+        double width = 0;
+        std::vector<double> x;
+        std::vector<double> y;
+    };
+    const ThinnedBars &thinnedBars(int columns);
 
     PageUpdates updates_;
     RunSession session_;
     Clock clock_;
     double budgetMs_ = 8;
+    TimerCadence cadence_;
+    int cadenceStarts_ = 0;  // the timer start the beat follows
     HistoryCopy heads_;
     HistoryCopy checkDays_;
     HistoryCopy referenceHeads_;
     // The kept run whose heads referenceHeads_ holds, kept alive while copied.
     std::shared_ptr<const Hydrograph::Reference> copiedReference_;
+    ColumnsCopy headColumns_;
+    ColumnsCopy referenceColumns_;
+    // The kept run whose heads referenceColumns_ holds, kept alive likewise.
+    std::shared_ptr<const Hydrograph::Reference> columnsReference_;
+    ThinnedBars bars_;
+    std::optional<DaysInView::Range> dragStart_;
 };
 
 }  // namespace vadorim::web

@@ -63,8 +63,8 @@ export class AnalysisRequests {
       this.stopWorker();
       this.failed(event.message || 'worker');
     };
-    // Each worker gets its own copy of the bytes.
-    this.worker.postMessage({ wasm: this.wasm.slice(0) });
+    // The compiled module, which the worker only has to instantiate.
+    this.worker.postMessage({ wasm: this.wasm });
   }
 
   stopWorker() {
@@ -79,8 +79,9 @@ export class AnalysisRequests {
       this.failed(failure);
       return;
     }
-    if (tag !== this.tag) return;
+    // Whatever it answered, the worker is free again, and kept for the next request.
     this.busy = false;
+    if (tag !== this.tag) return;
     this.pending = null;
     if (failure !== undefined) {
       this.failed(failure);

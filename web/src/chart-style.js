@@ -22,7 +22,7 @@ export const kReferenceAlpha = 90 / 255;
 // The cross-section's five series, in the core's order (0 LF(t) .. 4 dreno).
 // `legendColour` is the sample's colour when it differs from the curve's.
 export const kSeries = [
-  { colour: kBlue, bars: true, barWidthRatio: 0.7 },
+  { colour: kBlue, bars: true },
   { colour: kOrange, width: 3, dash: [] },
   { colour: kRootGreen, width: 3, dash: kThickDots },
   { colour: kRedOrange, width: 3, dash: kThickDots, legendColour: kRed },

@@ -3,7 +3,9 @@
 // live water table as bars, LF(TR), RAÍZES, LF (N) and the two drains with
 // their value marks, the run kept for comparison faded behind them, the
 // legend and the two axes on the ranges the core gives. Every point and
-// range comes from the core; this only draws them.
+// range comes from the core; this only draws them. The bars come thinned
+// to the plot's pixel columns, as the window thins them (barsX/Y), so a
+// long spacing costs no more to draw than a short one.
 import { crisp, sharpContext } from './canvas-size.js';
 import { labelStep, labelText, stepDecimals, tickValues } from './axis-ticks.js';
 import { kBackground, kBottomAxis, kLeftAxis, kReferenceAlpha, kSeries, kText } from './chart-style.js';
@@ -15,9 +17,10 @@ const kLegend = { rowHeight: 16, sampleWidth: 26, padding: 6, inset: 8, itemGap:
 // covers no curve on a phone.
 const kBandBelowWidth = 560;
 
-// The points of one series, copied out of the module's memory at once.
+// The points of one series, copied out of the module's memory at once
+// (slice() copies the bytes; from() would go through them one by one).
 function copied(x, y) {
-  return { x: Float64Array.from(x), y: Float64Array.from(y) };
+  return { x: x.slice(), y: y.slice() };
 }
 
 export class CrossSection {
@@ -49,7 +52,12 @@ export class CrossSection {
     ].join('|');
     if (!always && key === this.drawnKey) return false;
     this.drawnKey = key;
-    const series = info.series.map((_, k) => copied(this.session.seriesX(k), this.session.seriesY(k)));
+    // The bars are drawn on the plot as wide as the canvas leaves it, one
+    // column a CSS pixel as the window counts them; the other series whole.
+    const columns = Math.max(1, Math.floor(this.canvas.clientWidth - kMargin.left - kMargin.right));
+    const series = info.series.map((_, k) => (k === 0
+      ? { ...copied(this.session.barsX(columns), this.session.barsY(columns)), width: this.session.barWidth(columns) }
+      : copied(this.session.seriesX(k), this.session.seriesY(k))));
     const reference = [0, 1].map((c) => copied(this.session.referenceCurveX(c), this.session.referenceCurveY(c)));
     this.paint(info, series, reference);
     return true;
@@ -59,6 +67,56 @@ export class CrossSection {
     const sharp = sharpContext(this.canvas);
     if (!sharp) return;
     const { context: g, width, height, ratio } = sharp;
+    const overlay = this.overlayFor(info, series[4], sharp);
+    const { plot } = overlay;
+    const [xMin, xMax] = info.axes.bottom;
+    const [yMin, yMax] = info.axes.left;
+    const sx = plot.width / (xMax - xMin || 1);
+    const sy = plot.height / (yMax - yMin || 1);
+    const px = (x) => plot.left + (x - xMin) * sx;
+    const py = (y) => plot.top + (yMax - y) * sy;
+    this.toPixel = (x, y) => ({ x: px(x), y: py(y) });
+
+    g.fillStyle = kBackground;
+    g.fillRect(0, 0, width, height);
+
+    g.save();
+    g.beginPath();
+    g.rect(plot.left, plot.top, plot.width, plot.height);
+    g.clip();
+    // The kept run first, faded, in the pens of LF(TR) and LF (N).
+    g.globalAlpha = kReferenceAlpha;
+    this.line(g, reference[0], kSeries[1], px, py);
+    this.line(g, reference[1], kSeries[3], px, py);
+    g.globalAlpha = 1;
+    this.bars(g, series[0], kSeries[0], px, py, sx);
+    for (const k of [1, 2, 3, 4]) this.line(g, series[k], kSeries[k], px, py);
+    g.restore();
+
+    // The axes, the drains' marks and the legend over it all, as last drawn.
+    g.save();
+    g.setTransform(1, 0, 0, 1, 0, 0);
+    g.drawImage(overlay.canvas, 0, 0);
+    g.restore();
+  }
+
+  // What lies over the curves (the axes with their labels, the drains with
+  // their marks, the legend) changes only with the axes, the drains, the
+  // size, the language or the separator, not with the run's ticks: it is
+  // drawn on a canvas of its own when one of those changes, and laid over
+  // the curves at every drawing. Its text is most of a drawing's cost.
+  overlayFor(info, drains, { width, height, ratio }) {
+    // The axes' ranges rather than their revision: the model sets them again
+    // at every tick, mostly to the same values.
+    const key = [...info.axes.bottom, ...info.axes.left, ...drains.x, ...drains.y, width, height, ratio,
+      decimalSeparator(), currentLanguage()].join('|');
+    if (this.overlay?.key === key) return this.overlay;
+    const canvas = this.overlay?.canvas ?? document.createElement('canvas');
+    canvas.width = this.canvas.width;
+    canvas.height = this.canvas.height;
+    const g = canvas.getContext('2d');
+    g.setTransform(canvas.width / width, 0, 0, canvas.height / height, 0, 0);
+    g.clearRect(0, 0, width, height);
     g.font = kText.font;
     const titles = info.series.map((s) => tr('Chart1', s.title));
     const band = width < kBandBelowWidth ? this.bandRows(g, titles, width - kMargin.left - kMargin.right) : null;
@@ -75,29 +133,12 @@ export class CrossSection {
     const sy = plot.height / (yMax - yMin || 1);
     const px = (x) => plot.left + (x - xMin) * sx;
     const py = (y) => plot.top + (yMax - y) * sy;
-    this.toPixel = (x, y) => ({ x: px(x), y: py(y) });
-
-    g.fillStyle = kBackground;
-    g.fillRect(0, 0, width, height);
-    g.font = kText.font;
-
-    g.save();
-    g.beginPath();
-    g.rect(plot.left, plot.top, plot.width, plot.height);
-    g.clip();
-    // The kept run first, faded, in the pens of LF(TR) and LF (N).
-    g.globalAlpha = kReferenceAlpha;
-    this.line(g, reference[0], kSeries[1], px, py);
-    this.line(g, reference[1], kSeries[3], px, py);
-    g.globalAlpha = 1;
-    this.bars(g, series[0], kSeries[0], px, py, sx);
-    for (const k of [1, 2, 3, 4]) this.line(g, series[k], kSeries[k], px, py);
-    g.restore();
-
     this.axes(g, plot, info, px, py, sx, sy, ratio);
-    this.drains(g, series[4], kSeries[4], px, py);
+    this.drains(g, drains, kSeries[4], px, py);
     if (band) this.band(g, plot, titles, band);
     else this.legend(g, plot, titles);
+    this.overlay = { key, canvas, plot };
+    return this.overlay;
   }
 
   // The legend's entries laid out in rows of `width` pixels: indexes per row.
@@ -131,10 +172,10 @@ export class CrossSection {
     });
   }
 
-  bars(g, { x, y }, style, px, py, sx) {
+  // The bars at the width the core gives, in metres.
+  bars(g, { x, y, width: metres }, style, px, py, sx) {
     if (x.length === 0) return;
-    const gap = x.length > 1 ? Math.abs(x[1] - x[0]) * sx : 8;
-    const width = Math.max(1, gap * style.barWidthRatio);
+    const width = metres * sx;
     const base = py(0);
     g.fillStyle = style.colour;
     g.beginPath();

@@ -82,8 +82,8 @@ export class CurveRequests {
       this.endWorker();
       this.failed(event.message || 'worker');
     };
-    // Each worker gets its own copy of the bytes.
-    this.worker.postMessage({ wasm: this.wasm.slice(0) });
+    // The compiled module, which the worker only has to instantiate.
+    this.worker.postMessage({ wasm: this.wasm });
   }
 
   stopRunning() {

@@ -4,7 +4,15 @@
 // them; the root-zone level, the soil surface (only once the head axis
 // reaches it) and the settled check-day head with its label are drawn across
 // the whole width. Days, heads, levels and the axes' ranges all come from
-// the core's hydrographInfo() and hydrographX/Y().
+// the core's hydrographInfo() and hydrographX/Y(); the heads come reduced
+// to the plot's pixel columns (hydrographColumnsX/Y), so a long run costs
+// no more to draw than a short one.
+//
+// The days on show are the core's, as in the window: "Últimos ciclos" and
+// "Ver tudo" at the right of the title row, a double-click for the whole
+// run, the wheel to zoom about the pointer and a drag to move along the
+// time axis. The chart hands the gestures over as they come, in pixels
+// across the plot, and draws the days the core then shows.
 import uPlot from 'uplot';
 import { labelText, stepDecimals } from './axis-ticks.js';
 import {
@@ -13,24 +21,92 @@ import {
 import { currentLanguage, decimalSeparator, onLanguageChange, tr } from './i18n.js';
 
 const kContext = 'Hydrograph';
+const kButtons = 'DaysButtons';
+// A wheel's turn in notches: the legacy wheelDeltaY counts 120 a notch, as
+// the window's wheel does; without it, deltaY counts pixels, lines or pages.
+const kNotch = 120;
+const kDeltaPerNotch = [100, 3, 1];
 
-function copied(x, y) {
-  return [Array.from(x), Array.from(y)];
+// The points of one curve, each array copied out of the module's memory as
+// soon as it is read.
+function copied(readX, readY) {
+  const x = Array.from(readX());
+  return [x, Array.from(readY())];
+}
+
+function notches(event) {
+  if (typeof event.wheelDeltaY === 'number' && event.wheelDeltaY !== 0) return event.wheelDeltaY / kNotch;
+  return -event.deltaY / (kDeltaPerNotch[event.deltaMode] ?? 1);
 }
 
 export class HeadChart {
-  constructor(container, session) {
+  // `afterCall` shows what a call into the core changed (Page.afterCall).
+  constructor(container, session, afterCall = () => {}) {
     this.session = session;
     this.container = container;
+    this.afterCall = afterCall;
     this.title = container.querySelector('.head-title');
     this.legend = container.querySelector('.head-legend');
     this.plotBox = container.querySelector('.head-plot');
+    this.lastCycles = container.querySelector('#last-cycles');
+    this.wholeRun = container.querySelector('#whole-run');
     this.info = null;
     this.drawnKey = '';
     this.plot = null;
+    this.drag = null;
     new ResizeObserver(() => this.fit()).observe(this.plotBox);
     onLanguageChange(() => this.word());
+    this.wireDays();
     this.word();
+  }
+
+  call(action) {
+    action();
+    this.afterCall();
+  }
+
+  // Where the pointer is across the plot, and the plot's width, in CSS pixels.
+  across(event) {
+    const box = this.plot.over.getBoundingClientRect();
+    return { at: event.clientX - box.left, width: box.width };
+  }
+
+  // The buttons, the double-click, the wheel and the drag go to the core as
+  // the window's chart takes them: over the plot with its axes, the drag
+  // with the main button only.
+  wireDays() {
+    this.lastCycles.addEventListener('click', () => this.call(() => this.session.showLastCycles()));
+    this.wholeRun.addEventListener('click', () => this.call(() => this.session.showWholeRun()));
+    this.container.addEventListener('dblclick', (event) => {
+      if (event.target.closest('button')) return;
+      this.call(() => this.session.showWholeRun());
+    });
+    this.plotBox.addEventListener('wheel', (event) => {
+      event.preventDefault();
+      const { at, width } = this.across(event);
+      this.call(() => this.session.zoomDays(notches(event), at, width));
+    }, { passive: false });
+    this.plotBox.addEventListener('pointerdown', (event) => {
+      if (event.button !== 0) return;
+      this.plotBox.setPointerCapture(event.pointerId);
+      this.drag = { pointer: event.pointerId, from: event.clientX };
+      this.session.startDaysDrag();
+    });
+    this.plotBox.addEventListener('pointermove', (event) => {
+      if (this.drag?.pointer !== event.pointerId) return;
+      const { width } = this.across(event);
+      this.call(() => this.session.dragDays(event.clientX - this.drag.from, width));
+    });
+    const end = (event) => {
+      if (this.drag?.pointer === event.pointerId) this.drag = null;
+    };
+    this.plotBox.addEventListener('pointerup', end);
+    this.plotBox.addEventListener('pointercancel', end);
+  }
+
+  // The plot's pixel columns, in device pixels as the window counts them.
+  columns() {
+    return Math.max(1, Math.ceil(this.plot?.bbox.width ?? 1));
   }
 
   options() {
@@ -65,18 +141,31 @@ export class HeadChart {
   fit() {
     const width = this.plotBox.clientWidth;
     const height = this.plotBox.clientHeight;
-    if (width > 0 && height > 0) this.plot?.setSize({ width, height });
+    if (!(width > 0 && height > 0) || !this.plot) return;
+    this.plot.setSize({ width, height });
+    // The heads are reduced to the plot's columns: a new width, new columns.
+    if (this.info) this.draw();
   }
 
-  // Draws when the run, its levels, its axes or the kept run have changed.
+  // Draws when the run, its levels, its axes, the days on show, the plot's
+  // width or the kept run have changed.
   draw(always = false) {
     const info = JSON.parse(this.session.hydrographInfo());
+    const columns = this.columns();
     const key = [info.points, info.levelsRevision, info.axesRevision, JSON.stringify(info.reference),
-                 JSON.stringify(info.equilibrium), decimalSeparator(), currentLanguage()].join('|');
+                 JSON.stringify(info.equilibrium), info.days.join(), columns, decimalSeparator(),
+                 currentLanguage()].join('|');
     if (!always && key === this.drawnKey) return false;
     this.drawnKey = key;
     this.info = info;
-    const tables = [0, 1, 2].map((h) => copied(this.session.hydrographX(h), this.session.hydrographY(h)));
+    // The heads as the window draws them, a few points per column; the
+    // check-day markers whole, as the window hands them over.
+    const s = this.session;
+    const tables = [
+      copied(() => s.hydrographColumnsX(0, columns), () => s.hydrographColumnsY(0, columns)),
+      copied(() => s.hydrographX(1), () => s.hydrographY(1)),
+      copied(() => s.hydrographColumnsX(2, columns), () => s.hydrographColumnsY(2, columns)),
+    ];
     // uPlot draws on one sorted x: the three curves are joined on it, each
     // left blank (and its line carried over) where it has no point.
     const joined = uPlot.join([tables[2], tables[0], tables[1]]);
@@ -159,6 +248,10 @@ export class HeadChart {
 
   word() {
     this.title.textContent = tr(kContext, 'Lençol no meio do espaçamento');
+    this.lastCycles.textContent = tr(kButtons, 'Últimos ciclos');
+    this.lastCycles.title = tr(kButtons, 'Mostra os últimos cinco turnos de rega (5 × TR) e acompanha a simulação');
+    this.wholeRun.textContent = tr(kButtons, 'Ver tudo');
+    this.wholeRun.title = tr(kButtons, 'Mostra a simulação inteira (também com um clique duplo no gráfico)');
     // uPlot writes its axis titles once: a new language gets a new plot.
     this.plot?.destroy();
     this.plot = new uPlot(this.options(), [[], [], [], []], this.plotBox);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's wiring: what the user does goes to the core's WebSession, and
 // after every call what the core says changed (takeUpdates()) is shown: the
-// output boxes, the mode, the timer, reports, the failing box. The timer
-// calls timerEvent every 10 ms with performance.now(); the charts are drawn
-// at most once per animation frame.
+// output boxes, the mode, the timer, reports, the failing box. While the
+// timer runs the core is woken every 10 ms or so with performance.now() and
+// runs the timer events due (a late wake-up makes up the events it missed);
+// the charts are drawn at most once per animation frame.
 import { AnalysisRequests } from './analysis.js';
 import { HandoutCaption } from './caption.js';
 import { CrossSection } from './chart.js';
@@ -37,7 +38,7 @@ export class Page {
     this.controls = new Controls();
     this.reports = new ReportDialog(element('report'), () => this.call(() => this.session.reportClosed()));
     this.chart = new CrossSection(element('chart1'), this.session);
-    this.head = new HeadChart(element('head-chart'), this.session);
+    this.head = new HeadChart(element('head-chart'), this.session, () => this.afterCall());
     this.panel = new EquilibriumPanel(element('panel'), this.session, this.table, {
       onUse: (text) => this.useSpacing(text),
       onCompare: () => this.call(() => this.session.keepReference()),
@@ -179,7 +180,7 @@ export class Page {
     this.timer = null;
     if (!running) return;
     this.timer = setInterval(() => {
-      this.session.timerEvent(performance.now());
+      this.session.timerWake(performance.now());
       this.afterCall();
     }, kTimerIntervalMs);
   }

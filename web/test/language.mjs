@@ -6,9 +6,9 @@ import { noErrors, openPage, settledPanel, text, value } from './browser.mjs';
 
 const kWords = {
   pt: { ligar: 'Ligar', label: 'N (dias)', verdict: 'Não atende', title: 'Lençol no meio do espaçamento',
-    lang: 'pt-BR', spacing: 'Maior espaçamento que atende: 33,49 m' },
+    lang: 'pt-BR', spacing: 'Maior espaçamento que atende: 33,49 m', days: 'Últimos ciclos|Ver tudo' },
   en: { ligar: 'Start', label: 'N (day)', verdict: 'Does not meet', title: 'Mid-spacing water table',
-    lang: 'en', spacing: 'Largest spacing that meets it: 33,49 m' },
+    lang: 'en', spacing: 'Largest spacing that meets it: 33,49 m', days: 'Last cycles|Show all' },
 };
 
 async function words(page) {
@@ -19,6 +19,7 @@ async function words(page) {
     title: await text(page, '.head-title'),
     lang: await page.evaluate(() => document.documentElement.lang),
     spacing: (await settledPanel(page)).spacing,
+    days: `${await text(page, '#last-cycles')}|${await text(page, '#whole-run')}`,
   };
 }
 
