@@ -85,6 +85,24 @@ std::size_t helperCountFor(unsigned threads, std::size_t spacings)
     return std::min<std::size_t>(wanted - 1, spacings > 0 ? spacings - 1 : 0);
 }
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+// WebAssembly without threads (the browser edition, whose page runs the curve
+// in a worker of its own): no thread can start, so the caller does it all,
+// and none of the threads' machinery is carried in the download.
+class HelperThreads {
+public:
+    using Work = std::function<void(const CancelCheck &stop)>;
+
+    HelperThreads(std::size_t, const Work &) {}
+    void stop() { stop_ = true; }
+    bool stopping() const { return stop_; }
+    void waitAsking(const CancelCheck &) {}
+    void join() {}
+
+private:
+    bool stop_ = false;
+};
+#else
 // Threads that run `work` beside the caller, with the caller's floating-point
 // environment (rounding, precision), so their heads are the caller's bit for
 // bit. They stop when told to; a failure of theirs other than stopping (out
@@ -172,6 +190,8 @@ private:
     std::size_t finished_ = 0;
     std::exception_ptr failure_;
 };
+
+#endif
 
 }  // namespace
 

@@ -1174,7 +1174,7 @@ Examples:
     </message>
     <message>
         <source>dd/MM/yyyy</source>
-        <extracomment>The date&apos;s format, as QDate::toString reads it.</extracomment>
+        <extracomment>The date&apos;s format: dd the day, MM the month, yyyy the year.</extracomment>
         <translation>yyyy-MM-dd</translation>
     </message>
     <message>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The words under a saved or printed chart, so a handout says what it shows:
-// the eight inputs as typed, under the names the window gives them, the mode,
-// the "Equilíbrio dinâmico" panel's answer as the panel words it, the date and
-// the program's version. In the language in use.
+// The words under a saved or printed chart, in the language in use: the
+// lines of HandoutText.h (which words them for every front end), worded
+// through the window's translation, with the date of the user's calendar and
+// the program's version.
 #pragma once
 
 #include <QDate>
@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "AnalysisReport.h"
+#include "HandoutText.h"
 
 namespace vadorim {
 
@@ -22,16 +23,7 @@ struct HandoutFacts {
     QString version;
 };
 
-// The caption's lines, top to bottom: the inputs, the mode, the panel's
-// answer (or that it is still being computed, or why there is none), and the
-// version with the date. A typed text longer than kLongestShownText
-// characters is cut short with "…", and so is a failure's message longer
-// than kLongestShownFailure (it may quote a typed text); a line break or
-// other control character in either shows as a space, a NUL as \0, so each
-// line stays one line of a bounded length.
+// The caption's lines, top to bottom (handoutCaptionLines).
 QStringList handoutCaption(const HandoutFacts &facts);
-
-inline constexpr int kLongestShownText = 40;
-inline constexpr int kLongestShownFailure = 200;
 
 }  // namespace vadorim

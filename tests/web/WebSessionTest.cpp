@@ -5,6 +5,7 @@
 // followed, and the charts' data as the page reads it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -12,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "AnalysisJson.h"
+#include "JsonText.h"
 #include "BarThinning.h"
 #include "Chart1Style.h"
 #include "HistoryColumns.h"
@@ -513,6 +516,99 @@ TEST(WebSession, TheBarsAreThinnedAsTheWindowThinsThem)
             }
         }
     }
+}
+
+}  // namespace
+}  // namespace vadorim::web
+
+namespace vadorim::web {
+namespace {
+
+// The panel's answer for the session's inputs as they stand, as the worker gives it.
+std::string answerFor(const WebSession &s)
+{
+    AnalysisInputs inputs{s.session().inputTexts(), s.rainChecked(), s.decimalSeparator()};
+    return analysisJson(inputs);
+}
+
+// The curve asked for follows the window: none until the panel answers the
+// inputs but for L, its range around L as typed and the largest spacing.
+TEST(WebSession, TheDesignCurveIsAskedForAsTheWindowAsksForIt)
+{
+    WebSession s(",");
+    const std::string answer = answerFor(s);
+    const struct {
+        const char *name;
+        std::function<void(WebSession &)> change;
+        std::string answer;
+        std::string request;
+    } cases[] = {
+        {"the inputs answered: 1 m to 80 m, around 38 m", [](WebSession &) {}, answer,
+         R"({"texts":["","0,5","10","5","7","1","1","3"],"rain":false,"decimalSeparator":",","first":1,"last":80,"count":80})"},
+        {"L retyped: the range follows L, the answer for 38 m still serves",
+         [](WebSession &w) { w.setInputText(L, "45"); }, answer,
+         R"({"texts":["","0,5","10","5","7","1","1","3"],"rain":false,"decimalSeparator":",","first":1,"last":100,"count":100})"},
+        {"K changed: not until the panel answers it", [](WebSession &w) { w.setInputText(K, "0,6"); }, answer, "null"},
+        {"rain chosen: not until the panel answers it", [](WebSession &w) { w.chooseRain(true); }, answer, "null"},
+        {"no answer yet", [](WebSession &) {}, "null", "null"},
+        {"an answer that does not read", [](WebSession &) {}, "{\"inputs\":", "null"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        WebSession page(",");
+        c.change(page);
+        EXPECT_EQ(page.designCurveRequest(c.answer), c.request);
+    }
+}
+
+TEST(WebSession, TheCurvesMarksAreTheLargestSpacingAndTheDotAtL)
+{
+    WebSession s(",");
+    const std::string answer = answerFor(s);
+    // The dot at the panel's hN* (0,424 m), above the curve's highest head here: the axis fits it.
+    const std::string shown = s.designCurveMarks(answer, true, 0.4);
+    EXPECT_EQ(shown.substr(0, shown.find(R"(,"head")")),
+              R"({"largest":33.490000000000002,"largestFigure":"33,49","dot":{"spacing":38)");
+    EXPECT_NE(shown.find(R"("headAxis":[0,0.48779)"), std::string::npos) << shown;
+    // While a new answer is awaited the dot goes; the largest spacing stays while only L changes.
+    s.setInputText(L, "20");
+    EXPECT_EQ(s.designCurveMarks(answer, false, 2),
+              R"({"largest":33.490000000000002,"largestFigure":"33,49","dot":null,"headAxis":[0,2.2999999999999998]})");
+    s.setInputText(K, "0,6");
+    EXPECT_EQ(s.designCurveMarks(answer, false, kNaN), R"({"largest":null,"largestFigure":null,"dot":null,"headAxis":[0,1]})");
+    EXPECT_EQ(s.designCurveMarks("null", true, 0), R"({"largest":null,"largestFigure":null,"dot":null,"headAxis":[0,1]})");
+    // So high that the room above would overflow: the axis stops at the top.
+    EXPECT_EQ(s.designCurveMarks("null", true, 1.6e308), R"({"largest":null,"largestFigure":null,"dot":null,"headAxis":[0,1.6e+308]})");
+}
+
+// The caption of the inputs as they stand, in the page's words: the panel's
+// answer only while it answers them.
+TEST(WebSession, TheHandoutCaptionIsTheWindowsForTheInputsAsTheyStand)
+{
+    WebSession s(",");
+    const std::string answer = answerFor(s);
+    std::vector<std::string> asked;
+    const Translator english = [&asked](const char *context, const char *text) {
+        asked.push_back(std::string(context) + "|" + text);
+        return std::string(text) == "dd/MM/yyyy" ? std::string("yyyy-MM-dd") : std::string(text);
+    };
+    const std::string made = "Feito com o Vadorim " + WebSession::version() + " em 2025-03-07";
+    const std::string inputs =
+        "Entradas: L (m) = 38; K (m/d) = 0,5; R (mm) = 10; mi (%) = 5; D (m) = 1; P (m) = 1; N (dias) = 3; TR = 7";
+    EXPECT_EQ(s.handoutCaption(answer, english, 2025, 3, 7),
+              "[" + jsonString(inputs) + ",\"Modo: Irrigação\"," +
+                  jsonString("Equilíbrio dinâmico: Não atende; h após a irrigação = 0,494 m; h no dia N = 0,424 m; "
+                             "Maior espaçamento que atende: 33,49 m") +
+                  "," + jsonString(made) + "]");
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "vadorim::HandoutCaption|dd/MM/yyyy"), asked.end());
+    const std::string computing = "\"Equilíbrio dinâmico: ainda em cálculo para estas entradas\"";
+    EXPECT_NE(s.handoutCaption("null", english, 2025, 3, 7).find(computing), std::string::npos);
+    s.chooseRain(true);
+    const std::string rain = s.handoutCaption(answer, english, 2025, 3, 7);
+    EXPECT_NE(rain.find("\"Modo: Chuva\"," + computing), std::string::npos) << rain;
+    // The version is the program's: digits and points.
+    EXPECT_FALSE(WebSession::version().empty());
+    EXPECT_EQ(WebSession::version().find_first_not_of("0123456789."), std::string::npos);
 }
 
 }  // namespace

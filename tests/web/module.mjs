@@ -141,6 +141,28 @@ expectThrows(() => core.analyse([1, 2, 3, 4, 5, 6, 7, 8], false, ','), TypeError
 expectEqual(JSON.parse(core.inputTable(',')).map((row) => row.name), ['L', 'K', 'R', 'mi', 'TR', 'D', 'P', 'N'],
             'the inputs table');
 
+// The design curve: the request from the panel's answer, the curve's worker's call on it.
+const curved = new core.WebSession(',');
+const request = JSON.parse(curved.designCurveRequest(JSON.stringify(answer)));
+expectEqual([request.texts[0], request.first, request.last, request.count], ['', 1, 80, 80], 'the curve asked for');
+const curve = JSON.parse(core.designCurve(request.texts, request.rain, request.decimalSeparator, request.first,
+                                          request.last, request.count));
+expectEqual([curve.points.length, curve.failure, curve.note], [80, null, null], 'the curve');
+expectEqual(JSON.parse(core.designCurve(request.texts, false, ',', 1, 80, 2.5)).failure.text,
+            'A curva deve ter de 2 a %1 pontos', 'a count that is not whole');
+expectThrows(() => core.designCurve(['38'], false, ',', 1, 80, 80), TypeError, 'a curve of one text');
+
+// The caption, worded by the page's translation; the version is the program's.
+const caption = JSON.parse(curved.handoutCaption(JSON.stringify(answer), (context, text) =>
+  (text === 'Modo: %1' ? 'Mode: %1' : text), 2025, 3, 7));
+expectEqual(caption.slice(1, 3), ['Mode: Irrigação', 'Equilíbrio dinâmico: Não atende; h após a irrigação = 0,494 m; '
+  + 'h no dia N = 0,424 m; Maior espaçamento que atende: 33,49 m'], 'the caption');
+const version = readFileSync(path.join(path.dirname(new URL(import.meta.url).pathname), '..', '..', 'CMakeLists.txt'),
+  'utf8').match(/project\(Vadorim VERSION ([0-9.]+)/)[1];
+expectEqual([core.version(), caption[3]], [version, `Feito com o Vadorim ${version} em 07/03/2025`], 'the version');
+expectThrows(() => curved.handoutCaption('null', 'not a function', 2025, 3, 7), TypeError, 'a caption without words');
+curved.delete();
+
 if (failures.length > 0) {
   for (const failure of failures) console.log(`FAILED: ${failure}`);
   process.exit(1);

@@ -7,8 +7,12 @@
 
 #include <QDate>
 
+#include <cmath>
+#include <random>
+
 #include "DefaultInputs.h"
 #include "EngineAnalysis.h"
+#include "EquilibriumPanel.h"
 #include "HandoutCaption.h"
 #include "Language.h"
 
@@ -169,6 +173,24 @@ TEST(HandoutCaption, SpeaksEnglishWhenTheWindowDoes)
     EXPECT_EQ(computing.value(2).toStdString(), "Dynamic equilibrium: still being computed for these inputs");
     EXPECT_TRUE(empty.value(0).startsWith(QStringLiteral("Inputs: L (m) = (empty); K (m/d)")))
         << empty.value(0).toStdString();
+}
+
+// The caption's figures are worded without Qt; they must still read as the
+// panel beside the chart writes them, exact halves and huge values included.
+TEST(HandoutCaption, WritesFiguresAsThePanelWritesThem)
+{
+    std::vector<std::pair<double, int>> figures{
+        {0.0625, 3}, {-0.0625, 3}, {0.125, 2}, {2.5, 0}, {1.0625, 3}, {0.0005, 3}, {-0.0005, 3}, {9.9995, 3},
+        {9.9996, 3}, {0.0, 3}, {-0.0, 3}, {-0.0004, 3}, {999999999.9995, 3}, {1e9, 3}, {1234565000, 3},
+        {9999995e10, 3}, {-2.5e12, 2}, {1.7976931348623157e308, 3}, {100000, 0}, {0.25, 2}, {33.49, 2}};
+    std::mt19937_64 random(20250307);
+    std::uniform_real_distribution<double> exponent(-6, 12);
+    for (int k = 0; k < 2000; ++k)
+        figures.emplace_back((k % 2 ? -1 : 1) * std::pow(10.0, exponent(random)), k % 4);
+    for (const auto &[value, decimals] : figures) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(panelFigureText(value, decimals, ","), EquilibriumPanel::figure(value, decimals, ",").toStdString());
+    }
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AnalysisJson.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include <nlohmann/json.hpp>
+
+#include "AnalysisMessages.h"
 #include "DefaultInputs.h"
-#include "DoubleChars.h"
 #include "EngineAnalysis.h"
+#include "HandoutText.h"
 #include "InputTable.h"
 #include "JsonText.h"
 
@@ -118,22 +123,153 @@ void writeSpacing(JsonText &json, const SpacingLimit &limit, const std::string &
     json.endObject();
 }
 
+void writeMessage(JsonText &json, const Message &message)
+{
+    json.beginObject();
+    json.key("text").string(message.text);
+    json.key("values").beginArray();
+    for (const std::string &value : message.values)
+        json.string(value);
+    json.endArray();
+    json.endObject();
+}
+
+void writeCurveNote(JsonText &json, const DesignCurveReport &report)
+{
+    // As DesignCurveNote words it: the whole curve's failure, else the
+    // spacings that failed (said with the first one's message), else a
+    // check-day that never comes, once.
+    const auto writeNote = [&json](const char *kind, std::int64_t failed, std::int64_t points,
+                                   const std::optional<AnalysisError> &failure, const std::optional<Message> &message) {
+        json.beginObject();
+        json.key("kind").string(kind);
+        json.key("failed").integer(failed);
+        json.key("points").integer(points);
+        json.key("failure");
+        writeFailure(json, failure);
+        json.key("message");
+        if (message)
+            writeMessage(json, *message);
+        else
+            json.null();
+        json.endObject();
+    };
+    if (report.failure) {
+        writeNote("failure", 0, 0, report.failure, std::nullopt);
+        return;
+    }
+    if (!report.curve) {
+        json.null();
+        return;
+    }
+    const auto &points = report.curve->points;
+    const auto count = static_cast<std::int64_t>(points.size());
+    const auto hasFailed = [](const DesignCurvePoint &point) { return point.failure.has_value(); };
+    const auto failed = static_cast<std::int64_t>(std::count_if(points.begin(), points.end(), hasFailed));
+    if (failed > 0) {
+        const auto first = std::find_if(points.begin(), points.end(), hasFailed);
+        writeNote(failed == count ? "noPoint" : "somePoints", failed, count, first->failure, std::nullopt);
+        return;
+    }
+    if (std::any_of(points.begin(), points.end(), [](const DesignCurvePoint &point) { return !point.hCheckDay; })) {
+        using Input = FormControls::Input;
+        const auto &texts = report.inputs.inputs.texts;
+        writeNote("checkDayNeverComes", 0, count, std::nullopt,
+                  checkDayNeverComes(texts[std::size_t(Input::N)], texts[std::size_t(Input::TR)]));
+        return;
+    }
+    json.null();
+}
+
+// ---- Reading an answer back ---------------------------------------------
+
+using Json = nlohmann::json;
+
+// A number the writer wrote, or NaN where it wrote null for one that was not finite.
+double numberIn(const Json &value)
+{
+    return value.is_null() ? std::numeric_limits<double>::quiet_NaN() : value.get<double>();
+}
+
+std::optional<double> optionalNumberIn(const Json &value)
+{
+    if (value.is_null())
+        return std::nullopt;
+    return value.get<double>();
+}
+
+std::optional<AnalysisError> failureIn(const Json &value)
+{
+    if (value.is_null())
+        return std::nullopt;
+    Message message{value.at("text").get<std::string>(), value.at("values").get<std::vector<std::string>>()};
+    const Json &input = value.at("input");
+    std::optional<FormControls::Input> named;
+    if (!input.is_null()) {
+        named = inputNamed(input.get<std::string>());
+        if (!named)
+            throw std::invalid_argument("an input of no name");
+    }
+    const std::string kind = value.at("kind").get<std::string>();
+    if (kind != "input" && kind != "notConverged")
+        throw std::invalid_argument("a failure of no kind");
+    return AnalysisError(kind == "input" ? AnalysisError::Kind::Input : AnalysisError::Kind::NotConverged,
+                         std::move(message), named);
+}
+
+AnalysisInputs inputsIn(const Json &value)
+{
+    AnalysisInputs inputs;
+    const Json &texts = value.at("texts");
+    if (!texts.is_array() || texts.size() != inputs.texts.size())
+        throw std::invalid_argument("not the eight texts");
+    for (std::size_t k = 0; k < inputs.texts.size(); ++k)
+        inputs.texts[k] = texts[k].get<std::string>();
+    inputs.rain = value.at("rain").get<bool>();
+    inputs.decimalSeparator = value.at("decimalSeparator").get<std::string>();
+    return inputs;
+}
+
+Equilibrium equilibriumIn(const Json &value)
+{
+    Equilibrium found;
+    found.rain = value.at("rain").get<bool>();
+    found.h0 = numberIn(value.at("h0"));
+    found.hBefore = optionalNumberIn(value.at("hBefore"));
+    found.hCheckDay = optionalNumberIn(value.at("hCheckDay"));
+    found.rootZone = numberIn(value.at("rootZone"));
+    found.soilSurface = numberIn(value.at("soilSurface"));
+    found.waterlogged = value.at("waterlogged").get<bool>();
+    if (!value.at("meets").is_null())
+        found.meets = value.at("meets").get<bool>();
+    if (!value.at("cyclesTo1mm").is_null())
+        found.cyclesTo1mm = value.at("cyclesTo1mm").get<std::int32_t>();
+    found.cycles = value.at("cycles").get<std::int32_t>();
+    found.ticks = value.at("ticks").get<std::int64_t>();
+    return found;
+}
+
+SpacingLimit spacingIn(const Json &value)
+{
+    static constexpr SpacingLimit::Outcome kOutcomes[] = {
+        SpacingLimit::Outcome::Found, SpacingLimit::Outcome::LargestMeets, SpacingLimit::Outcome::SmallestFails,
+        SpacingLimit::Outcome::CheckDayNeverComes};
+    SpacingLimit limit;
+    const std::string outcome = value.at("outcome").get<std::string>();
+    const auto named = std::find_if(std::begin(kOutcomes), std::end(kOutcomes),
+                                    [&outcome](SpacingLimit::Outcome o) { return outcome == outcomeName(o); });
+    if (named == std::end(kOutcomes))
+        throw std::invalid_argument("an outcome of no name");
+    limit.outcome = *named;
+    limit.spacing = optionalNumberIn(value.at("spacing"));
+    return limit;
+}
+
 }  // namespace
 
 std::string panelFigure(double value, int decimals, const std::string &decimalSeparator)
 {
-    const bool huge = !(std::fabs(value) < 1e9);
-    char digits[64];
-    const auto written = huge ? doubleToChars(digits, digits + sizeof digits, value, std::chars_format::general, 6)
-                              : doubleToChars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
-    std::string text;
-    for (const char *c = digits; c != written.ptr; ++c) {
-        if (*c == '.')
-            text += decimalSeparator;
-        else
-            text += *c;
-    }
-    return text;
+    return panelFigureText(value, decimals, decimalSeparator);
 }
 
 std::string analysisReportJson(const AnalysisReport &report)
@@ -166,6 +302,110 @@ std::string analysisJson(const AnalysisInputs &inputs)
     // A Worker's computation is never cancelled from inside: the page ends
     // the worker instead when the answer is no longer wanted.
     return analysisReportJson(analyseWithEngine(inputs, {}));
+}
+
+std::optional<AnalysisReport> readAnalysisReportJson(const std::string &json)
+{
+    // Parsed as the scenario files are (a string, no callback, no exception),
+    // so the module carries one copy of the JSON reader.
+    const Json answer = Json::parse(json, nullptr, false);
+    if (answer.is_discarded())
+        return std::nullopt;
+    try {
+        AnalysisReport report;
+        report.inputs = inputsIn(answer.at("inputs"));
+        if (!answer.at("equilibrium").is_null())
+            report.equilibrium = equilibriumIn(answer.at("equilibrium"));
+        report.equilibriumFailure = failureIn(answer.at("equilibriumFailure"));
+        if (!answer.at("spacing").is_null())
+            report.spacing = spacingIn(answer.at("spacing"));
+        report.spacingFailure = failureIn(answer.at("spacingFailure"));
+        return report;
+    } catch (const std::exception &) {
+        // Not an answer: a member missing or of another type.
+        return std::nullopt;
+    }
+}
+
+std::string designCurveRequestJson(const std::optional<DesignCurveRequest> &request)
+{
+    if (!request)
+        return "null";
+    JsonText json;
+    json.beginObject();
+    json.key("texts").beginArray();
+    for (const std::string &text : request->inputs.texts)
+        json.string(text);
+    json.endArray();
+    json.key("rain").boolean(request->inputs.rain);
+    json.key("decimalSeparator").string(request->inputs.decimalSeparator);
+    json.key("first").number(request->range.first);
+    json.key("last").number(request->range.last);
+    json.key("count").integer(request->range.count);
+    json.endObject();
+    return json.take();
+}
+
+std::string designCurveJson(const AnalysisInputs &inputs, const DesignCurveRange &range)
+{
+    DesignCurveReport report;
+    report.inputs = DesignCurveRequest{inputs, range};
+    try {
+        // One thread: a Web Worker computes it, and the page ends the worker
+        // when the curve is no longer wanted.
+        report.curve = findDesignCurveWithin(inputs, range, AnalysisLimits{}, {}, 1);
+    } catch (const AnalysisError &failure) {
+        report.failure = failure;
+    }
+
+    JsonText json;
+    json.beginObject();
+    json.key("inputs");
+    writeInputs(json, inputs);
+    json.key("range").beginObject();
+    json.key("first").number(range.first);
+    json.key("last").number(range.last);
+    json.key("count").integer(range.count);
+    json.endObject();
+    json.key("failure");
+    writeFailure(json, report.failure);
+    json.key("rain").boolean(inputs.rain);
+    json.key("rootZone");
+    if (report.curve)
+        json.number(report.curve->rootZone);
+    else
+        json.null();
+    // The highest head drawn but the dot at L: the root-zone line and the curve's.
+    json.key("top");
+    if (report.curve) {
+        double top = report.curve->rootZone;
+        for (const DesignCurvePoint &point : report.curve->points)
+            top = std::max(top, point.hCheckDay.value_or(top));
+        json.number(top);
+    } else {
+        json.null();
+    }
+    json.key("points").beginArray();
+    if (report.curve) {
+        for (const DesignCurvePoint &point : report.curve->points) {
+            json.beginObject();
+            json.key("spacing").number(point.spacing);
+            json.key("hCheckDay").number(point.hCheckDay);
+            json.key("meets");
+            if (point.meets)
+                json.boolean(*point.meets);
+            else
+                json.null();
+            json.key("failure");
+            writeFailure(json, point.failure);
+            json.endObject();
+        }
+    }
+    json.endArray();
+    json.key("note");
+    writeCurveNote(json, report);
+    json.endObject();
+    return json.take();
 }
 
 std::string inputTableJson(const std::string &decimalSeparator)

@@ -4,9 +4,13 @@
 // none.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "AnalysisReport.h"
+#include "DesignCurve.h"
+#include "DesignCurveRequest.h"
 
 namespace vadorim::web {
 
@@ -30,14 +34,42 @@ namespace vadorim::web {
 std::string analysisJson(const AnalysisInputs &inputs);
 std::string analysisReportJson(const AnalysisReport &report);
 
+// The answer analysisReportJson wrote, read back as the page hands it in
+// again (JSON.stringify of the parsed answer): the very report, every double
+// included. None for a text that is not such an answer.
+std::optional<AnalysisReport> readAnalysisReportJson(const std::string &json);
+
+// The design curve the page asks its worker for (designCurveRequestFor), as
+// JSON: null, or {"texts" (L's left empty), "rain", "decimalSeparator",
+// "first", "last", "count"}, what designCurve() takes.
+std::string designCurveRequestJson(const std::optional<DesignCurveRequest> &request);
+
+// The design curve over `range` (findDesignCurveWithin on the calling thread
+// alone), as JSON:
+//   "inputs": {"texts", "rain", "decimalSeparator"} and "range": {"first",
+//     "last", "count"}, what it was asked;
+//   "failure": null, or the failure of the whole curve, as in analysisJson;
+//   "rain", "rootZone" (m, or null without a curve), "top" (the highest of
+//     the root-zone line and the heads, m, or null without a curve);
+//   "points": [{"spacing", "hCheckDay" (m, or null), "meets" (or null),
+//     "failure" (null, or as above)}] in the range's order;
+//   "note": null, or what the chart says about the points it leaves out,
+//     as the window's DesignCurveNote words it: {"kind" ("failure": the
+//     whole curve's; "noPoint": every spacing failed; "somePoints": "failed"
+//     of "points" failed; "checkDayNeverComes"), "failed", "points",
+//     "failure" (the curve's, or the first failed spacing's), "message"
+//     ({"text", "values"}: the check-day that never comes)}.
+std::string designCurveJson(const AnalysisInputs &inputs, const DesignCurveRange &range);
+
 // The eight inputs, in the tick's order, as JSON rows: "name", "defaultText"
 // (in the notation of `decimalSeparator`), "unit", "caption" and "toolTip"
 // (Portuguese, translated under the context "TForm1"), "typical": {"low",
 // "high"} where "high" may instead be "highInput", another input's name.
 std::string inputTableJson(const std::string &decimalSeparator);
 
-// A figure as the panel writes it: `decimals` decimals with the given
-// separator, no grouping; a huge one (1e9 or more) with six significant digits.
+// A figure as the panel writes it (panelFigureText): `decimals` decimals with
+// the given separator, an exact half away from zero, no grouping; a huge one
+// (1e9 or more) with six significant digits.
 std::string panelFigure(double value, int decimals, const std::string &decimalSeparator);
 
 }  // namespace vadorim::web

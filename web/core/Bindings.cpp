@@ -9,6 +9,8 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -40,21 +42,53 @@ std::unique_ptr<WebSession> makeSession(std::string decimalSeparator)
     val::global("TypeError").new_(std::string(message)).throw_();
 }
 
-// The worker's call: the inputs as analysisInputs() gives them.
-std::string analyse(const val &texts, bool rain, const std::string &decimalSeparator)
+// The inputs as analysisInputs() gives them; `call` names the call refused.
+vadorim::AnalysisInputs inputsOf(const val &texts, bool rain, const std::string &decimalSeparator,
+                                 const std::string &call)
 {
     vadorim::AnalysisInputs inputs;
     if (!texts.isArray() || texts["length"].as<unsigned>() != inputs.texts.size())
-        typeError("analyse: texts must be an array of the eight input texts");
+        typeError((call + ": texts must be an array of the eight input texts").c_str());
     for (std::size_t k = 0; k < inputs.texts.size(); ++k) {
         const val text = texts[k];
         if (!text.isString())
-            typeError("analyse: every input text must be a string");
+            typeError((call + ": every input text must be a string").c_str());
         inputs.texts[k] = text.as<std::string>();
     }
     inputs.rain = rain;
     inputs.decimalSeparator = decimalSeparator;
-    return vadorim::web::analysisJson(inputs);
+    return inputs;
+}
+
+// The worker's call: the inputs as analysisInputs() gives them.
+std::string analyse(const val &texts, bool rain, const std::string &decimalSeparator)
+{
+    return vadorim::web::analysisJson(inputsOf(texts, rain, decimalSeparator, "analyse"));
+}
+
+// The curve's worker's call: the request as designCurveRequest() gives it. A
+// range the curve does not take comes back as the curve's failure.
+std::string designCurve(const val &texts, bool rain, const std::string &decimalSeparator, double first, double last,
+                        double count)
+{
+    const vadorim::AnalysisInputs inputs = inputsOf(texts, rain, decimalSeparator, "designCurve");
+    // A count that is not a whole number of points in range is refused by the curve itself.
+    const bool whole = std::isfinite(count) && std::floor(count) == count && std::fabs(count) <= 1e9;
+    const vadorim::DesignCurveRange range{first, last, whole ? static_cast<std::int64_t>(count) : 0};
+    return vadorim::web::designCurveJson(inputs, range);
+}
+
+// The page's words in its language: translate(context, text) of the page's own.
+std::string handoutCaption(const WebSession &session, const std::string &answer, const val &translate, int year,
+                           int month, int day)
+{
+    if (translate.typeOf().as<std::string>() != "function")
+        typeError("handoutCaption: translate must be a function");
+    const vadorim::Translator words = [&translate](const char *context, const char *text) {
+        const val worded = translate(std::string(context), std::string(text));
+        return worded.isString() ? worded.as<std::string>() : std::string(text);
+    };
+    return session.handoutCaption(answer, words, year, month, day);
 }
 
 }  // namespace
@@ -64,6 +98,8 @@ EMSCRIPTEN_BINDINGS(vadorim)
     using namespace emscripten;
 
     function("analyse", &analyse);
+    function("designCurve", &designCurve);
+    function("version", &WebSession::version);
     function("inputTable", &vadorim::web::inputTableJson);
     function("scenarioExamples", &vadorim::web::scenarioExamplesJson);
     function("scenarioByteLimit", &vadorim::web::scenarioByteLimit);
@@ -111,6 +147,9 @@ EMSCRIPTEN_BINDINGS(vadorim)
         .function("analysisInputs", &WebSession::analysisInputs)
         .function("setEquilibriumLevel", &WebSession::setEquilibriumLevel)
         .function("clearEquilibriumLevel", &WebSession::clearEquilibriumLevel)
+        .function("designCurveRequest", &WebSession::designCurveRequest)
+        .function("designCurveMarks", &WebSession::designCurveMarks)
+        .function("handoutCaption", &handoutCaption)
         .function("chartInfo", &WebSession::chartInfo)
         .function("seriesX", optional_override([](const WebSession &s, int series) { return view(s.seriesX(series)); }))
         .function("seriesY", optional_override([](const WebSession &s, int series) { return view(s.seriesY(series)); }))

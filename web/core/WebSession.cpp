@@ -5,11 +5,13 @@
 #include <chrono>
 #include <cmath>
 
+#include "AnalysisJson.h"
 #include "BarThinning.h"
 #include "Chart1Layout.h"
 #include "Chart1Style.h"
 #include "DaysGestures.h"
 #include "DefaultInputs.h"
+#include "DesignCurveRequest.h"
 #include "JsonText.h"
 
 namespace vadorim::web {
@@ -184,6 +186,78 @@ std::string WebSession::analysisInputs() const
     json.key("decimalSeparator").string(session_.decimalSeparator());
     json.endObject();
     return json.take();
+}
+
+AnalysisInputs WebSession::currentInputs() const
+{
+    return AnalysisInputs{session_.inputTexts(), session_.rainChecked(), session_.decimalSeparator()};
+}
+
+std::string WebSession::designCurveRequest(const std::string &answerJson) const
+{
+    const std::optional<AnalysisReport> answer = readAnalysisReportJson(answerJson);
+    return designCurveRequestJson(answer ? designCurveRequestFor(currentInputs(), *answer) : std::nullopt);
+}
+
+std::string WebSession::designCurveMarks(const std::string &answerJson, bool answerOnShow, double curveTop) const
+{
+    // Room above the highest thing drawn, for the largest spacing's label (DesignCurveView).
+    constexpr double kHeadHeadroom = 1.15;
+    const AnalysisInputs now = currentInputs();
+    const std::optional<AnalysisReport> answer = readAnalysisReportJson(answerJson);
+    JsonText json;
+    json.beginObject();
+    // The largest spacing does not depend on L: it stays while only L is retyped.
+    std::optional<double> largest;
+    if (answer && sameBesidesSpacing(answer->inputs, now) && answer->spacing &&
+        answer->spacing->outcome == SpacingLimit::Outcome::Found)
+        largest = answer->spacing->spacing;
+    json.key("largest").number(largest);
+    json.key("largestFigure");
+    if (largest)
+        json.string(panelFigure(*largest, 2, now.decimalSeparator));
+    else
+        json.null();
+    // The dot: L as the answer read it, at the hN* the panel shows for it.
+    json.key("dot");
+    const std::optional<double> spacing = answer ? typedSpacing(answer->inputs) : std::nullopt;
+    double top = curveTop > 0 ? curveTop : 0;
+    if (answerOnShow && spacing && answer->equilibrium && answer->equilibrium->hCheckDay) {
+        json.beginObject();
+        json.key("spacing").number(*spacing);
+        json.key("head").number(*answer->equilibrium->hCheckDay);
+        json.endObject();
+        top = std::max(top, *answer->equilibrium->hCheckDay);
+    } else {
+        json.null();
+    }
+    const double withRoom = top * kHeadHeadroom;
+    json.key("headAxis").beginArray();
+    json.number(0.0);
+    json.number(top > 0 ? (std::isfinite(withRoom) ? withRoom : top) : 1);
+    json.endArray();
+    json.endObject();
+    return json.take();
+}
+
+std::string WebSession::handoutCaption(const std::string &answerJson, const Translator &translate, int year, int month,
+                                       int day) const
+{
+    CaptionFacts facts{currentInputs(), readAnalysisReportJson(answerJson), CalendarDate{year, month, day}, version()};
+    // The panel's answer counts only while it answers the inputs as they stand.
+    if (facts.report && facts.report->inputs != facts.inputs)
+        facts.report.reset();
+    JsonText json;
+    json.beginArray();
+    for (const std::string &line : handoutCaptionLines(facts, translate))
+        json.string(line);
+    json.endArray();
+    return json.take();
+}
+
+std::string WebSession::version()
+{
+    return VADORIM_VERSION;
 }
 
 void WebSession::setEquilibriumLevel(double head, std::string label)

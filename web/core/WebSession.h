@@ -62,6 +62,18 @@
 //   page shows the settled check-day head over the run with
 //   setEquilibriumLevel(head, label), and clearEquilibriumLevel() while an
 //   answer for other texts is pending.
+//
+// The design curve, shown in the head over time's place, as the window keeps
+// it (Unit1Curve.cpp): designCurveRequest(answer) says which curve to ask for
+// given the panel's latest answer (the answer's JSON as analyse() gave it, or
+// "null"); the worker computes it with designCurve(texts, rain, separator,
+// first, last, count) (AnalysisJson.h's designCurveJson); designCurveMarks()
+// gives the largest spacing's line and the dot at L.
+//
+// A handout's caption: handoutCaption(answer, translate, year, month, day)
+// gives its lines (HandoutText.h) for the inputs as they stand, the answer
+// counted only while it answers them; translate(context, text) words the
+// program's texts in the page's language. version() is the program's version.
 #pragma once
 
 #include <array>
@@ -72,6 +84,7 @@
 #include <string>
 #include <vector>
 
+#include "HandoutText.h"
 #include "HistoryCopy.h"
 #include "PageUpdates.h"
 #include "RunSession.h"
@@ -151,6 +164,25 @@ public:
     void setEquilibriumLevel(double head, std::string label);
     void clearEquilibriumLevel();
 
+    // The design curve to ask for now, given the panel's latest answer (JSON,
+    // or "null"): designCurveRequestJson of designCurveRequestFor; "null" while
+    // that answer is for other inputs than L, or there is none.
+    std::string designCurveRequest(const std::string &answerJson) const;
+    // What the curve's chart marks, as JSON: "largest" (m, or null) and
+    // "largestFigure" (its text as the panel writes it, or null) while the
+    // latest answer found one for the inputs as they stand but for L; "dot":
+    // {"spacing", "head"} (L as that answer read it, at its hN*), or null
+    // unless the answer is on show (`answerOnShow`: no new one is awaited);
+    // "headAxis": [0, upper], the head axis from 0 to a little above the
+    // curve's `curveTop` (its "top", or anything not above 0 without a curve)
+    // and the dot, as the window's chart fits it.
+    std::string designCurveMarks(const std::string &answerJson, bool answerOnShow, double curveTop) const;
+    // The caption's lines as a JSON array of texts, dated `year`-`month`-`day`.
+    std::string handoutCaption(const std::string &answerJson, const Translator &translate, int year, int month,
+                               int day) const;
+    // The program's version, as the window shows it.
+    static std::string version();
+
     std::string chartInfo() const;
     std::span<const double> seriesX(int series) const;
     std::span<const double> seriesY(int series) const;
@@ -185,6 +217,7 @@ public:
 
 private:
     static std::string failure(const std::optional<std::string> &message) { return message.value_or(std::string()); }
+    AnalysisInputs currentInputs() const;
     // One timer event within `budgetMs` of the clock (none: the whole batch).
     int runEvent(double nowMs, double budgetMs);
     const TChartSeries *series(int index) const;

@@ -44,3 +44,15 @@ export const kSoilSurface = { colour: 'rgb(140, 90, 40)', width: 2 };
 export const kEquilibrium = { colour: kRedOrange, labelColour: 'rgb(200, 60, 10)', width: 2, dash: [8, 4] };
 export const kReferenceHead = { colour: 'rgb(160, 176, 204)', width: 1 };
 export const kReferenceEquilibrium = { colour: 'rgb(246, 178, 150)', width: 2, dash: [8, 4] };
+
+// The design curve: its line and dots in the check-day colour of the head over
+// time, whose markers it continues; the spacing typed into L as a disc in the
+// live water table's blue; the largest spacing that meets as a grey dashed line.
+export const kCurve = { colour: kRedOrange, width: 2, pointSize: 4 };
+export const kTypedSpacing = { colour: kBlue, border: kBlack, size: 9 };
+export const kLargestSpacing = { colour: 'rgb(60, 60, 60)', width: 1, dash: [4, 2] };
+export const kCurveNote = { colour: 'rgb(192, 0, 0)' };
+// A text over the plot stands on white that lets the lines show faintly
+// through; a curve being computed is faded under white.
+export const kTextBox = 'rgba(255, 255, 255, 0.863)';
+export const kFade = 'rgba(255, 255, 255, 0.667)';

@@ -6,9 +6,11 @@
 // runs the timer events due (a late wake-up makes up the events it missed);
 // the charts are drawn at most once per animation frame.
 import { AnalysisRequests } from './analysis.js';
+import { HandoutCaption } from './caption.js';
 import { CrossSection } from './chart.js';
-import { downloadPng, stackedCharts } from './chart-image.js';
+import { captionBand, downloadPng, stackedCharts } from './chart-image.js';
 import { Controls } from './controls.js';
+import { DesignCurve } from './design-curve.js';
 import { FileControls } from './files.js';
 import { HeadChart } from './hydrograph.js';
 import { decimalSeparator, onLanguageChange, setLanguage, setSeparatorChoice, currentLanguage, tr } from './i18n.js';
@@ -42,11 +44,21 @@ export class Page {
       onCompare: () => this.call(() => this.session.keepReference()),
       onClearReference: () => this.call(() => this.session.clearReference()),
     });
+    this.curve = new DesignCurve({ strip: element('head-chart').parentElement, button: element('curve-button'),
+      section: element('curve-chart') }, this.session, wasm, this.panel);
+    this.caption = new HandoutCaption(element('handout-caption'), this.session, () => this.panel.answer);
     this.analysis = new AnalysisRequests(wasm, {
-      onAnswer: (answer) => this.panel.showAnswer(answer),
-      onFailure: (text) => this.panel.showFailure(tr('WebPage', 'A análise falhou: %1').replace('%1', text)),
+      onAnswer: (answer) => {
+        this.panel.showAnswer(answer);
+        this.answerChanged();
+      },
+      onFailure: (text) => {
+        this.panel.showFailure(tr('WebPage', 'A análise falhou: %1').replace('%1', text));
+        this.answerChanged();
+      },
       onComputing: (computing) => {
         this.panel.setComputing(computing);
+        this.answerChanged();
         this.requestDraw();
       },
     });
@@ -95,10 +107,25 @@ export class Page {
   }
 
   saveChart() {
+    downloadPng(this.chartImage(), 'vadorim.png');
+  }
+
+  // The charts as saved: the cross-section, the head over time or the design
+  // curve in its place, and the caption's band under them.
+  chartImage() {
     this.chart.draw(true);
     this.head.draw(true);
-    const canvases = [this.element('chart1'), this.element('head-chart').querySelector('canvas')];
-    downloadPng(stackedCharts(canvases.filter(Boolean)), 'vadorim.png');
+    const canvases = [this.element('chart1'), this.curve.shownCanvas() ?? this.element('head-chart').querySelector('canvas')]
+      .filter(Boolean);
+    const width = Math.max(...canvases.map((c) => c.width));
+    return stackedCharts([...canvases, captionBand(this.caption.lines(), width, window.devicePixelRatio || 1)]);
+  }
+
+  // The inputs, the panel's answer or its greying changed: the design curve
+  // and the printed caption follow.
+  answerChanged() {
+    this.curve.update();
+    this.caption.refresh();
   }
 
   // The core has typed a scenario or an example in and started a new run:

@@ -15,7 +15,8 @@ export function filledMessage(text, values) {
   return tr('Messages', text).replace(/%([1-9])/g, (whole, n) => values[n - 1] ?? whole);
 }
 
-function failureText(failure) {
+// A failure as the panel words it: "K: ...", punctuated.
+export function failureText(failure) {
   const text = punctuated(filledMessage(failure.text, failure.values));
   return failure.input ? `${failure.input}: ${text}` : text;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The equilibrium panel's worker: its own instance of the core, which answers
 // analyse() for the inputs each request carries, so the page never waits for
-// an analysis. Requests: {wasm} once, then {tag, inputs}; every answer carries
+// an analysis. Requests: {wasm} once, then {tag, inputs}, or {tag, curve} for
+// the design curve (curve-requests.js); every answer carries
 // its request's tag, so the page can tell an answer to texts that have
 // changed since.
 import { instantiateCore } from './core.js';
@@ -23,9 +24,13 @@ self.onmessage = async ({ data }) => {
     return;
   }
   await started;
-  const { tag, inputs } = data;
+  const { tag, inputs, curve } = data;
   try {
-    self.postMessage({ tag, answer: JSON.parse(core.analyse(inputs.texts, inputs.rain, inputs.decimalSeparator)) });
+    // {tag, curve}: the design curve's worker asks for a curve instead.
+    const answer = curve
+      ? core.designCurve(curve.texts, curve.rain, curve.decimalSeparator, curve.first, curve.last, curve.count)
+      : core.analyse(inputs.texts, inputs.rain, inputs.decimalSeparator);
+    self.postMessage({ tag, answer: JSON.parse(answer) });
   } catch (error) {
     self.postMessage({ tag, failure: String(error?.message ?? error) });
   }

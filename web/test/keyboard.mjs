@@ -68,7 +68,7 @@ export const tests = [
     },
   },
   {
-    name: 'Salvar gráfico and Ctrl+S download a PNG that decodes: both charts stacked, the bars in blue',
+    name: 'Salvar gráfico and Ctrl+S download a PNG that decodes: both charts stacked, the caption under them, the bars in blue',
     async run({ browser, urls }) {
       const page = await openPage(browser, urls.folder);
       try {
@@ -102,14 +102,17 @@ export const tests = [
             const g = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
             g.drawImage(bitmap, 0, 0);
             const bar = Array.from(g.getImageData(Math.floor(at.x * ratio), Math.floor(at.y * ratio), 1, 1).data.slice(0, 3));
-            return { name, type: blob.type, width: bitmap.width, height: bitmap.height, bar,
-                     expected: [Math.max(canvas.width, head.width), canvas.height + head.height] };
+            // The caption's band under the charts (caption.mjs tests what it holds).
+            const band = window.vadorimPage.chartImage().height - canvas.height - head.height;
+            return { name, type: blob.type, width: bitmap.width, height: bitmap.height, bar, band,
+                     expected: [Math.max(canvas.width, head.width), canvas.height + head.height + band] };
           }));
         });
         for (const image of images) {
           assert.equal(image.name, 'vadorim.png');
           assert.equal(image.type, 'image/png');
           assert.deepEqual([image.width, image.height], image.expected);
+          assert.ok(image.band > 40, `the caption's band: ${image.band} pixels`);
           assert.ok(image.bar.every((c, k) => Math.abs(c - [68, 102, 163][k]) <= 6), `a bar's colour: ${image.bar}`);
         }
         noErrors(page);

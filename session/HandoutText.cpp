@@ -1,0 +1,484 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "HandoutText.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "DoubleChars.h"
+#include "FormControls.h"
+#include "Message.h"
+
+namespace vadorim {
+
+namespace {
+
+using Input = FormControls::Input;
+
+constexpr std::string_view kSeparator = "; ";
+constexpr std::string_view kNone = "—";
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kEllipsis = 0x2026;
+
+constexpr int kHeadDecimals = 3;     // millimetres, as the panel shows the heads
+constexpr int kSpacingDecimals = 2;  // centimetres, as the finder rounds it
+
+// The contexts of the words, the window's own, so one translation serves both.
+constexpr const char *kCaption = "vadorim::HandoutCaption";
+constexpr const char *kForm = "TForm1";
+constexpr const char *kPanel = "EquilibriumPanel";
+
+// The inputs as the window lists them, top to bottom, each under the label
+// beside its box.
+struct ShownInput {
+    Input input;
+    const char *label;
+};
+constexpr std::array<ShownInput, FormControls::kInputCount> kShownInputs{{
+    {Input::L, QT_TRANSLATE_NOOP("TForm1", "L (m)")},
+    {Input::K, QT_TRANSLATE_NOOP("TForm1", "K (m/d)")},
+    {Input::R, QT_TRANSLATE_NOOP("TForm1", "R (mm)")},
+    {Input::mi, QT_TRANSLATE_NOOP("TForm1", "mi (%)")},
+    {Input::D, QT_TRANSLATE_NOOP("TForm1", "D (m)")},
+    {Input::P, QT_TRANSLATE_NOOP("TForm1", "P (m)")},
+    {Input::N, QT_TRANSLATE_NOOP("TForm1", "N (dias)")},
+    {Input::TR, QT_TRANSLATE_NOOP("TForm1", "TR")},
+}};
+
+// ---- Characters --------------------------------------------------------
+
+// The characters of `text`, each byte that starts no UTF-8 character read as
+// U+FFFD on its own, as Qt reads such a text.
+std::u32string decoded(std::string_view text)
+{
+    std::u32string out;
+    out.reserve(text.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+        const unsigned char first = byte(at);
+        if (first < 0x80) {
+            out += first;
+            ++at;
+            continue;
+        }
+        std::size_t length = 0;
+        char32_t code = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (first >= 0xC2 && first <= 0xDF) {
+            length = 2;
+            code = first & 0x1F;
+        } else if (first >= 0xE0 && first <= 0xEF) {
+            length = 3;
+            code = first & 0x0F;
+            if (first == 0xE0)
+                low = 0xA0;  // no overlong forms
+            if (first == 0xED)
+                high = 0x9F;  // no surrogates
+        } else if (first >= 0xF0 && first <= 0xF4) {
+            length = 4;
+            code = first & 0x07;
+            if (first == 0xF0)
+                low = 0x90;
+            if (first == 0xF4)
+                high = 0x8F;  // nothing past U+10FFFF
+        }
+        bool whole = length > 0 && at + length <= text.size();
+        for (std::size_t k = 1; whole && k < length; ++k) {
+            const unsigned char next = byte(at + k);
+            if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF))
+                whole = false;
+            else
+                code = (code << 6) | (next & 0x3F);
+        }
+        if (!whole) {
+            out += kReplacement;
+            ++at;
+            continue;
+        }
+        out += code;
+        at += length;
+    }
+    return out;
+}
+
+std::string encoded(std::u32string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char32_t c : text) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+// A control character (C0, DEL, C1) or a line or paragraph separator.
+bool breaksTheLine(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
+// White space as Qt trims it: tab to carriage return, the separators' categories, NEL.
+bool isSpace(char32_t c)
+{
+    return c == 0x20 || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+std::string trimmed(std::string_view text)
+{
+    const std::u32string chars = decoded(text);
+    std::size_t first = 0;
+    std::size_t last = chars.size();
+    while (first < last && isSpace(chars[first]))
+        ++first;
+    while (last > first && isSpace(chars[last - 1]))
+        --last;
+    return encoded(std::u32string_view(chars).substr(first, last - first));
+}
+
+// `text` on one line of at most `longest` characters (UTF-16 units), the last
+// of them "…" when it was longer; never half of a character outside the
+// basic plane.
+std::string onOneLine(std::string_view text, int longest)
+{
+    std::u32string chars = decoded(text);
+    std::size_t units = 0;
+    for (char32_t &c : chars) {
+        if (breaksTheLine(c))
+            c = U' ';
+        units += c > 0xFFFF ? 2 : 1;
+    }
+    if (units > static_cast<std::size_t>(longest)) {
+        const std::size_t room = static_cast<std::size_t>(longest) - 1;
+        std::size_t kept = 0;
+        units = 0;
+        for (; kept < chars.size(); ++kept) {
+            const std::size_t width = chars[kept] > 0xFFFF ? 2 : 1;
+            if (units + width > room)
+                break;
+            units += width;
+        }
+        chars.resize(kept);
+        chars += kEllipsis;
+    }
+    return encoded(chars);
+}
+
+// ---- Words -------------------------------------------------------------
+
+class Wording {
+public:
+    explicit Wording(const Translator &translate) : translate_(translate) {}
+
+    std::string operator()(const char *context, const char *text) const
+    {
+        return translate_ ? translate_(context, text) : std::string(text);
+    }
+
+    // A message of the model or the analysis, its text translated, then its values put in.
+    std::string message(const Message &message) const
+    {
+        return fillMessage((*this)(kMessagesContext, message.text.c_str()), message.values);
+    }
+
+private:
+    const Translator &translate_;
+};
+
+// A period after a text whose last character comes after the full stop in
+// character order, as the window's reports end.
+std::string punctuated(std::string text)
+{
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
+        text += '.';
+    return text;
+}
+
+std::string failureText(const Wording &words, const AnalysisError &failure)
+{
+    std::string text = punctuated(words.message(failure.message()));
+    if (failure.input())
+        text = std::string(inputName(*failure.input())) + ": " + text;
+    return text;
+}
+
+// A typed text as the caption shows it: on one line, of a bounded length.
+std::string shownText(const Wording &words, const std::string &typed)
+{
+    std::string text = onOneLine(visibleText(typed), kLongestShownText);
+    if (text.empty())
+        return words(kCaption, QT_TRANSLATE_NOOP("vadorim::HandoutCaption", "(vazio)"));
+    return text;
+}
+
+// A failure as the panel words it, kept to one line of a bounded length: it
+// may quote a whole typed text.
+std::string shownFailure(const Wording &words, const AnalysisError &failure)
+{
+    return onOneLine(failureText(words, failure), kLongestShownFailure);
+}
+
+std::string headText(double head, const std::string &separator)
+{
+    return panelFigureText(head, kHeadDecimals, separator) + " m";
+}
+
+std::string spacingLine(const Wording &words, const SpacingLimit &limit, const std::string &separator)
+{
+    switch (limit.outcome) {
+    case SpacingLimit::Outcome::Found:
+        if (!limit.spacing)
+            return {};
+        return fillMessage(words(kPanel, QT_TRANSLATE_NOOP("EquilibriumPanel", "Maior espaçamento que atende: %1 m")),
+                           {panelFigureText(*limit.spacing, kSpacingDecimals, separator)});
+    case SpacingLimit::Outcome::LargestMeets:
+        // Every spacing the search tries meets it: there is no largest one to type into L.
+        return fillMessage(words(kPanel, QT_TRANSLATE_NOOP("EquilibriumPanel", "Maior espaçamento que atende: ≥ %1 km")),
+                           {panelFigureText(kLargestSpacing / 1000, 0, separator)});
+    case SpacingLimit::Outcome::SmallestFails:
+        return fillMessage(words(kPanel, QT_TRANSLATE_NOOP("EquilibriumPanel", "Nenhum espaçamento atende, nem %1 m")),
+                           {panelFigureText(kSmallestSpacing, kSpacingDecimals, separator)});
+    case SpacingLimit::Outcome::CheckDayNeverComes:
+        break;
+    }
+    return {};
+}
+
+std::string joined(const std::vector<std::string> &parts)
+{
+    std::string out;
+    for (const std::string &part : parts) {
+        if (!out.empty())
+            out += kSeparator;
+        out += part;
+    }
+    return out;
+}
+
+std::string inputsLine(const Wording &words, const AnalysisInputs &inputs)
+{
+    std::vector<std::string> items;
+    for (const ShownInput &shown : kShownInputs)
+        items.push_back(words(kForm, shown.label) + " = " + shownText(words, inputs.texts[std::size_t(shown.input)]));
+    return fillMessage(words(kCaption, QT_TRANSLATE_NOOP("vadorim::HandoutCaption", "Entradas: %1")), {joined(items)});
+}
+
+std::string modeLine(const Wording &words, bool rain)
+{
+    // The words of the two mode buttons.
+    const std::string mode = rain ? words(kForm, QT_TRANSLATE_NOOP("TForm1", "Chuva"))
+                                  : words(kForm, QT_TRANSLATE_NOOP("TForm1", "Irrigação"));
+    return fillMessage(words(kCaption, QT_TRANSLATE_NOOP("vadorim::HandoutCaption", "Modo: %1")), {mode});
+}
+
+// The panel's answer on one line, as the panel words its parts.
+std::string answerLine(const Wording &words, const std::optional<AnalysisReport> &report)
+{
+    const std::string title = words(kPanel, QT_TRANSLATE_NOOP("EquilibriumPanel", "Equilíbrio dinâmico"));
+    if (!report || report->cancelled) {
+        return fillMessage(
+            words(kCaption, QT_TRANSLATE_NOOP("vadorim::HandoutCaption", "%1: ainda em cálculo para estas entradas")),
+            {title});
+    }
+    if (!report->equilibrium) {
+        const std::string why =
+            report->equilibriumFailure ? shownFailure(words, *report->equilibriumFailure) : std::string();
+        return trimmed(
+            fillMessage(words(kCaption, QT_TRANSLATE_NOOP("vadorim::HandoutCaption", "%1: sem resposta. %2")),
+                        {title, why}));
+    }
+    const Equilibrium &found = *report->equilibrium;
+    const std::string &separator = report->inputs.decimalSeparator;
+    std::vector<std::string> parts;
+    if (!found.meets)
+        parts.push_back(words(kPanel, QT_TRANSLATE_NOOP("EquilibriumPanel", "Sem veredito")));
+    else if (*found.meets)
+        parts.push_back(words(kPanel, QT_TRANSLATE_NOOP("EquilibriumPanel", "Atende")));
+    else
+        parts.push_back(words(kPanel, QT_TRANSLATE_NOOP("EquilibriumPanel", "Não atende")));
+    const std::string h0Caption = found.rain ? words(kPanel, QT_TRANSLATE_NOOP("EquilibriumPanel", "h após a chuva"))
+                                             : words(kPanel, QT_TRANSLATE_NOOP("EquilibriumPanel", "h após a irrigação"));
+    parts.push_back(h0Caption + " = " + headText(found.h0, separator));
+    parts.push_back(words(kPanel, QT_TRANSLATE_NOOP("EquilibriumPanel", "h no dia N")) + " = " +
+                    (found.hCheckDay ? headText(*found.hCheckDay, separator) : std::string(kNone)));
+    std::string spacing;
+    if (report->spacing) {
+        spacing = spacingLine(words, *report->spacing, separator);
+    } else if (report->spacingFailure) {
+        spacing = fillMessage(words(kPanel, QT_TRANSLATE_NOOP("EquilibriumPanel", "Espaçamento: %1")),
+                              {shownFailure(words, *report->spacingFailure)});
+    }
+    if (spacing.empty()) {
+        spacing = fillMessage(words(kPanel, QT_TRANSLATE_NOOP("EquilibriumPanel", "Maior espaçamento que atende: %1")),
+                              {std::string(kNone)});
+    }
+    parts.push_back(spacing);
+    if (found.waterlogged)
+        parts.push_back(words(kPanel, QT_TRANSLATE_NOOP("EquilibriumPanel", "encharcamento: o lençol atinge a superfície")));
+    if (!found.hCheckDay) {
+        parts.push_back(fillMessage(
+            words(kPanel, QT_TRANSLATE_NOOP("EquilibriumPanel", "O dia N (%1) nunca chega: a irrigação vem antes (TR = %2).")),
+            {trimmed(shownText(words, report->inputs.texts[std::size_t(Input::N)])),
+             trimmed(shownText(words, report->inputs.texts[std::size_t(Input::TR)]))}));
+    }
+    return title + ": " + joined(parts);
+}
+
+std::string madeLine(const Wording &words, const std::string &version, const CalendarDate &date)
+{
+    //: The date's format: dd the day, MM the month, yyyy the year.
+    const std::string format = words(kCaption, QT_TRANSLATE_NOOP("vadorim::HandoutCaption", "dd/MM/yyyy"));
+    return fillMessage(words(kCaption, QT_TRANSLATE_NOOP("vadorim::HandoutCaption", "Feito com o Vadorim %1 em %2")),
+                       {version, writtenDate(date, format)});
+}
+
+// ---- Figures -----------------------------------------------------------
+
+// Adds one to the last digit of `digits` (digits and at most one point),
+// carrying; a carry out of the first digit puts a 1 in front.
+void roundUp(std::string &digits, std::size_t firstDigit)
+{
+    for (std::size_t k = digits.size(); k-- > firstDigit;) {
+        if (digits[k] == '.')
+            continue;
+        if (digits[k] != '9') {
+            ++digits[k];
+            return;
+        }
+        digits[k] = '0';
+    }
+    digits.insert(firstDigit, 1, '1');
+}
+
+// `value` (finite) with `decimals` decimals, the exact digits rounded half away from zero.
+std::string fixedAwayFromZero(double value, int decimals)
+{
+    // The exact expansion: a double below 1e9 has at most 1074 decimals.
+    std::array<char, 1200> exact{};
+    const auto written =
+        doubleToChars(exact.data(), exact.data() + exact.size(), value, std::chars_format::fixed, 1074);
+    const std::string_view all(exact.data(), static_cast<std::size_t>(written.ptr - exact.data()));
+    const std::size_t point = all.find('.');
+    std::string text(all.substr(0, decimals > 0 ? point + 1 + static_cast<std::size_t>(decimals) : point));
+    const std::size_t firstDigit = text[0] == '-' ? 1 : 0;
+    if (all[point + 1 + static_cast<std::size_t>(decimals)] >= '5')
+        roundUp(text, firstDigit);
+    return text;
+}
+
+// `value` (finite, not 0) with six significant digits in exponent form, the
+// exact digits rounded half away from zero, trailing zeros dropped: 1.5e+09.
+std::string exponentAwayFromZero(double value)
+{
+    constexpr int kDecimals = 5;
+    std::array<char, 1200> exact{};
+    const auto written =
+        doubleToChars(exact.data(), exact.data() + exact.size(), value, std::chars_format::scientific, 800);
+    const std::string_view all(exact.data(), static_cast<std::size_t>(written.ptr - exact.data()));
+    const std::size_t e = all.find('e');
+    int exponent = 0;
+    std::from_chars(all.data() + e + (all[e + 1] == '+' ? 2 : 1), all.data() + all.size(), exponent);
+    const std::size_t point = all.find('.');
+    std::string mantissa(all.substr(0, point + 1 + kDecimals));
+    const std::size_t firstDigit = mantissa[0] == '-' ? 1 : 0;
+    if (all[point + 1 + kDecimals] >= '5') {
+        roundUp(mantissa, firstDigit);
+        // 9.99999 went up to 10.00000: one digit more before the point.
+        if (mantissa[firstDigit + 2] == '.') {
+            mantissa.erase(firstDigit + 2, 1);
+            mantissa.insert(firstDigit + 1, 1, '.');
+            mantissa.pop_back();
+            ++exponent;
+        }
+    }
+    while (mantissa.back() == '0')
+        mantissa.pop_back();
+    if (mantissa.back() == '.')
+        mantissa.pop_back();
+    const int magnitude = std::abs(exponent);
+    std::string text = mantissa + (exponent < 0 ? "e-" : "e+");
+    if (magnitude < 10)
+        text += '0';
+    return text + std::to_string(magnitude);
+}
+
+}  // namespace
+
+std::string writtenDate(const CalendarDate &date, std::string_view format)
+{
+    const auto padded = [](int value, std::size_t width) {
+        std::string digits = std::to_string(value);
+        if (digits.size() < width)
+            digits.insert(0, width - digits.size(), '0');
+        return digits;
+    };
+    std::string out;
+    for (std::size_t at = 0; at < format.size();) {
+        const char c = format[at];
+        std::size_t run = 1;
+        while (at + run < format.size() && format[at + run] == c)
+            ++run;
+        if (c == 'd' && run <= 2)
+            out += padded(date.day, run);
+        else if (c == 'M' && run <= 2)
+            out += padded(date.month, run);
+        else if (c == 'y' && run == 4)
+            out += padded(date.year, 4);
+        else if (c == 'y' && run == 2)
+            out += padded(((date.year % 100) + 100) % 100, 2);
+        else
+            out.append(format.substr(at, run));
+        at += run;
+    }
+    return out;
+}
+
+std::string panelFigureText(double value, int decimals, std::string_view decimalSeparator)
+{
+    std::string text;
+    if (!std::isfinite(value)) {
+        char digits[16];
+        const auto written = doubleToChars(digits, digits + sizeof digits, value, std::chars_format::general, 6);
+        text.assign(digits, written.ptr);
+    } else if (std::fabs(value) >= 1e9) {
+        text = exponentAwayFromZero(value);
+    } else {
+        // Zero is written without a sign, negative or not, as the window writes it.
+        text = fixedAwayFromZero(value == 0 ? 0.0 : value, std::clamp(decimals, 0, 100));
+    }
+    std::string out;
+    out.reserve(text.size() + decimalSeparator.size());
+    for (const char c : text) {
+        if (c == '.')
+            out += decimalSeparator;
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::vector<std::string> handoutCaptionLines(const CaptionFacts &facts, const Translator &translate)
+{
+    const Wording words(translate);
+    return {inputsLine(words, facts.inputs), modeLine(words, facts.inputs.rain), answerLine(words, facts.report),
+            madeLine(words, facts.version, facts.date)};
+}
+
+}  // namespace vadorim
