@@ -197,7 +197,7 @@ export const tests = [
     },
   })),
   {
-    name: 'print shows the charts, the panel and the inputs without a button',
+    name: 'print shows the charts, the panel and the inputs without a button, the charts beside the panel',
     async run({ browser, urls }) {
       const page = await ranPage(browser, urls.folder);
       try {
@@ -217,6 +217,17 @@ export const tests = [
         assert.deepEqual(shown.buttons, []);
         assert.ok(shown.charts && shown.panel && shown.mode, JSON.stringify(shown));
         assert.equal(shown.inputs, 8);
+        // The head over time keeps the size it had on screen, which may be
+        // wider than the paper leaves it: printed, it is scaled to its place.
+        const fits = await page.evaluate(async () => {
+          window.vadorimPage.head.plot.setSize({ width: 2400, height: 300 });
+          // uPlot applies a new size a moment later.
+          await new Promise((resolve) => requestAnimationFrame(resolve));
+          const panel = document.getElementById('panel').getBoundingClientRect();
+          const canvas = document.querySelector('#head-chart canvas').getBoundingClientRect();
+          return { panel: panel.left, canvas: canvas.right };
+        });
+        assert.ok(fits.canvas <= fits.panel, JSON.stringify(fits));
         noErrors(page);
       } finally {
         await page.closeContext();
