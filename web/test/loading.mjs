@@ -48,3 +48,49 @@ export const tests = kEditions.map((edition) => ({
     }
   },
 }));
+
+// The page follows the browser window's size: on a desktop screen and on a
+// phone held upright nothing runs off to the right, and the head over time's
+// buttons and title do not cover one another.
+const kScreens = [{ width: 1366, height: 768 }, { width: 1000, height: 640 }, { width: 390, height: 844 }];
+
+tests.push({
+  name: `every screen: nothing wider than the window, the head chart's title clear of its buttons (${
+    kScreens.map((s) => `${s.width}×${s.height}`).join(', ')})`,
+  async run({ browser, urls }) {
+    for (const screen of kScreens) {
+      const page = await openPage(browser, urls.file, screen);
+      try {
+        const laid = await page.evaluate(() => {
+          const box = (selector) => {
+            const r = document.querySelector(selector).getBoundingClientRect();
+            return { left: r.left, right: r.right, top: r.top, bottom: r.bottom };
+          };
+          return {
+            scrollWidth: document.scrollingElement.scrollWidth,
+            width: window.innerWidth,
+            boxes: ['#chart1', '#head-chart', '#panel', '#curve-button', '.head-title', '.days-buttons']
+              .map((selector) => [selector, box(selector)]),
+          };
+        });
+        const where = `${screen.width}×${screen.height}: ${JSON.stringify(laid)}`;
+        assert.ok(laid.scrollWidth <= laid.width, `the page scrolls sideways at ${where}`);
+        const boxes = Object.fromEntries(laid.boxes);
+        for (const [selector, b] of laid.boxes) assert.ok(b.right <= laid.width, `${selector} runs off at ${where}`);
+        const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+        // The title's text, not its cell: a title cell may span the row.
+        const title = await page.$eval('.head-title', (element) => {
+          const range = document.createRange();
+          range.selectNodeContents(element);
+          const r = range.getBoundingClientRect();
+          return { left: r.left, right: r.right, top: r.top, bottom: r.bottom };
+        });
+        assert.ok(!overlap(title, boxes['#curve-button']), `the title under Curva de projeto at ${where}`);
+        assert.ok(!overlap(title, boxes['.days-buttons']), `the title under the days buttons at ${where}`);
+        noErrors(page);
+      } finally {
+        await page.closeContext();
+      }
+    }
+  },
+});
