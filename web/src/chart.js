@@ -66,15 +66,10 @@ export class CrossSection {
   paint(info, series, reference) {
     const sharp = sharpContext(this.canvas);
     if (!sharp) return;
-    const { context: g, width, height, ratio } = sharp;
+    const { context: g, width, height } = sharp;
+    // The plot's place and scales are the overlay's: they change with what it shows.
     const overlay = this.overlayFor(info, series[4], sharp);
-    const { plot } = overlay;
-    const [xMin, xMax] = info.axes.bottom;
-    const [yMin, yMax] = info.axes.left;
-    const sx = plot.width / (xMax - xMin || 1);
-    const sy = plot.height / (yMax - yMin || 1);
-    const px = (x) => plot.left + (x - xMin) * sx;
-    const py = (y) => plot.top + (yMax - y) * sy;
+    const { plot, sx, px, py } = overlay;
     this.toPixel = (x, y) => ({ x: px(x), y: py(y) });
 
     g.fillStyle = kBackground;
@@ -137,7 +132,7 @@ export class CrossSection {
     this.drains(g, drains, kSeries[4], px, py);
     if (band) this.band(g, plot, titles, band);
     else this.legend(g, plot, titles);
-    this.overlay = { key, canvas, plot };
+    this.overlay = { key, canvas, plot, sx, px, py };
     return this.overlay;
   }
 
