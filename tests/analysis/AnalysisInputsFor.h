@@ -15,23 +15,9 @@
 #include "CycleRun.h"
 #include "DefaultInputs.h"
 #include "SimulationFixture.h"
+#include "TypedInputs.h"
 
 namespace vadorim::testing {
-
-using Typed = std::pair<FormControls::Input, std::string>;
-
-inline AnalysisInputs inputsFor(std::initializer_list<Typed> typed = {}, bool rain = false,
-                                const std::string &separator = ",")
-{
-    AnalysisInputs inputs;
-    inputs.decimalSeparator = separator;
-    inputs.rain = rain;
-    for (int k = 0; k < FormControls::kInputCount; ++k)
-        inputs.texts[static_cast<std::size_t>(k)] = defaultInputText(static_cast<FormControls::Input>(k), separator);
-    for (const auto &[input, text] : typed)
-        inputs.texts[static_cast<std::size_t>(input)] = text;
-    return inputs;
-}
 
 // What a run of the window shows, cycle by cycle.
 struct ShownCycle {

@@ -10,7 +10,7 @@
 #include <map>
 #include <utility>
 
-#include "DefaultInputs.h"
+#include "../analysis/TypedInputs.h"
 #include "EngineAnalysis.h"
 #include "HandoutText.h"
 
@@ -18,19 +18,6 @@ namespace vadorim::testing {
 namespace {
 
 using Input = FormControls::Input;
-
-AnalysisInputs typed(std::initializer_list<std::pair<Input, std::string>> texts, bool rain = false,
-                     const std::string &separator = ",")
-{
-    AnalysisInputs inputs;
-    inputs.decimalSeparator = separator;
-    inputs.rain = rain;
-    for (int k = 0; k < FormControls::kInputCount; ++k)
-        inputs.texts[std::size_t(k)] = defaultInputText(Input(k), separator);
-    for (const auto &[input, text] : texts)
-        inputs.texts[std::size_t(input)] = text;
-    return inputs;
-}
 
 enum class Answer { Computed, None, Cancelled };
 
@@ -74,29 +61,29 @@ TEST(HandoutText, WordsEachKindOfAnswerAsThePanelDoes)
         Answer answer;
         std::vector<std::string> expected;
     } cases[] = {
-        {"irrigation, not met", typed({}), Answer::Computed,
+        {"irrigation, not met", inputsFor({}), Answer::Computed,
          {kDefaultInputs, "Modo: Irrigação",
           "Equilíbrio dinâmico: Não atende; h após a irrigação = 0,494 m; h no dia N = 0,424 m; "
           "Maior espaçamento que atende: 33,49 m",
           kMade}},
-        {"irrigation, met", typed({{Input::L, "30"}}), Answer::Computed,
+        {"irrigation, met", inputsFor({{Input::L, "30"}}), Answer::Computed,
          {replaced(kDefaultInputs, "L (m) = 38", "L (m) = 30"), "Modo: Irrigação",
           "Equilíbrio dinâmico: Atende; h após a irrigação = 0,358 m; h no dia N = 0,269 m; "
           "Maior espaçamento que atende: 33,49 m",
           kMade}},
-        {"rain, met, with a decimal point", typed({}, true, "."), Answer::Computed,
+        {"rain, met, with a decimal point", inputsFor({}, true, "."), Answer::Computed,
          {replaced(kDefaultInputs, "0,5", "0.5"), "Modo: Chuva",
           "Equilíbrio dinâmico: Atende; h após a chuva = 0.200 m; h no dia N = 0.182 m; "
           "Maior espaçamento que atende: ≥ 100 km",
           kMade}},
-        {"no answer yet", typed({}), Answer::None,
+        {"no answer yet", inputsFor({}), Answer::None,
          {kDefaultInputs, "Modo: Irrigação", "Equilíbrio dinâmico: ainda em cálculo para estas entradas", kMade}},
-        {"an answer abandoned", typed({}, true), Answer::Cancelled,
+        {"an answer abandoned", inputsFor({}, true), Answer::Cancelled,
          {kDefaultInputs, "Modo: Chuva", "Equilíbrio dinâmico: ainda em cálculo para estas entradas", kMade}},
-        {"a text that does not read", typed({{Input::K, "abc"}}), Answer::Computed,
+        {"a text that does not read", inputsFor({{Input::K, "abc"}}), Answer::Computed,
          {replaced(kDefaultInputs, "K (m/d) = 0,5", "K (m/d) = abc"), "Modo: Irrigação",
           "Equilíbrio dinâmico: sem resposta. K: 'abc' is not a valid floating point value.", kMade}},
-        {"a check-day after the irrigation", typed({{Input::N, " 9 "}}), Answer::Computed,
+        {"a check-day after the irrigation", inputsFor({{Input::N, " 9 "}}), Answer::Computed,
          {replaced(kDefaultInputs, "N (dias) = 3", "N (dias) =  9 "), "Modo: Irrigação",
           "Equilíbrio dinâmico: Sem veredito; h após a irrigação = 0,494 m; h no dia N = —; "
           "Maior espaçamento que atende: —; O dia N (9) nunca chega: a irrigação vem antes (TR = 7).",
@@ -133,13 +120,13 @@ TEST(HandoutText, AsksTheTranslatorUnderTheWindowsContexts)
         const auto found = english.find({context, text});
         return found != english.end() ? found->second : std::string(text);
     };
-    EXPECT_EQ(captionFor(typed({{Input::L, ""}}, false, "."), Answer::Computed, translate),
+    EXPECT_EQ(captionFor(inputsFor({{Input::L, ""}}, false, "."), Answer::Computed, translate),
               (std::vector<std::string>{
                   "Inputs: L (m) = (empty); K (m/d) = 0.5; R (mm) = 10; mi (%) = 5; D (m) = 1; P (m) = 1; "
                   "N (day) = 3; TR = 7",
                   "Mode: Irrigation", "Dynamic equilibrium: no answer. L: nothing typed.",
                   "Made with Vadorim 1.2.3.4 on 2025-03-07"}));
-    EXPECT_EQ(captionFor(typed({}, false, "."), Answer::Computed, translate)[2],
+    EXPECT_EQ(captionFor(inputsFor({}, false, "."), Answer::Computed, translate)[2],
               "Dynamic equilibrium: Does not meet; h after irrigation = 0.494 m; h on day N = 0.424 m; "
               "Largest spacing that meets it: 33.49 m");
     // Every word asked for has its context: none is asked under another's.
@@ -176,7 +163,7 @@ TEST(HandoutText, KeepsEveryTypedTextOnOneShortLine)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
-        const std::vector<std::string> caption = captionFor(typed({{Input::L, c.typed}}), Answer::None);
+        const std::vector<std::string> caption = captionFor(inputsFor({{Input::L, c.typed}}), Answer::None);
         ASSERT_EQ(caption.size(), 4u);
         EXPECT_EQ(caption[0], replaced(kDefaultInputs, "L (m) = 38", "L (m) = " + c.shown));
     }
@@ -187,7 +174,7 @@ TEST(HandoutText, KeepsAFailureThatQuotesAHugeTextToOneShortLine)
     std::string huge(1 << 20, '9');
     huge[10] = '\n';
     huge += "x";
-    const std::vector<std::string> caption = captionFor(typed({{Input::K, huge}}));
+    const std::vector<std::string> caption = captionFor(inputsFor({{Input::K, huge}}));
     ASSERT_EQ(caption.size(), 4u);
     const std::string prefix = "Equilíbrio dinâmico: sem resposta. ";
     EXPECT_EQ(caption[2].substr(0, prefix.size() + 16), prefix + "K: '9999999999 9");

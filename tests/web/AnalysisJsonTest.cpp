@@ -13,25 +13,14 @@
 
 #include "AnalysisJson.h"
 #include "CurveRange.h"
-#include "DefaultInputs.h"
+#include "../analysis/TypedInputs.h"
 
 namespace vadorim::web {
 namespace {
 
 using Input = FormControls::Input;
 
-AnalysisInputs inputsWith(std::initializer_list<std::pair<Input, std::string>> typed, bool rain = false,
-                          const std::string &separator = ",")
-{
-    AnalysisInputs inputs;
-    inputs.rain = rain;
-    inputs.decimalSeparator = separator;
-    for (int k = 0; k < FormControls::kInputCount; ++k)
-        inputs.texts[std::size_t(k)] = defaultInputText(static_cast<Input>(k), separator);
-    for (const auto &[input, text] : typed)
-        inputs.texts[std::size_t(input)] = text;
-    return inputs;
-}
+using vadorim::testing::inputsFor;
 
 TEST(AnalysisJson, ThePanelsAnswersAndWhyThereIsNone)
 {
@@ -41,33 +30,33 @@ TEST(AnalysisJson, ThePanelsAnswersAndWhyThereIsNone)
         std::vector<std::string> holds;  // fragments of the JSON
     } cases[] = {
         {"the defaults fail the criterion; 33.49 m is the widest spacing that meets it",
-         inputsWith({}),
+         inputsFor({}),
          {R"("h0":0.49368244783706244,"hBefore":0.29368244823827472,"hCheckDay":0.42416617417802138)",
           R"("meets":false,"cyclesTo1mm":10)",
           R"("figures":{"h0":"0,494","hBefore":"0,294","hCheckDay":"0,424","rootZone":"0,333"})",
           R"("spacing":{"outcome":"found","spacing":33.490000000000002,"spacingText":"33,49"})",
           R"("equilibriumFailure":null)", R"("spacingFailure":null)"}},
         {"figures follow the inputs' notation",
-         inputsWith({}, false, "."),
+         inputsFor({}, false, "."),
          {R"("h0":"0.494")", R"("spacingText":"33.49")", R"("decimalSeparator":".")"}},
         {"rain: one fall, no interval before the next, and every spacing meets it",
-         inputsWith({}, true),
+         inputsFor({}, true),
          {R"("rain":true,"h0")", R"("hBefore":null)", R"("cyclesTo1mm":null)",
           R"("spacing":{"outcome":"largestMeets","spacing":100000,"spacingText":null})"}},
         {"a check-day after the next irrigation never comes: no verdict",
-         inputsWith({{Input::N, "9"}}),
+         inputsFor({{Input::N, "9"}}),
          {R"("hCheckDay":null)", R"("meets":null)", R"("figures":{"h0":"0,494","hBefore":"0,294","hCheckDay":null)",
           R"("outcome":"checkDayNeverComes","spacing":null,"spacingText":null)"}},
         {"no conductivity: not even the smallest spacing meets it",
-         inputsWith({{Input::K, "0"}}),
+         inputsFor({{Input::K, "0"}}),
          {R"("outcome":"smallestFails","spacing":null,"spacingText":null)"}},
         {"a text that does not read stops both answers, naming its input",
-         inputsWith({{Input::mi, "a\"b"}}),
+         inputsFor({{Input::mi, "a\"b"}}),
          {R"("equilibrium":null)",
           R"("equilibriumFailure":{"kind":"input","input":"mi","text":"'a\"b' is not a valid floating point value","values":[],"message":"'a\"b' is not a valid floating point value"})",
           R"("spacing":null)"}},
         {"a spacing that does not read leaves the largest spacing answerable",
-         inputsWith({{Input::L, "x"}}),
+         inputsFor({{Input::L, "x"}}),
          {R"("equilibrium":null)", R"("input":"L")", R"("spacingText":"33,49")", R"("spacingFailure":null)"}},
     };
     for (const auto &c : cases) {
@@ -130,13 +119,13 @@ TEST(AnalysisJson, AnAnswerHandedBackReadsAsTheSameReport)
         const char *name;
         AnalysisInputs inputs;
     } cases[] = {
-        {"the defaults", inputsWith({})},
-        {"rain, with a decimal point", inputsWith({}, true, ".")},
-        {"a check-day that never comes", inputsWith({{Input::N, "9"}})},
-        {"no spacing meets it", inputsWith({{Input::K, "0"}})},
-        {"a text that does not read, quotes and all", inputsWith({{Input::mi, "a\"b\\\n"}})},
-        {"a spacing that does not read", inputsWith({{Input::L, "x"}})},
-        {"waterlogged", inputsWith({{Input::R, "100"}, {Input::mi, "2"}, {Input::K, "0,1"}})},
+        {"the defaults", inputsFor({})},
+        {"rain, with a decimal point", inputsFor({}, true, ".")},
+        {"a check-day that never comes", inputsFor({{Input::N, "9"}})},
+        {"no spacing meets it", inputsFor({{Input::K, "0"}})},
+        {"a text that does not read, quotes and all", inputsFor({{Input::mi, "a\"b\\\n"}})},
+        {"a spacing that does not read", inputsFor({{Input::L, "x"}})},
+        {"waterlogged", inputsFor({{Input::R, "100"}, {Input::mi, "2"}, {Input::K, "0,1"}})},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,7 +136,7 @@ TEST(AnalysisJson, AnAnswerHandedBackReadsAsTheSameReport)
         EXPECT_EQ(analysisReportJson(*read), json);
     }
     // The page writes a double in the fewest digits that read back as it.
-    std::string shortest = analysisJson(inputsWith({}));
+    std::string shortest = analysisJson(inputsFor({}));
     const std::string written = "\"spacing\":33.490000000000002";
     ASSERT_NE(shortest.find(written), std::string::npos);
     shortest.replace(shortest.find(written), written.size(), "\"spacing\":33.49");
@@ -158,14 +147,14 @@ TEST(AnalysisJson, AnAnswerHandedBackReadsAsTheSameReport)
 
 TEST(AnalysisJson, WhatIsNotAnAnswerReadsAsNone)
 {
-    const std::string answer = analysisJson(inputsWith({}));
+    const std::string answer = analysisJson(inputsFor({}));
     const auto with = [&answer](const std::string &from, const std::string &to) {
         std::string changed = answer;
         const std::size_t at = changed.find(from);
         EXPECT_NE(at, std::string::npos) << from;
         return at == std::string::npos ? std::string() : changed.replace(at, from.size(), to);
     };
-    const std::string failed = analysisJson(inputsWith({{Input::mi, "x"}}));
+    const std::string failed = analysisJson(inputsFor({{Input::mi, "x"}}));
     const struct {
         const char *name;
         std::string json;
@@ -196,9 +185,9 @@ TEST(AnalysisJson, TheDesignCurveIsTheWindowsPointForPoint)
         AnalysisInputs inputs;
         DesignCurveRange range;
     } cases[] = {
-        {"the defaults, around 38 m and 33,49 m", inputsWith({{Input::L, ""}}), chooseCurveRange(38, 33.49)},
-        {"rain", inputsWith({{Input::L, ""}}, true, "."), chooseCurveRange(38, std::nullopt)},
-        {"a short curve of three", inputsWith({{Input::L, ""}, {Input::K, "2"}}), {10, 30, 3}},
+        {"the defaults, around 38 m and 33,49 m", inputsFor({{Input::L, ""}}), chooseCurveRange(38, 33.49)},
+        {"rain", inputsFor({{Input::L, ""}}, true, "."), chooseCurveRange(38, std::nullopt)},
+        {"a short curve of three", inputsFor({{Input::L, ""}, {Input::K, "2"}}), {10, 30, 3}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -230,15 +219,15 @@ TEST(AnalysisJson, TheDesignCurveSaysWhatItLeavesOutAsTheWindowsNoteDoes)
         std::size_t points;
         std::string note;  // its JSON
     } cases[] = {
-        {"an input that fails every spacing: the curve's own failure", inputsWith({{Input::K, "abc"}}), {1, 80, 80}, 0,
+        {"an input that fails every spacing: the curve's own failure", inputsFor({{Input::K, "abc"}}), {1, 80, 80}, 0,
          R"({"kind":"failure","failed":0,"points":0,"failure":{"kind":"input","input":"K","text":"'abc' is not a valid floating point value","values":[],"message":"'abc' is not a valid floating point value"},"message":null})"},
-        {"a range the curve does not take", inputsWith({}), {1, 80, 1}, 0,
+        {"a range the curve does not take", inputsFor({}), {1, 80, 1}, 0,
          R"({"kind":"failure","failed":0,"points":0,"failure":{"kind":"input","input":"L","text":"A curva deve ter de 2 a %1 pontos","values":["1000"],"message":"A curva deve ter de 2 a 1000 pontos"},"message":null})"},
-        {"spacings past the largest the model takes", inputsWith({}), {100001, 100002, 2}, 2,
+        {"spacings past the largest the model takes", inputsFor({}), {100001, 100002, 2}, 2,
          R"({"kind":"noPoint","failed":2,"points":2,"failure":{"kind":"input","input":"L","text":"Espaçamento L acima do máximo de 100000 m","values":[],"message":"Espaçamento L acima do máximo de 100000 m"},"message":null})"},
-        {"one spacing of three past it", inputsWith({}), {99990, 100010, 3}, 3,
+        {"one spacing of three past it", inputsFor({}), {99990, 100010, 3}, 3,
          R"({"kind":"somePoints","failed":1,"points":3,"failure":{"kind":"input","input":"L","text":"Espaçamento L acima do máximo de 100000 m","values":[],"message":"Espaçamento L acima do máximo de 100000 m"},"message":null})"},
-        {"a check-day that never comes, N as typed", inputsWith({{Input::N, " 9"}}), {10, 20, 2}, 2,
+        {"a check-day that never comes, N as typed", inputsFor({{Input::N, " 9"}}), {10, 20, 2}, 2,
          R"json({"kind":"checkDayNeverComes","failed":0,"points":2,"failure":null,"message":{"text":"O dia N (%1) nunca chega: a irrigação vem antes (TR = %2)","values":[" 9","7"]}})json"},
     };
     for (const auto &c : cases) {

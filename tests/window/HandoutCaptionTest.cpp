@@ -10,7 +10,7 @@
 #include <cmath>
 #include <random>
 
-#include "DefaultInputs.h"
+#include "../analysis/TypedInputs.h"
 #include "EngineAnalysis.h"
 #include "EquilibriumPanel.h"
 #include "HandoutCaption.h"
@@ -20,19 +20,6 @@ namespace vadorim::testing {
 namespace {
 
 using Input = FormControls::Input;
-
-AnalysisInputs typed(std::initializer_list<std::pair<Input, std::string>> texts, bool rain = false,
-                     const std::string &separator = ",")
-{
-    AnalysisInputs inputs;
-    inputs.decimalSeparator = separator;
-    inputs.rain = rain;
-    for (int k = 0; k < FormControls::kInputCount; ++k)
-        inputs.texts[std::size_t(k)] = defaultInputText(Input(k), separator);
-    for (const auto &[input, text] : texts)
-        inputs.texts[std::size_t(input)] = text;
-    return inputs;
-}
 
 // The caption with the analysis's own answer for `inputs`, or none.
 QStringList captionFor(const AnalysisInputs &inputs, bool answered = true)
@@ -56,36 +43,36 @@ TEST(HandoutCaption, SaysTheInputsTheModeThePanelsAnswerTheVersionAndTheDate)
         bool answered;
         QStringList expected;
     } cases[] = {
-        {"the defaults", typed({}), true,
+        {"the defaults", inputsFor({}), true,
          {kDefaultInputs, QStringLiteral("Modo: Irrigação"),
           QStringLiteral("Equilíbrio dinâmico: Não atende; h após a irrigação = 0,494 m; h no dia N = 0,424 m; "
                          "Maior espaçamento que atende: 33,49 m"),
           kMade}},
-        {"a decimal point", typed({}, false, "."), true,
+        {"a decimal point", inputsFor({}, false, "."), true,
          {QString(kDefaultInputs).replace(QStringLiteral("0,5"), QStringLiteral("0.5")),
           QStringLiteral("Modo: Irrigação"),
           QStringLiteral("Equilíbrio dinâmico: Não atende; h após a irrigação = 0.494 m; h no dia N = 0.424 m; "
                          "Maior espaçamento que atende: 33.49 m"),
           kMade}},
-        {"a spacing that meets", typed({{Input::L, "30"}}), true,
+        {"a spacing that meets", inputsFor({{Input::L, "30"}}), true,
          {QString(kDefaultInputs).replace(QStringLiteral("L (m) = 38"), QStringLiteral("L (m) = 30")),
           QStringLiteral("Modo: Irrigação"),
           QStringLiteral("Equilíbrio dinâmico: Atende; h após a irrigação = 0,358 m; h no dia N = 0,269 m; "
                          "Maior espaçamento que atende: 33,49 m"),
           kMade}},
-        {"rain", typed({}, true), true,
+        {"rain", inputsFor({}, true), true,
          {kDefaultInputs, QStringLiteral("Modo: Chuva"),
           QStringLiteral("Equilíbrio dinâmico: Atende; h após a chuva = 0,200 m; h no dia N = 0,182 m; "
                          "Maior espaçamento que atende: ≥ 100 km"),
           kMade}},
-        {"still computing", typed({}), false,
+        {"still computing", inputsFor({}), false,
          {kDefaultInputs, QStringLiteral("Modo: Irrigação"),
           QStringLiteral("Equilíbrio dinâmico: ainda em cálculo para estas entradas"), kMade}},
-        {"a text that does not read", typed({{Input::K, "abc"}}), true,
+        {"a text that does not read", inputsFor({{Input::K, "abc"}}), true,
          {QString(kDefaultInputs).replace(QStringLiteral("K (m/d) = 0,5"), QStringLiteral("K (m/d) = abc")),
           QStringLiteral("Modo: Irrigação"),
           QStringLiteral("Equilíbrio dinâmico: sem resposta. K: 'abc' is not a valid floating point value."), kMade}},
-        {"a check-day after the irrigation", typed({{Input::N, "9"}}), true,
+        {"a check-day after the irrigation", inputsFor({{Input::N, "9"}}), true,
          {QString(kDefaultInputs).replace(QStringLiteral("N (dias) = 3"), QStringLiteral("N (dias) = 9")),
           QStringLiteral("Modo: Irrigação"),
           QStringLiteral("Equilíbrio dinâmico: Sem veredito; h após a irrigação = 0,494 m; h no dia N = —; "
@@ -126,7 +113,7 @@ TEST(HandoutCaption, KeepsEveryTypedTextOnOneShortLine)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
-        const QStringList caption = captionFor(typed({{Input::L, c.typed}}), false);
+        const QStringList caption = captionFor(inputsFor({{Input::L, c.typed}}), false);
         ASSERT_EQ(caption.size(), 4);
         EXPECT_EQ(caption[0].toStdString(),
                   QString(kDefaultInputs).replace(QStringLiteral("L (m) = 38"), QStringLiteral("L (m) = ") + c.shown)
@@ -140,7 +127,7 @@ TEST(HandoutCaption, KeepsAFailureThatQuotesAHugeTextToOneShortLine)
     std::string huge(1 << 20, '9');
     huge[10] = '\n';
     huge += "x";
-    const QStringList caption = captionFor(typed({{Input::K, huge}}));
+    const QStringList caption = captionFor(inputsFor({{Input::K, huge}}));
     ASSERT_EQ(caption.size(), 4);
     const QString prefix = QStringLiteral("Equilíbrio dinâmico: sem resposta. K: '9999999999 99999");
     EXPECT_TRUE(caption[2].startsWith(prefix)) << caption[2].left(80).toStdString();
@@ -151,10 +138,10 @@ TEST(HandoutCaption, KeepsAFailureThatQuotesAHugeTextToOneShortLine)
 TEST(HandoutCaption, SpeaksEnglishWhenTheWindowDoes)
 {
     useLanguage(Language::English);
-    const QStringList caption = captionFor(typed({}, false, "."));
-    const QStringList failed = captionFor(typed({{Input::K, "abc"}}, false, "."));
-    const QStringList computing = captionFor(typed({}, false, "."), false);
-    const QStringList empty = captionFor(typed({{Input::L, ""}}, false, "."), false);
+    const QStringList caption = captionFor(inputsFor({}, false, "."));
+    const QStringList failed = captionFor(inputsFor({{Input::K, "abc"}}, false, "."));
+    const QStringList computing = captionFor(inputsFor({}, false, "."), false);
+    const QStringList empty = captionFor(inputsFor({{Input::L, ""}}, false, "."), false);
     useLanguage(Language::Portuguese);
 
     const QStringList expected = {

@@ -123,17 +123,6 @@ void writeSpacing(JsonText &json, const SpacingLimit &limit, const std::string &
     json.endObject();
 }
 
-void writeMessage(JsonText &json, const Message &message)
-{
-    json.beginObject();
-    json.key("text").string(message.text);
-    json.key("values").beginArray();
-    for (const std::string &value : message.values)
-        json.string(value);
-    json.endArray();
-    json.endObject();
-}
-
 void writeCurveNote(JsonText &json, const DesignCurveReport &report)
 {
     // As DesignCurveNote words it: the whole curve's failure, else the
@@ -430,6 +419,17 @@ std::string inputTableJson(const std::string &decimalSeparator)
     }
     json.endArray();
     return json.take();
+}
+
+void writeMessage(JsonText &json, const Message &message)
+{
+    json.beginObject();
+    json.key("text").string(message.text);
+    json.key("values").beginArray();
+    for (const std::string &value : message.values)
+        json.string(value);
+    json.endArray();
+    json.endObject();
 }
 
 }  // namespace vadorim::web

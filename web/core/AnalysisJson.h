@@ -11,6 +11,7 @@
 #include "AnalysisReport.h"
 #include "DesignCurve.h"
 #include "DesignCurveRequest.h"
+#include "Message.h"
 
 namespace vadorim::web {
 
@@ -71,5 +72,12 @@ std::string inputTableJson(const std::string &decimalSeparator);
 // the given separator, an exact half away from zero, no grouping; a huge one
 // (1e9 or more) with six significant digits.
 std::string panelFigure(double value, int decimals, const std::string &decimalSeparator);
+
+class JsonText;
+
+// A message as the page words it, for the answers' notes and the files'
+// reports alike: {"text" (Portuguese with %1, %2 for its values, the key of
+// its translation), "values"}.
+void writeMessage(JsonText &json, const Message &message);
 
 }  // namespace vadorim::web

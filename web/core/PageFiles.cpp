@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "AnalysisJson.h"
 #include "CsvOutput.h"
 #include "EngineAnalysis.h"
 #include "JsonText.h"
@@ -21,17 +22,6 @@ namespace {
 // The names the downloads are offered under; the browser may ask the user.
 constexpr const char *kScenarioFileName = "cenario.vadorim.json";
 constexpr const char *kDataFileName = "vadorim-dados.csv";
-
-void writeMessage(JsonText &json, const Message &message)
-{
-    json.beginObject();
-    json.key("text").string(message.text);
-    json.key("values").beginArray();
-    for (const std::string &value : message.values)
-        json.string(value);
-    json.endArray();
-    json.endObject();
-}
 
 std::string failureJson(const Message &message, const std::optional<Message> &detail = std::nullopt)
 {

@@ -6,26 +6,18 @@
 // and an answer whose tag is not the latest is dropped. A request equal to
 // that of the curve on show needs no computation: that curve holds again.
 // Between curves the worker is kept, ready for the next.
-import { startWorker } from './assets.js';
+import { WorkerRequests } from './worker-requests.js';
 
-export const kCurveDelayMs = 200;
-
-export class CurveRequests {
+export class CurveRequests extends WorkerRequests {
   // onCurve(curve) hears each curve for the request as it stands (the core's
   // JSON, parsed), onFailure(text) a worker that could not answer,
   // onComputing() each change of `computing`.
   constructor(wasm, { onCurve, onFailure, onComputing }) {
-    this.wasm = wasm;
+    super(wasm, onFailure);
     this.onCurve = onCurve;
-    this.onFailure = onFailure;
     this.onComputing = onComputing;
-    this.worker = null;
-    this.busy = false;
-    this.tag = 0;
-    this.timer = null;
     this.wantedKey = null;
     this.wanted = null;
-    this.shownKey = null;
     this.computing = false;
     // Computations stopped before their end because the request changed.
     this.stopped = 0;
@@ -37,15 +29,14 @@ export class CurveRequests {
     if (key === this.wantedKey) return;
     this.wantedKey = key;
     this.wanted = wanted;
-    clearTimeout(this.timer);
-    this.timer = null;
+    this.cancelTimer();
     this.stopRunning();
     if (key === this.shownKey) {
       this.setComputing(false);
       return;
     }
     this.setComputing(true);
-    this.timer = setTimeout(() => this.send(), kCurveDelayMs);
+    this.schedule();
   }
 
   // Nothing is wanted any more (the chart is hidden, or waits for the
@@ -54,8 +45,7 @@ export class CurveRequests {
   withdraw() {
     this.wantedKey = null;
     this.wanted = null;
-    clearTimeout(this.timer);
-    this.timer = null;
+    this.cancelTimer();
     this.stopRunning();
     this.setComputing(false);
   }
@@ -66,24 +56,9 @@ export class CurveRequests {
   }
 
   send() {
-    this.timer = null;
     if (!this.wanted) return;
-    if (!this.worker) this.startWorker();
-    this.busy = true;
     const { texts, rain, decimalSeparator, first, last, count } = this.wanted;
-    this.worker.postMessage({ tag: ++this.tag, curve: { texts, rain, decimalSeparator, first, last, count } });
-  }
-
-  startWorker() {
-    this.worker = startWorker();
-    this.worker.onmessage = ({ data }) => this.received(data);
-    this.worker.onerror = (event) => {
-      event.preventDefault();
-      this.endWorker();
-      this.failed(event.message || 'worker');
-    };
-    // The compiled module, which the worker only has to instantiate.
-    this.worker.postMessage({ wasm: this.wasm });
+    this.post({ curve: { texts, rain, decimalSeparator, first, last, count } });
   }
 
   stopRunning() {
@@ -93,33 +68,14 @@ export class CurveRequests {
     this.endWorker();
   }
 
-  endWorker() {
-    this.worker?.terminate();
-    this.worker = null;
-    this.busy = false;
-  }
-
-  received({ tag, answer, failure }) {
-    if (tag === -1) {
-      this.endWorker();
-      this.failed(failure);
-      return;
-    }
-    if (tag !== this.tag) return;
-    this.busy = false;
-    if (failure !== undefined) {
-      this.failed(failure);
-      return;
-    }
+  answered(answer) {
     this.shownKey = this.wantedKey;
     this.setComputing(false);
     this.onCurve(answer);
   }
 
-  failed(text) {
-    this.shownKey = null;
+  settle() {
     this.setComputing(false);
-    this.onFailure(text);
   }
 
   setComputing(computing) {

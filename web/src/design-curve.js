@@ -14,12 +14,12 @@
 // draws them, with uPlot like the head over time it stands in for: the same
 // axes, grid and labels, and no bytes more to download.
 import uPlot from 'uplot';
-import { labelText, stepDecimals } from './axis-ticks.js';
 import {
   kCurve, kCurveNote, kFade, kLargestSpacing, kRootZone, kText, kTextBox, kTypedSpacing,
 } from './chart-style.js';
 import { CurveRequests } from './curve-requests.js';
-import { currentLanguage, decimalSeparator, onLanguageChange, tr } from './i18n.js';
+import { axisStyle, fillLegend } from './hydrograph.js';
+import { currentLanguage, onLanguageChange, tr } from './i18n.js';
 import { failureText, filledMessage } from './panel.js';
 
 const kContext = 'DesignCurveView';
@@ -59,10 +59,7 @@ class CurveChart {
   }
 
   options() {
-    const axisValues = (u, splits, axis, space, increment) =>
-      splits.map((v) => labelText(v, stepDecimals(increment), decimalSeparator()));
-    const axis = { stroke: kText.colour, font: kText.font, labelFont: kText.font, values: axisValues,
-                   grid: { stroke: 'rgb(225, 225, 225)', width: 1 }, ticks: { stroke: kText.colour, width: 1, size: 4 } };
+    const axis = axisStyle('rgb(225, 225, 225)');
     return {
       width: Math.max(100, this.plotBox.clientWidth),
       height: Math.max(80, this.plotBox.clientHeight),
@@ -112,15 +109,7 @@ class CurveChart {
       { text: tr('Hydrograph', 'RAÍZES (P/3)'), sample: 'dashes', colour: kRootZone.colour },
       { text: tr(kContext, 'L digitado'), sample: 'dot bordered', colour: kTypedSpacing.colour },
     ];
-    this.legend.replaceChildren(...entries.map((entry) => {
-      const item = document.createElement('li');
-      const sample = document.createElement('span');
-      sample.className = `sample ${entry.sample}`;
-      sample.style.color = entry.colour;
-      sample.setAttribute('aria-hidden', 'true');
-      item.append(sample, entry.text);
-      return item;
-    }));
+    fillLegend(this.legend, entries);
   }
 
   // The curve's line: a spacing without a check-day head, failed or never

@@ -39,6 +39,31 @@ function notches(event) {
   return -event.deltaY / (kDeltaPerNotch[event.deltaMode] ?? 1);
 }
 
+// A uPlot axis as the window's charts draw theirs: labels in the page's
+// decimal separator with as many decimals as the step needs, the text's
+// colour and font, and a grid in the given grey. The design curve's axes
+// are the same (design-curve.js).
+export function axisStyle(gridColour) {
+  const values = (u, splits, axis, space, increment) =>
+    splits.map((v) => labelText(v, stepDecimals(increment), decimalSeparator()));
+  return { stroke: kText.colour, font: kText.font, labelFont: kText.font, values,
+           grid: { stroke: gridColour, width: 1 }, ticks: { stroke: kText.colour, width: 1, size: 4 } };
+}
+
+// Fills a legend list: an item for each entry {text, sample, colour}, its
+// sample a span of the CSS class "sample <sample>" in the entry's colour.
+export function fillLegend(list, entries) {
+  list.replaceChildren(...entries.map((entry) => {
+    const item = document.createElement('li');
+    const sample = document.createElement('span');
+    sample.className = `sample ${entry.sample}`;
+    sample.style.color = entry.colour;
+    sample.setAttribute('aria-hidden', 'true');
+    item.append(sample, entry.text);
+    return item;
+  }));
+}
+
 export class HeadChart {
   // `afterCall` shows what a call into the core changed (Page.afterCall).
   constructor(container, session, afterCall = () => {}) {
@@ -110,10 +135,7 @@ export class HeadChart {
   }
 
   options() {
-    const axisValues = (u, splits, axis, space, increment) =>
-      splits.map((v) => labelText(v, stepDecimals(increment), decimalSeparator()));
-    const axis = { stroke: kText.colour, font: kText.font, labelFont: kText.font, values: axisValues,
-                   grid: { stroke: 'rgb(220, 220, 220)', width: 1 }, ticks: { stroke: kText.colour, width: 1, size: 4 } };
+    const axis = axisStyle('rgb(220, 220, 220)');
     return {
       width: Math.max(100, this.plotBox.clientWidth),
       height: Math.max(80, this.plotBox.clientHeight),
@@ -235,15 +257,7 @@ export class HeadChart {
     const shown = entries.map((e) => `${e.sample}|${e.colour}|${e.text}`).join('\n');
     if (this.legend.dataset.shown === shown) return;
     this.legend.dataset.shown = shown;
-    this.legend.replaceChildren(...entries.map((entry) => {
-      const item = document.createElement('li');
-      const sample = document.createElement('span');
-      sample.className = `sample ${entry.sample}`;
-      sample.style.color = entry.colour;
-      sample.setAttribute('aria-hidden', 'true');
-      item.append(sample, entry.text);
-      return item;
-    }));
+    fillLegend(this.legend, entries);
   }
 
   word() {
