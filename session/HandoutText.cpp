@@ -9,6 +9,7 @@
 #include "DoubleChars.h"
 #include "FormControls.h"
 #include "Message.h"
+#include "Utf8Text.h"
 
 namespace vadorim {
 
@@ -56,50 +57,9 @@ std::u32string decoded(std::string_view text)
     out.reserve(text.size());
     std::size_t at = 0;
     while (at < text.size()) {
-        const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-        const unsigned char first = byte(at);
-        if (first < 0x80) {
-            out += first;
-            ++at;
-            continue;
-        }
-        std::size_t length = 0;
-        char32_t code = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (first >= 0xC2 && first <= 0xDF) {
-            length = 2;
-            code = first & 0x1F;
-        } else if (first >= 0xE0 && first <= 0xEF) {
-            length = 3;
-            code = first & 0x0F;
-            if (first == 0xE0)
-                low = 0xA0;  // no overlong forms
-            if (first == 0xED)
-                high = 0x9F;  // no surrogates
-        } else if (first >= 0xF0 && first <= 0xF4) {
-            length = 4;
-            code = first & 0x07;
-            if (first == 0xF0)
-                low = 0x90;
-            if (first == 0xF4)
-                high = 0x8F;  // nothing past U+10FFFF
-        }
-        bool whole = length > 0 && at + length <= text.size();
-        for (std::size_t k = 1; whole && k < length; ++k) {
-            const unsigned char next = byte(at + k);
-            if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF))
-                whole = false;
-            else
-                code = (code << 6) | (next & 0x3F);
-        }
-        if (!whole) {
-            out += kReplacement;
-            ++at;
-            continue;
-        }
-        out += code;
-        at += length;
+        const std::optional<Utf8Char> c = utf8CharAt(text, at);
+        out += c ? c->code : kReplacement;
+        at += c ? c->length : 1;
     }
     return out;
 }
@@ -108,23 +68,8 @@ std::string encoded(std::u32string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    for (const char32_t c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    for (const char32_t c : text)
+        appendUtf8(out, c);
     return out;
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// UTF-8 as scenario files hold it: which bytes make a character, and a text
-// that is not UTF-8 made into one the way such texts have always been
-// written, so that what is written is what is read back.
+// UTF-8 by hand, as the scenario files and the handout's caption need it:
+// which bytes make a character, and a text that is not UTF-8 made into one
+// the way such texts have always been written, so that what is written is
+// what is read back.
 #pragma once
 
 #include <cstddef>
