@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "InputTable.h"
+#include "JsonString.h"
 #include "TickBatch.h"
 
 namespace vadorim::web {
@@ -58,17 +59,6 @@ int speedOf(std::string_view text, std::size_t line)
     if (std::find(speeds.begin(), speeds.end(), ticks) == speeds.end())
         refuse(line, quoted(text, " is not a speed: 1, 2, 5, 10, 20, 50 or 100"));
     return ticks;
-}
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 // A text as written: \\ is a backslash, \xHH the byte HH; any other backslash is refused.
