@@ -3,6 +3,7 @@
 // the design curve shown in its place), then the handout's caption, as one
 // PNG the browser downloads, at the display's own pixels.
 import { kText } from './chart-style.js';
+import { download } from './files.js';
 
 // The caption's band as the window lays it out (CaptionBlock): each line in
 // the charts' font, wrapped at spaces (anywhere in a word wider than the
@@ -91,13 +92,6 @@ export function stackedCharts(canvases) {
 
 export function downloadPng(canvas, fileName) {
   canvas.toBlob((blob) => {
-    if (!blob) return;
-    const url = URL.createObjectURL(blob);
-    const link = document.createElement('a');
-    link.href = url;
-    link.download = fileName;
-    link.click();
-    // The download has its own copy once it has started.
-    setTimeout(() => URL.revokeObjectURL(url), 60000);
+    if (blob) download(blob, fileName);
   }, 'image/png');
 }
