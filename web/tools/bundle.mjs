@@ -10,11 +10,9 @@
 import { build } from 'esbuild';
 import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { uplotNotice } from './copy-uplot.mjs';
+import { kUplotFolder, uplotNotice } from './copy-uplot.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const uplot = path.join(here, '..', 'node_modules', 'uplot', 'dist', 'uPlot.esm.js');
+const uplot = path.join(kUplotFolder, 'dist', 'uPlot.esm.js');
 
 // What stands in for src/assets.js in the one file. The core's script
 // (vadorim.js as a classic script) is carried once and shared: the page runs
