@@ -101,7 +101,7 @@ std::string WebSession::readFailure(int input) const
 
 int WebSession::timerEvent(double nowMs)
 {
-    return runEvent(nowMs, clock_ ? budgetMs_ : 0);
+    return runEvent(nowMs, budgetMs_);
 }
 
 int WebSession::runEvent(double nowMs, double budgetMs)
