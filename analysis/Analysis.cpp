@@ -45,13 +45,6 @@ std::string spacingText(std::int64_t centimetres, std::string_view decimalSepara
     return text;
 }
 
-// The double that a spacing of `centimetres` reads to when typed in metres
-// with two decimals, so that typing the answer gives the very spacing tested.
-double spacingTyped(std::int64_t centimetres)
-{
-    return storeDouble(parseFloat(spacingText(centimetres, "."), "."));
-}
-
 // An input's text as it reads: without the spaces the reading skips around it.
 std::string_view readText(const AnalysisInputs &inputs, FormControls::Input input)
 {
@@ -72,7 +65,6 @@ AnalysisError tickCapFailure(const TickCapReached &cap, const AnalysisInputs &in
     return cap;
 }
 
-constexpr std::int64_t kSmallestCentimetres = 25;
 constexpr std::int64_t kLargestCentimetres = 10000000;
 
 }  // namespace
@@ -86,9 +78,13 @@ Equilibrium findEquilibriumWithin(const AnalysisInputs &inputs, const AnalysisLi
                                   const CancelCheck &cancel)
 {
     const TModelState fresh = freshRunState(inputs, true);
+    if (const std::optional<Message> why = neverSettles(fresh, inputs.rain, inputs.conventions))
+        throw AnalysisError(AnalysisError::Kind::NotConverged, *why);
+    CycleRunGoal goal;
+    goal.trackDischarge = true;
     CycleRunResult run;
     try {
-        run = runCycles(fresh, inputs.rain, CycleRunGoal{}, limits, cancel);
+        run = runCycles(fresh, inputs.rain, inputs.conventions, goal, limits, cancel);
     } catch (const TickCapReached &cap) {
         throw tickCapFailure(cap, inputs, limits);
     }
@@ -103,6 +99,8 @@ Equilibrium findEquilibriumWithin(const AnalysisInputs &inputs, const AnalysisLi
         result.meets = *result.hCheckDay <= result.rootZone;
     result.soilSurface = fresh.P;
     result.waterlogged = reachesSurface(result);
+    result.maxDischarge = settled.maxDischarge;
+    result.depthBelowDrains = storeDouble(depthBelowDrains(fresh, inputs.conventions));
     if (!inputs.rain) {
         result.hBefore = settled.hBefore;
         for (std::size_t k = 0; k < run.cycles.size(); ++k) {
@@ -140,9 +138,11 @@ SpacingLimit findLargestSpacingWithin(const AnalysisInputs &inputs, const Analys
         } catch (const ModelError &failure) {
             throw AnalysisError(AnalysisError::Kind::Input, failure.what(), FormControls::Input::L);
         }
+        if (neverSettles(start, inputs.rain, inputs.conventions))
+            return false;  // the heads grow for ever, past any root zone
         CycleRunResult run;
         try {
-            run = runCycles(start, inputs.rain, goal, limits, cancel);
+            run = runCycles(start, inputs.rain, inputs.conventions, goal, limits, cancel);
         } catch (const TickCapReached &cap) {
             // A rain's check-day or an interval beyond the cap is beyond it at every spacing.
             if (inputs.rain || cap.intervalBeyondCap())
@@ -161,7 +161,8 @@ SpacingLimit findLargestSpacingWithin(const AnalysisInputs &inputs, const Analys
     };
 
     SpacingLimit result;
-    if (!meets(kSmallestCentimetres)) {
+    const std::int64_t smallest = smallestCentimetresFor(inputs.conventions);
+    if (smallest >= kLargestCentimetres || !meets(smallest)) {
         result.outcome = checkDayNeverComes ? SpacingLimit::Outcome::CheckDayNeverComes
                                             : SpacingLimit::Outcome::SmallestFails;
         return result;
@@ -172,7 +173,7 @@ SpacingLimit findLargestSpacingWithin(const AnalysisInputs &inputs, const Analys
         return result;
     }
     // The smaller end meets, the larger one does not, down to one centimetre.
-    std::int64_t meeting = kSmallestCentimetres;
+    std::int64_t meeting = smallest;
     std::int64_t failing = kLargestCentimetres;
     while (failing - meeting > 1) {
         const std::int64_t middle = meeting + (failing - meeting) / 2;

@@ -16,16 +16,18 @@
 
 #include "FormControls.h"
 #include "Message.h"
+#include "ModelConventions.h"
 
 namespace vadorim {
 
 // Everything an analysis reads: the eight input texts exactly as typed (in
 // FormControls::Input order), the mode and the decimal separator they are
-// read with. Equal inputs give equal results.
+// read with, and the model's conventions. Equal inputs give equal results.
 struct AnalysisInputs {
     std::array<std::string, FormControls::kInputCount> texts;
     bool rain = false;
     std::string decimalSeparator = ",";
+    ModelConventions conventions;
 
     bool operator==(const AnalysisInputs &) const = default;
 };
@@ -105,6 +107,13 @@ struct Equilibrium {
     std::optional<bool> meets;
     // Irrigation only: the first cycle whose h0 lies within 1 mm of h0*.
     std::optional<std::int32_t> cyclesTo1mm;
+    // The largest drain discharge over the settled cycle (rain: over the fall
+    // up to its check-day), mm/day: the drainage coefficient the pipes are
+    // sized for. Empty when it does not fit a double.
+    std::optional<double> maxDischarge;
+    // The depth below the drains the flow went through at this spacing, m: D
+    // as typed, or the equivalent depth d' with its drain radius.
+    double depthBelowDrains = 0;
     // Cycles and ticks run to reach the answer.
     std::int32_t cycles = 0;
     std::int64_t ticks = 0;

@@ -36,6 +36,19 @@ Message checkDayNeverComes(std::string_view checkDayText, std::string_view inter
             {std::string(checkDayText), std::string(intervalText)}};
 }
 
+Message constantDepthNeverDrains()
+{
+    return {QT_TRANSLATE_NOOP("Messages", "Com Deq = D = 0 o lençol nunca drena: não há equilíbrio"), {}};
+}
+
+Message constantDepthNeverSettles()
+{
+    return {QT_TRANSLATE_NOOP("Messages",
+                              "Sem equilíbrio: com Deq = D e o termo único, alfa·TR não passa de ln 1,16 e as cargas "
+                              "crescem a cada ciclo"),
+            {}};
+}
+
 Message largestSpacingMeets()
 {
     return {QT_TRANSLATE_NOOP("Messages", "Mesmo o espaçamento de 100000 m atende ao critério"), {}};

@@ -28,6 +28,12 @@ Message spacingSearchNotConverged(std::int64_t ticks, std::string_view spacingTe
 // "O dia N (3) nunca chega: a irrigação vem antes (TR = 2)".
 Message checkDayNeverComes(std::string_view checkDayText, std::string_view intervalText);
 
+// Irrigation with a mean flow depth that does not follow the heads: the
+// reaction factor is 0 (Deq = D = 0), or the single term keeps the heads
+// growing from cycle to cycle (alpha TR <= ln 1.16).
+Message constantDepthNeverDrains();
+Message constantDepthNeverSettles();
+
 // What the spacing finder says when there is no boundary to find.
 Message largestSpacingMeets();
 Message smallestSpacingFails();

@@ -9,11 +9,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <string>
 
 #include "AnalysisMessages.h"
 #include "ChartError.h"
 #include "InputCheck.h"
 #include "ModelError.h"
+#include "NumberText.h"
 #include "ProfileCurves.h"
 #include "TickSteps.h"
 
@@ -55,6 +58,22 @@ struct CycleHooks {
     }
 };
 
+// Keeps the largest discharge of a cycle. One that does not fit a double
+// leaves the cycle without one: the heads, which the run is for, go on.
+void noteDischarge(CycleHeads &cycle, const TModelState &s, const ModelConventions &conventions)
+{
+    if (cycle.dischargeLost)
+        return;
+    try {
+        const double discharge = drainDischarge(s, conventions);
+        if (!cycle.maxDischarge || discharge > *cycle.maxDischarge)
+            cycle.maxDischarge = discharge;
+    } catch (const ModelError &) {
+        cycle.maxDischarge.reset();
+        cycle.dischargeLost = true;
+    }
+}
+
 bool sameBits(double a, double b)
 {
     // memcmp rather than std::bit_cast, which Emscripten's libc++ lacks.
@@ -68,14 +87,15 @@ bool sameBits(double a, double b)
 // tick of the fall then takes e^(-alpha t) at a later t, no larger, times the
 // same 1.16 h0, and stores 0 again; nothing else of the tick moves but the
 // time. A negative factor would make e^(-alpha t) grow, up to an overflow the
-// tick must still report.
-bool drainedForGood(const TModelState &s)
+// tick must still report. Dumm's series falls with the time as the single
+// term does, so the same holds under it.
+bool drainedForGood(const TModelState &s, const ModelConventions &conventions)
 {
     if (s.ht != 0 || !(s.alpha >= 0))
         return false;
     TModelState next = s;
     try {
-        updateReactionFactor(next);
+        updateReactionFactor(next, conventions);
     } catch (const ModelError &) {
         return false;  // the next tick fails; it runs in full to say so
     }
@@ -96,7 +116,9 @@ TModelState freshRunState(const AnalysisInputs &inputs, bool readSpacing)
     // fixed, a later tick fails on reading or on the ranges only if this one does.
     try {
         readInputsAsFirstTick(inputs.texts, inputs.decimalSeparator, state,
-                              readSpacing ? std::nullopt : std::optional<double>(kSmallestSpacing));
+                              readSpacing ? std::nullopt
+                                          : std::optional<double>(spacingTyped(smallestCentimetresFor(inputs.conventions))),
+                              inputs.conventions);
     } catch (const InputError &failure) {
         throw AnalysisError(AnalysisError::Kind::Input, failure.what(), failure.input());
     } catch (const ModelError &failure) {
@@ -127,8 +149,57 @@ bool skipDrainedTicks(TModelState &s, bool rain, std::int64_t &ticks, std::int64
     return s.t <= quietEnd;
 }
 
-CycleRunResult runCycles(const TModelState &fresh, bool rain, const CycleRunGoal &goal, const AnalysisLimits &limits,
-                         const CancelCheck &cancel)
+std::int64_t smallestCentimetresFor(const ModelConventions &conventions)
+{
+    std::int64_t centimetres = 25;
+    if (!conventions.drainRadius || !(*conventions.drainRadius > 0))
+        return centimetres;
+    // The first spacing at which Moody's second branch is positive, tested
+    // exactly as the tick works it out.
+    const long double radius = *conventions.drainRadius;
+    const long double threshold = std::exp(1.15L) * radius * 100.0L;
+    if (threshold > 1e12L)
+        return std::numeric_limits<std::int64_t>::max();
+    centimetres = std::max<std::int64_t>(centimetres, static_cast<std::int64_t>(threshold) - 1);
+    while (!(std::log(spacingTyped(centimetres) / radius) - 1.15L > 0.0L))
+        ++centimetres;
+    return centimetres;
+}
+
+double spacingTyped(std::int64_t centimetres)
+{
+    std::string text = std::to_string(centimetres / 100);
+    text += '.';
+    const std::int64_t cents = centimetres % 100;
+    text += static_cast<char>('0' + cents / 10);
+    text += static_cast<char>('0' + cents % 10);
+    return storeDouble(parseFloat(text, "."));
+}
+
+std::optional<Message> neverSettles(const TModelState &fresh, bool rain, const ModelConventions &conventions)
+{
+    if (rain || conventions.meanFlowDepth != MeanFlowDepth::DepthOnly)
+        return std::nullopt;
+    TModelState probe = fresh;
+    try {
+        updateReactionFactor(probe, conventions);
+    } catch (const ModelError &) {
+        return std::nullopt;  // the run fails on its first tick, and says why
+    }
+    if (probe.alpha == 0)
+        return constantDepthNeverDrains();
+    if (conventions.decay != HeadDecay::SingleTerm || !(probe.alpha > 0))
+        return std::nullopt;
+    // An interval ends on the first tick whose time has passed TR, within
+    // a tick of it (two, to allow for the time's rounding).
+    const long double share = std::log(kGloverFactor);
+    if (static_cast<long double>(probe.alpha) * (fresh.TR + 2 * kTickDays) <= share)
+        return constantDepthNeverSettles();
+    return std::nullopt;
+}
+
+CycleRunResult runCycles(const TModelState &fresh, bool rain, const ModelConventions &conventions,
+                         const CycleRunGoal &goal, const AnalysisLimits &limits, const CancelCheck &cancel)
 {
     CycleRunResult result;
     std::vector<CycleHeads> &cycles = result.cycles;
@@ -168,17 +239,21 @@ CycleRunResult runCycles(const TModelState &fresh, bool rain, const CycleRunGoal
             // One tick without its curves and texts. The tick re-reads TR's
             // text every time, which rain has overwritten in the state.
             s.TR = fresh.TR;
-            updateReactionFactor(s);
-            const double head = fallingHead(s);
+            updateReactionFactor(s, conventions);
+            const double head = fallingHead(s, conventions);
             profileEdge.checkFits(head);
             s.ht = head;
+            // The discharge at this head belongs to the cycle it ends or
+            // continues; the recharge below begins the next one.
+            if (goal.trackDischarge && !cycles.empty())
+                noteDischarge(cycles.back(), s, conventions);
             hooks.begunThisTick = 0;
             hooks.checkDayThisTick = false;
             hooks.intervalEndedThisTick = false;
             rechargeAndSnapshots(s, rain, !rain, hooks);
             advanceTime(s);
             ++result.ticks;
-            drained = hooks.begunThisTick == 0 && !hooks.intervalEndedThisTick && drainedForGood(s);
+            drained = hooks.begunThisTick == 0 && !hooks.intervalEndedThisTick && drainedForGood(s, conventions);
 
             for (std::size_t k = cycles.size() - static_cast<std::size_t>(hooks.begunThisTick); k < cycles.size(); ++k)
                 cycles[k].h0 = s.h0;
@@ -227,6 +302,8 @@ CycleRunResult runCycles(const TModelState &fresh, bool rain, const CycleRunGoal
                 }
             }
         }
+    } catch (const InputError &failure) {
+        throw AnalysisError(AnalysisError::Kind::Input, failure.what(), failure.input());
     } catch (const ModelError &failure) {
         throw AnalysisError(AnalysisError::Kind::Input, failure.what());
     }

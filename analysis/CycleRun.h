@@ -20,6 +20,10 @@ struct CycleHeads {
     double h0 = 0;                      // h0 after the tick that counted the recharge
     std::optional<double> hCheckDay;    // ht on the tick that drew LF (N)
     std::optional<double> hBefore;      // ht on the tick that fired the next irrigation
+    // The largest drain discharge at the head steps of this cycle's ticks,
+    // mm/day (CycleRunGoal::trackDischarge); empty when one did not fit a double.
+    std::optional<double> maxDischarge;
+    bool dischargeLost = false;
 };
 
 // The state a run starts from: "Ligar" pressed on a window just created, with
@@ -27,6 +31,24 @@ struct CycleHeads {
 // (including the chart's ranges). Throws AnalysisError naming a failing input.
 // With readSpacing false, L's text is not read and the spacing is left to the caller.
 TModelState freshRunState(const AnalysisInputs &inputs, bool readSpacing);
+
+// The smallest spacing a search or a probe may take, in whole centimetres:
+// 25 (0.25 m), or more with the equivalent depth, which has no value at
+// spacings up to e^1.15 r0.
+std::int64_t smallestCentimetresFor(const ModelConventions &conventions);
+
+// The spacing of `centimetres` as its two-decimal text typed in metres reads, m.
+double spacingTyped(std::int64_t centimetres);
+
+// Why the heads of an irrigation run can never settle, if they cannot: with a
+// mean flow depth that does not follow the heads, the reaction factor is the
+// same in every cycle, and each fall keeps at least the share
+// 1.16 e^(-alpha t) (single term) of the head it starts from, so when that
+// share is 1 or more at the end of an interval the heads grow cycle after
+// cycle for ever; a factor of 0 (Deq = D = 0) never drains at all. `fresh`
+// holds the inputs at the spacing in question. Intervals whose end falls
+// within a tick of the limit are left to the caps.
+std::optional<Message> neverSettles(const TModelState &fresh, bool rain, const ModelConventions &conventions);
 
 // runCycles reached the tick cap. Its message is the one for the settled
 // heads; the caller words it for its own question.
@@ -58,6 +80,8 @@ struct CycleRunGoal {
     std::optional<double> stopAbove;
     // Irrigation: stop at the end of the first cycle when it drew no LF (N).
     bool stopWhenCheckDayNeverComes = false;
+    // Work out the drain discharge of every tick, for each cycle's largest.
+    bool trackDischarge = false;
 };
 
 struct CycleRunResult {
@@ -77,7 +101,13 @@ struct CycleRunResult {
 // AnalysisCancelled when told to. Once a fall has drained to 0 for good, its
 // ticks up to the next recharge or snapshot are skipped (skipDrainedTicks):
 // they count as ticks, against the cap too, and give the same heads.
-CycleRunResult runCycles(const TModelState &fresh, bool rain, const CycleRunGoal &goal, const AnalysisLimits &limits,
-                         const CancelCheck &cancel);
+CycleRunResult runCycles(const TModelState &fresh, bool rain, const ModelConventions &conventions,
+                         const CycleRunGoal &goal, const AnalysisLimits &limits, const CancelCheck &cancel);
+// The same under the original model's conventions.
+inline CycleRunResult runCycles(const TModelState &fresh, bool rain, const CycleRunGoal &goal,
+                                const AnalysisLimits &limits, const CancelCheck &cancel)
+{
+    return runCycles(fresh, rain, ModelConventions{}, goal, limits, cancel);
+}
 
 }  // namespace vadorim

@@ -58,9 +58,11 @@ DesignCurvePoint pointAt(const TModelState &fresh, double spacing, double rootZo
         // The first tick's reaction factor at this spacing is the one
         // runCycles works out first, with the same message if it fails; the
         // chart's ranges hold for any spacing above 0.
+        if (const std::optional<Message> why = neverSettles(start, inputs.rain, inputs.conventions))
+            throw AnalysisError(AnalysisError::Kind::NotConverged, *why);
         CycleRunResult run;
         try {
-            run = runCycles(start, inputs.rain, CycleRunGoal{}, limits, cancel);
+            run = runCycles(start, inputs.rain, inputs.conventions, CycleRunGoal{}, limits, cancel);
         } catch (const TickCapReached &cap) {
             if (cap.intervalBeyondCap()) {
                 throw AnalysisError(AnalysisError::Kind::NotConverged,

@@ -15,6 +15,8 @@ inline constexpr long double kGridStep = 0.25L;           // m between two curve
 inline constexpr long double kPiSquared = 9.869604401089358619L;  // numerator factor of alpha
 inline constexpr long double kGloverFactor = 1.16L;       // mid-spacing head per unit of h0
 inline constexpr long double kHalf = 2.0L;                // (h0 + ht) / 2: mean head for Deq
+inline constexpr long double kQuarter = 4.0L;             // (h0 + ht) / 4: half the mean head, as course notes take it
+inline constexpr long double kPi = 3.141592653589793238462643383279502884L;  // drain discharge, equivalent depth
 
 // Unit conversions.
 inline constexpr long double kPercent = 100.0L;           // % -> fraction (porosity mi)

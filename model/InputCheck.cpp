@@ -31,7 +31,7 @@ private:
 }  // namespace
 
 void readInputsAsFirstTick(const InputTexts &texts, std::string_view decimalSeparator, TModelState &s,
-                           std::optional<double> spacing)
+                           std::optional<double> spacing, const ModelConventions &conventions)
 {
     const TextBoxes boxes(texts);
     if (spacing) {
@@ -42,7 +42,7 @@ void readInputsAsFirstTick(const InputTexts &texts, std::string_view decimalSepa
     }
 
     TModelState firstTick = s;
-    updateReactionFactor(firstTick);
+    updateReactionFactor(firstTick, conventions);
 
     // The chart of a window just created: both bottoms at 0 as loaded, the
     // surface at the 0 m of a state no input has reached yet and the spacing

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "FormControls.h"
+#include "ModelConventions.h"
 #include "TModelState.h"
 
 namespace vadorim {
@@ -26,6 +27,6 @@ using InputTexts = std::array<std::string, FormControls::kInputCount>;
 // factor, ChartError for an inverted range. The inputs read before a failure
 // stay in `s`, as they do in the tick.
 void readInputsAsFirstTick(const InputTexts &texts, std::string_view decimalSeparator, TModelState &s,
-                           std::optional<double> spacing = std::nullopt);
+                           std::optional<double> spacing = std::nullopt, const ModelConventions &conventions = {});
 
 }  // namespace vadorim

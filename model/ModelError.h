@@ -35,4 +35,16 @@ inline constexpr const char *kZeroDivideMessage = "Floating point division by ze
 inline constexpr const char *kSpacingTooLargeMessage =
     QT_TRANSLATE_NOOP("Messages", "Espaçamento L acima do máximo de 100000 m");
 
+// The textbook conventions' own refusals, in the same style.
+inline constexpr const char *kDrainRadiusNotPositiveMessage =
+    QT_TRANSLATE_NOOP("Messages", "Raio do dreno r0 deve ser maior que 0");
+inline constexpr const char *kDrainRadiusNotBelowDepthMessage =
+    QT_TRANSLATE_NOOP("Messages", "Raio do dreno r0 deve ser menor que D");
+inline constexpr const char *kNegativeDepthForEquivalentMessage =
+    QT_TRANSLATE_NOOP("Messages", "D não pode ser negativo com a profundidade equivalente");
+inline constexpr const char *kNoEquivalentDepthMessage =
+    QT_TRANSLATE_NOOP("Messages", "Sem profundidade equivalente: L deve ser maior que e^1,15·r0");
+inline constexpr const char *kNegativeDecayTimeMessage =
+    QT_TRANSLATE_NOOP("Messages", "Rebaixamento pela série: alfa·t negativo");
+
 }  // namespace vadorim

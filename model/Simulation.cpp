@@ -117,7 +117,11 @@ TickEvents Simulation::Timer1Timer()
         throw;
     }
     try {
-        updateReactionFactor(s);
+        updateReactionFactor(s, conventions_);
+    } catch (const InputError &failure) {
+        // The equivalent depth names the input it cannot work with.
+        failedInput_ = failure.input();
+        throw;
     } catch (const ModelError &failure) {
         // Only a division with nothing to divide by points at one input.
         const std::string_view message = failure.what();
@@ -135,12 +139,13 @@ TickEvents Simulation::Timer1Timer()
     // The time shown is the time at the start of this tick.
     controls_.setTimeText(formatFloat(s.t, decimalSeparator_).view());
 
-    const double head = fallingHead(s);
+    const double head = fallingHead(s, conventions_);
     // Every curve of this tick is drawn from this head. One that cannot be
     // drawn fails the tick here, before the time, the count or a curve moves
     // on, rather than half-way through drawing.
     checkProfileFits(head, s.L, s.StepCount);
     s.ht = head;
+    headStep_ = s;
 
     moveDrainMarkers(series(kDrainSeries), s.L);
 

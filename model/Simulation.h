@@ -34,6 +34,9 @@ public:
     void setDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
     const std::string &decimalSeparator() const { return decimalSeparator_; }
 
+    // The textbook conventions the tick computes with, from the next tick on.
+    void setConventions(const ModelConventions &conventions) { conventions_ = conventions; }
+    const ModelConventions &conventions() const { return conventions_; }
 
     const TModelState &state() const { return state_; }
     TModelState &state() { return state_; }
@@ -62,6 +65,9 @@ public:
     // spacing...); none after a tick that went through, or when no single
     // input can be named.
     const std::optional<FormControls::Input> &failedInput() const { return failedInput_; }
+    // The drain discharge at the head the last tick that went through worked
+    // out, before its recharge, in mm/day (see drainDischarge).
+    double tickDischarge() const { return drainDischarge(headStep_, conventions_); }
 
 private:
     struct TickHooks;
@@ -76,6 +82,9 @@ private:
     TickEvents lastTickEvents_;
     std::optional<FormControls::Input> failedInput_;
     InputMemo inputMemo_;
+    ModelConventions conventions_;
+    // The state as the last tick's head step left it, before the recharges.
+    TModelState headStep_;
 };
 
 // Days since the run started at which tick number `tick` (counted from 1)

@@ -5,6 +5,7 @@
 #include "ModelError.h"
 #include "NumberText.h"
 #include "TChart.h"
+#include "EquivalentDepth.h"
 
 #include <span>
 
@@ -136,6 +137,46 @@ std::optional<Input> inputBehindReactionFactor(const TModelState &s)
 void setAxisRanges(TChart &chart, const TModelState &s)
 {
     setCrossSectionRanges(chart.LeftAxis, chart.BottomAxis, s);
+}
+
+}  // namespace vadorim
+
+namespace vadorim {
+
+long double equivalentDepthBelowDrains(const TModelState &s, double drainRadius)
+{
+    if (!(drainRadius > 0))
+        throw ModelError(kDrainRadiusNotPositiveMessage);
+    if (s.D < 0)
+        throw InputError(Input::D, kNegativeDepthForEquivalentMessage);
+    if (s.D > 0 && drainRadius >= s.D)
+        throw InputError(Input::D, kDrainRadiusNotBelowDepthMessage);
+    if (!(s.L > 0))
+        return s.D;
+    const std::optional<long double> depth = moodyEquivalentDepth(s.D, s.L, drainRadius);
+    if (!depth)
+        throw InputError(Input::L, kNoEquivalentDepthMessage);
+    return *depth;
+}
+
+double seriesFallingHead(const TModelState &s)
+{
+    const long double tau = static_cast<long double>(s.alpha) * s.t;
+    if (tau < 0)
+        throw ModelError(kNegativeDecayTimeMessage);
+    return storeDouble(dummHeadRatio(tau) * s.h0);
+}
+
+double drainDischarge(const TModelState &s, const ModelConventions &conventions)
+{
+    // Both drains' inflow per metre of drain, over the spacing it drains, in mm.
+    const long double perHead = 2.0L * kPi * s.K * s.Deq * kMillimetresPerMetre;
+    if (conventions.decay == HeadDecay::SingleTerm)
+        return storeDouble(checkedQuotient(perHead * s.ht, static_cast<long double>(s.L) * s.L));
+    const long double tau = static_cast<long double>(s.alpha) * s.t;
+    if (tau < 0)
+        throw ModelError(kNegativeDecayTimeMessage);
+    return storeDouble(checkedQuotient(perHead * s.h0 * dummDischargeSum(tau), static_cast<long double>(s.L) * s.L));
 }
 
 }  // namespace vadorim

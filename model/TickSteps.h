@@ -17,7 +17,9 @@
 
 #include "Constants.h"
 #include "FloatChecks.h"
+#include "DummSeries.h"
 #include "FormControls.h"
+#include "ModelConventions.h"
 #include "TModelState.h"
 
 class TChart;
@@ -103,11 +105,42 @@ void setAxisRanges(TChart &chart, const TModelState &s);
 // are, or neither).
 std::optional<FormControls::Input> inputBehindAxisRanges(const TModelState &s);
 
-// Glover–Dumm reaction factor from the mean head of the previous tick:
-// Deq = (h0 + ht)/2 + D [m], alpha = pi^2 K Deq / (mi/100 L^2) [1/day].
-inline void updateReactionFactor(TModelState &s)
+// The depth below the drains the flow runs through, m: D as read, or Moody's
+// equivalent depth d' at this spacing for the conventions' drain radius.
+// Throws InputError (D, or L when no d' exists at this spacing) or ModelError
+// (a radius not above 0). With a spacing not above 0 it is D: the tick fails
+// on that spacing a step later, as it always has.
+long double equivalentDepthBelowDrains(const TModelState &s, double drainRadius);
+inline long double depthBelowDrains(const TModelState &s, const ModelConventions &conventions)
 {
-    s.Deq = storeDouble((static_cast<long double>(s.h0) + s.ht) / kHalf + s.D);
+    if (!conventions.drainRadius)
+        return s.D;
+    return equivalentDepthBelowDrains(s, *conventions.drainRadius);
+}
+
+// The part of the mean flow depth that the heads add to the depth below the drains, m.
+inline long double meanFlowHead(const TModelState &s, MeanFlowDepth rule)
+{
+    switch (rule) {
+    case MeanFlowDepth::HalfMeanHead:
+        return (static_cast<long double>(s.h0) + s.ht) / kHalf;
+    case MeanFlowDepth::QuarterMeanHead:
+        return (static_cast<long double>(s.h0) + s.ht) / kQuarter;
+    case MeanFlowDepth::HalfStartHead:
+        return static_cast<long double>(s.h0) / kHalf;
+    case MeanFlowDepth::DepthOnly:
+        break;
+    }
+    return 0.0L;
+}
+
+// Glover–Dumm reaction factor from the heads of the previous tick:
+// Deq = (h0 + ht)/2 + D [m] in the original model (other conventions take
+// another share of the heads, or the equivalent depth for D),
+// alpha = pi^2 K Deq / (mi/100 L^2) [1/day].
+inline void updateReactionFactor(TModelState &s, const ModelConventions &conventions = {})
+{
+    s.Deq = storeDouble(meanFlowHead(s, conventions.meanFlowDepth) + depthBelowDrains(s, conventions));
     s.alpha = storeDouble(checkedQuotient(kPiSquared * s.K * s.Deq, s.mi / kPercent * s.L * s.L));
 }
 
@@ -117,12 +150,27 @@ inline void updateReactionFactor(TModelState &s)
 // asked about.
 std::optional<FormControls::Input> inputBehindReactionFactor(const TModelState &s);
 
-// Mid-spacing head after t days of fall: e^(-alpha t) 1.16 h0 [m]. The caller
-// stores it in ht once it knows the head can be drawn.
+// Mid-spacing head after t days of fall: e^(-alpha t) 1.16 h0 [m] in the
+// original model, or Dumm's series times h0. The caller stores it in ht once
+// it knows the head can be drawn. The series refuses alpha t below 0, where
+// it has no meaning (the single term grows until it overflows).
 inline double fallingHead(const TModelState &s)
 {
     return storeDouble(checkedExp(-static_cast<long double>(s.alpha) * s.t) * (kGloverFactor * s.h0));
 }
+double seriesFallingHead(const TModelState &s);
+inline double fallingHead(const TModelState &s, const ModelConventions &conventions)
+{
+    if (conventions.decay == HeadDecay::SingleTerm)
+        return fallingHead(s);
+    return seriesFallingHead(s);
+}
+
+// The flow into both drains per unit of field area at the head the tick has
+// just stored in ht, mm/day, from the flux of the decay curve at the drains:
+// 2 pi K Deq ht / L^2 with the single term; with Dumm's series,
+// (2 pi K Deq h0 / L^2) (192/pi^5) sum (k^2 pi^2 - 8)/k^4 e^(-k^2 alpha t).
+double drainDischarge(const TModelState &s, const ModelConventions &conventions);
 
 // Height one recharge lifts the water table: R / (mi / 100) / 1000, in metres.
 inline long double rechargeRise(const TModelState &s)

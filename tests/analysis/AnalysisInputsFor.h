@@ -32,6 +32,7 @@ struct ShownCycle {
 inline std::vector<ShownCycle> shownCycles(const AnalysisInputs &inputs, std::int64_t ticks)
 {
     SimulationRig rig(inputs.decimalSeparator);
+    rig.simulation.setConventions(inputs.conventions);
     for (std::size_t k = 0; k < inputs.texts.size(); ++k)
         rig.type(static_cast<FormControls::Input>(k), inputs.texts[k]);
     if (inputs.rain)
