@@ -28,6 +28,9 @@ struct AnalysisInputs {
     bool rain = false;
     std::string decimalSeparator = ",";
     ModelConventions conventions;
+    // Also asked: Hooghoudt's steady-state spacing, and the drain discharge
+    // shown beside the transient answer. Off, the answer is the original's alone.
+    bool withSteadyState = false;
 
     bool operator==(const AnalysisInputs &) const = default;
 };

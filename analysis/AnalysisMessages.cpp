@@ -54,6 +54,11 @@ Message largestSpacingMeets()
     return {QT_TRANSLATE_NOOP("Messages", "Mesmo o espaçamento de 100000 m atende ao critério"), {}};
 }
 
+Message smallestSteadySpacingFails()
+{
+    return {QT_TRANSLATE_NOOP("Messages", "Em regime permanente, nem o menor espaçamento mantém o lençol nas raízes"), {}};
+}
+
 Message smallestSpacingFails()
 {
     return {QT_TRANSLATE_NOOP("Messages", "Nem o espaçamento de 0,25 m atende ao critério"), {}};

@@ -37,6 +37,8 @@ Message constantDepthNeverSettles();
 // What the spacing finder says when there is no boundary to find.
 Message largestSpacingMeets();
 Message smallestSpacingFails();
+// Hooghoudt's spacing: not even the smallest spacing searched holds the steady head at the roots.
+Message smallestSteadySpacingFails();
 
 // The same, as the source language reads them.
 inline std::string notConvergedInCyclesMessage(std::int32_t cycles) { return notConvergedInCycles(cycles).filled(); }

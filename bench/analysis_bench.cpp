@@ -51,6 +51,36 @@ void BM_LargestSpacing(benchmark::State &state)
 }
 BENCHMARK(BM_LargestSpacing)->Unit(benchmark::kMillisecond);
 
+// The settled heads and the largest spacing under a textbook's conventions:
+// 0 the original model; 1 Dumm's series; 2 the equivalent depth (r0 0.1 m),
+// worked out at every spacing the finder tries (target: at most twice the
+// original's); 3 both.
+vadorim::AnalysisInputs withConventions(std::int64_t which)
+{
+    vadorim::AnalysisInputs inputs = defaultInputs();
+    if (which & 1)
+        inputs.conventions.decay = vadorim::HeadDecay::DummSeries;
+    if (which & 2)
+        inputs.conventions.drainRadius = 0.1;
+    return inputs;
+}
+
+void BM_EquilibriumConvention(benchmark::State &state)
+{
+    const vadorim::AnalysisInputs inputs = withConventions(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vadorim::findEquilibrium(inputs).h0);
+}
+BENCHMARK(BM_EquilibriumConvention)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+void BM_LargestSpacingConvention(benchmark::State &state)
+{
+    const vadorim::AnalysisInputs inputs = withConventions(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vadorim::findLargestSpacing(inputs).spacing);
+}
+BENCHMARK(BM_LargestSpacingConvention)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
 // What the window's design curve and `vadorim-sim --curva 5:100:100` ask.
 // Reports how many spacings meet the criterion.
 void BM_DesignCurve(benchmark::State &state)

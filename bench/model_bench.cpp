@@ -72,6 +72,21 @@ void BM_Tick(benchmark::State &state)
 }
 BENCHMARK(BM_Tick)->Arg(38)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN);
 
+// The tick at the defaults with each decay curve: 0 the single term, 1 Dumm's
+// series (target: at most twice the single term).
+void BM_TickDecay(benchmark::State &state)
+{
+    Rig rig("38");
+    vadorim::ModelConventions conventions;
+    conventions.decay = state.range(0) == 0 ? vadorim::HeadDecay::SingleTerm : vadorim::HeadDecay::DummSeries;
+    rig.simulation.setConventions(conventions);
+    for (auto _ : state) {
+        rig.simulation.Timer1Timer();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_TickDecay)->Arg(0)->Arg(1);
+
 // A timer event at "Velocidade" 100x: a hundred ticks, then the chart read
 // once, as the repaint that follows reads it (every series, every point).
 void BM_HundredTickBatch(benchmark::State &state)

@@ -62,6 +62,15 @@ double runDayOfTick(std::int64_t tick)
     return storeDouble(static_cast<long double>(tick - 1) * kTickDays);
 }
 
+std::optional<double> Simulation::tickDischarge() const
+{
+    try {
+        return drainDischarge(headStep_, conventions_);
+    } catch (const ModelError &) {
+        return std::nullopt;
+    }
+}
+
 void Simulation::FormCreate()
 {
     runTicks_ = 0;

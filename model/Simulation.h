@@ -66,8 +66,9 @@ public:
     // input can be named.
     const std::optional<FormControls::Input> &failedInput() const { return failedInput_; }
     // The drain discharge at the head the last tick that went through worked
-    // out, before its recharge, in mm/day (see drainDischarge).
-    double tickDischarge() const { return drainDischarge(headStep_, conventions_); }
+    // out, before its recharge, in mm/day (see drainDischarge); none when it
+    // does not fit a double.
+    std::optional<double> tickDischarge() const;
 
 private:
     struct TickHooks;

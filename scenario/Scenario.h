@@ -7,6 +7,7 @@
 #include <string>
 
 #include "FormControls.h"
+#include "ModelConventions.h"
 
 namespace vadorim {
 
@@ -14,6 +15,8 @@ struct Scenario {
     // In FormControls::Input order (L, K, R, mi, TR, D, P, N), in UTF-8.
     std::array<std::string, FormControls::kInputCount> inputs;
     bool rain = false;  // "Chuva" checked; otherwise "Irrigação"
+    // The model's conventions; a file that names none holds the original's.
+    ModelConventions conventions;
 
     std::string &input(FormControls::Input which) { return inputs[static_cast<std::size_t>(which)]; }
     const std::string &input(FormControls::Input which) const { return inputs[static_cast<std::size_t>(which)]; }

@@ -31,6 +31,10 @@ constexpr const char *kModeKey = "modo";
 constexpr const char *kInputsKey = "entradas";
 constexpr const char *kIrrigationMode = "irrigacao";
 constexpr const char *kRainMode = "chuva";
+constexpr const char *kConventionsKey = "convencoes";
+constexpr const char *kMeanFlowDepthKey = "profundidade_media";
+constexpr const char *kDrainRadiusKey = "raio_dreno";
+constexpr const char *kDecayKey = "rebaixamento";
 
 // Every whole number up to 2^53 is a double of its own; past it, a version
 // could not be told from its neighbours.
@@ -148,6 +152,59 @@ void readInputs(const Json &root, const std::string &path, Scenario &scenario)
     }
 }
 
+// A convention named by one of its keys: the name as a string, one of `names`.
+template <typename Names>
+auto readNamed(const Json &conventions, const char *key, const Names &names, const std::string &path)
+    -> std::optional<decltype(names[0].value)>
+{
+    const auto value = conventions.find(key);
+    if (value == conventions.end())
+        return std::nullopt;
+    if (value->is_string()) {
+        for (const auto &row : names) {
+            if (value->template get_ref<const std::string &>() == row.key)
+                return row.value;
+        }
+    }
+    std::string known;
+    for (const auto &row : names)
+        known += (known.empty() ? "" : ", ") + inQuotes(row.key);
+    throw ScenarioError(Problem::WrongType, path,
+                        detail(QT_TRANSLATE_NOOP("Messages", "o campo %1 deve ser um destes: %2"),
+                               {inQuotes(key), known}));
+}
+
+void readConventions(const Json &root, const std::string &path, Scenario &scenario)
+{
+    const auto value = root.find(kConventionsKey);
+    if (value == root.end())
+        return;
+    if (!value->is_object())
+        throw ScenarioError(Problem::WrongType, path,
+                            detail(QT_TRANSLATE_NOOP("Messages", "o campo %1 deve ser um objeto com as convenções do modelo"),
+                                   {inQuotes(kConventionsKey)}));
+    for (const auto &[key, field] : value->items()) {
+        if (key != kMeanFlowDepthKey && key != kDrainRadiusKey && key != kDecayKey)
+            throw ScenarioError(Problem::WrongType, path,
+                                detail(QT_TRANSLATE_NOOP("Messages", "%1 não é uma convenção (use %2, %3 ou %4)"),
+                                       {inQuotes(shortened(key)), inQuotes(kMeanFlowDepthKey),
+                                        inQuotes(kDrainRadiusKey), inQuotes(kDecayKey)}));
+    }
+    ModelConventions &conventions = scenario.conventions;
+    if (const auto rule = readNamed(*value, kMeanFlowDepthKey, kMeanFlowDepthNames, path))
+        conventions.meanFlowDepth = *rule;
+    if (const auto decay = readNamed(*value, kDecayKey, kHeadDecayNames, path))
+        conventions.decay = *decay;
+    if (const auto radius = value->find(kDrainRadiusKey); radius != value->end()) {
+        const double metres = radius->is_number() ? radius->get<double>() : 0;
+        if (!radius->is_number() || !(metres > 0) || !std::isfinite(metres))
+            throw ScenarioError(Problem::WrongType, path,
+                                detail(QT_TRANSLATE_NOOP("Messages", "o campo %1 deve ser um número maior que 0 (metros)"),
+                                       {inQuotes(kDrainRadiusKey)}));
+        conventions.drainRadius = metres;
+    }
+}
+
 }  // namespace
 
 Scenario parseScenario(std::string_view bytes, const std::string &path)
@@ -183,6 +240,7 @@ Scenario parseScenario(std::string_view bytes, const std::string &path)
     Scenario scenario;
     scenario.rain = readRain(root, path);
     readInputs(root, path, scenario);
+    readConventions(root, path, scenario);
     return scenario;
 }
 
@@ -209,6 +267,19 @@ std::string scenarioJson(const Scenario &scenario)
     root[kVersionKey] = kScenarioVersion;
     root[kModeKey] = scenario.rain ? kRainMode : kIrrigationMode;
     root[kInputsKey] = std::move(inputs);
+    // Only what is not the original model's, so a file of the original
+    // model is written as it always was.
+    const ModelConventions &conventions = scenario.conventions;
+    if (!conventions.isOriginal()) {
+        Json chosen = Json::object();
+        if (conventions.meanFlowDepth != MeanFlowDepth::HalfMeanHead)
+            chosen[kMeanFlowDepthKey] = std::string(nameOf(conventions.meanFlowDepth).key);
+        if (conventions.drainRadius)
+            chosen[kDrainRadiusKey] = *conventions.drainRadius;
+        if (conventions.decay != HeadDecay::SingleTerm)
+            chosen[kDecayKey] = std::string(nameOf(conventions.decay).key);
+        root[kConventionsKey] = std::move(chosen);
+    }
     return root.dump(4) + "\n";
 }
 

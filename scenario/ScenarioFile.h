@@ -3,6 +3,9 @@
 // exactly as typed and the mode, as in
 //   {"versao": 1, "modo": "irrigacao",
 //    "entradas": {"L": "38", "K": "0,5", "R": "10", "mi": "5", "TR": "7", "D": "1", "P": "1", "N": "3"}}
+// and, only when one is not the original model's, the conventions, each key
+// optional:
+//   "convencoes": {"profundidade_media": "soma-4", "raio_dreno": 0.1, "rebaixamento": "serie"}
 // Reading checks everything before it hands a scenario back; every fault is a
 // ScenarioError naming the file and the problem.
 #pragma once

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Analysis.h"
+#include "SteadySpacing.h"
 
 namespace vadorim {
 
@@ -19,6 +20,9 @@ struct AnalysisReport {
     std::optional<AnalysisError> equilibriumFailure;  // when there is no equilibrium
     std::optional<SpacingLimit> spacing;
     std::optional<AnalysisError> spacingFailure;      // when there is no spacing answer
+    // Hooghoudt's spacing, when the inputs ask for it (withSteadyState).
+    std::optional<SteadySpacing> steady;
+    std::optional<AnalysisError> steadyFailure;
     bool cancelled = false;                           // abandoned: inputs changed meanwhile
 };
 

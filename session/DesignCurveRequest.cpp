@@ -14,6 +14,8 @@ constexpr auto kSpacing = static_cast<std::size_t>(FormControls::Input::L);
 AnalysisInputs withoutSpacing(AnalysisInputs inputs)
 {
     inputs.texts[kSpacing].clear();
+    // The curve answers the transient question alone.
+    inputs.withSteadyState = false;
     return inputs;
 }
 

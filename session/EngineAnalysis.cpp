@@ -19,6 +19,13 @@ AnalysisReport analyseWithEngine(const AnalysisInputs &inputs, const CancelCheck
     } catch (const AnalysisError &failure) {
         report.spacingFailure = failure;
     }
+    if (inputs.withSteadyState) {
+        try {
+            report.steady = findSteadySpacing(inputs);
+        } catch (const AnalysisError &failure) {
+            report.steadyFailure = failure;
+        }
+    }
     return report;
 }
 

@@ -9,6 +9,7 @@
 #include "DoubleChars.h"
 #include "FormControls.h"
 #include "Message.h"
+#include "TextbookWords.h"
 #include "Utf8Text.h"
 
 namespace vadorim {
@@ -143,6 +144,8 @@ public:
         return fillMessage((*this)(kMessagesContext, message.text.c_str()), message.values);
     }
 
+    const Translator &translator() const { return translate_; }
+
 private:
     const Translator &translate_;
 };
@@ -275,6 +278,13 @@ std::string answerLine(const Wording &words, const std::optional<AnalysisReport>
                               {std::string(kNone)});
     }
     parts.push_back(spacing);
+    if (report->inputs.withSteadyState) {
+        if (report->steady)
+            parts.push_back(steadySpacingLine(*report->steady, separator, words.translator()));
+        else if (report->steadyFailure)
+            parts.push_back(shownFailure(words, *report->steadyFailure));
+        parts.push_back(dischargeLine(found.maxDischarge, separator, words.translator()));
+    }
     if (found.waterlogged)
         parts.push_back(words(kPanel, QT_TRANSLATE_NOOP("EquilibriumPanel", "encharcamento: o lençol atinge a superfície")));
     if (!found.hCheckDay) {
@@ -422,8 +432,13 @@ std::string panelFigureText(double value, int decimals, std::string_view decimal
 std::vector<std::string> handoutCaptionLines(const CaptionFacts &facts, const Translator &translate)
 {
     const Wording words(translate);
-    return {inputsLine(words, facts.inputs), modeLine(words, facts.inputs.rain), answerLine(words, facts.report),
-            madeLine(words, facts.version, facts.date)};
+    std::vector<std::string> lines{inputsLine(words, facts.inputs), modeLine(words, facts.inputs.rain)};
+    if (const std::optional<std::string> model =
+            modelLine(facts.inputs.conventions, facts.inputs.decimalSeparator, translate))
+        lines.push_back(*model);
+    lines.push_back(answerLine(words, facts.report));
+    lines.push_back(madeLine(words, facts.version, facts.date));
+    return lines;
 }
 
 }  // namespace vadorim

@@ -37,7 +37,8 @@ struct CaptionFacts {
     std::string version;
 };
 
-// The caption's lines, top to bottom: the inputs, the mode, the panel's
+// The caption's lines, top to bottom: the inputs, the mode, the model when one of
+// its conventions is not the original's, the panel's
 // answer (or that it is still being computed, or why there is none), and the
 // version with the date, the date written in the translated form of
 // "dd/MM/yyyy" (see writtenDate). A typed text longer than kLongestShownText

@@ -12,6 +12,7 @@
 #include "CsvOutput.h"
 #include "DefaultInputs.h"
 #include "SimOptions.h"
+#include "SteadySpacing.h"
 #include "Wording.h"
 
 namespace vadorim {
@@ -31,6 +32,7 @@ AnalysisInputs analysisInputsOf(const SimOptions &options, const std::string &de
     AnalysisInputs inputs;
     inputs.rain = options.rain;
     inputs.decimalSeparator = decimalSeparator;
+    inputs.conventions = options.conventions;
     for (std::size_t k = 0; k < inputs.texts.size(); ++k) {
         const auto input = static_cast<FormControls::Input>(k);
         inputs.texts[k] = options.inputs[k] ? *options.inputs[k] : defaultInputText(input, decimalSeparator);
@@ -67,6 +69,19 @@ bool writeAnalysisReport(CsvOutput &out, std::FILE *notes, const SimOptions &opt
     out.plain("encharca");
     out.plain(settled.waterlogged ? "sim" : "nao");
     out.endRecord();
+    writeConventionRows(out, inputs.conventions);
+    std::optional<SteadySpacing> steady;
+    std::optional<Message> steadyFailure;
+    if (options.steadySpacing) {
+        try {
+            steady = findSteadySpacing(inputs);
+        } catch (const AnalysisError &failure) {
+            steadyFailure = failure.message();
+        }
+        writeSteadySpacingRows(out, steady);
+    }
+    if (options.discharge)
+        writeDischargeRow(out, settled);
     out.flush();
 
     if (!settled.hCheckDay && !inputs.rain) {
@@ -77,8 +92,14 @@ bool writeAnalysisReport(CsvOutput &out, std::FILE *notes, const SimOptions &opt
         note(notes, largestSpacingMeets());
     if (limit && limit->outcome == SpacingLimit::Outcome::SmallestFails)
         note(notes, smallestSpacingFails());
-    if (limitFailure) {
-        note(notes, *limitFailure);
+    if (steady && steady->why)
+        note(notes, *steady->why);
+    if (steady && steady->outcome == SteadySpacing::Outcome::LargestMeets)
+        note(notes, largestSpacingMeets());
+    if (steady && steady->outcome == SteadySpacing::Outcome::SmallestFails)
+        note(notes, smallestSteadySpacingFails());
+    if (limitFailure || steadyFailure) {
+        note(notes, limitFailure ? *limitFailure : *steadyFailure);
         return false;
     }
     return true;

@@ -5,6 +5,8 @@
 #include "SimOptions.h"
 
 #include "InputTable.h"
+#include "ModelError.h"
+#include "TickSteps.h"
 #include "Language.h"
 #include "ScenarioFile.h"
 #include "Wording.h"
@@ -39,7 +41,8 @@ std::string quoted(std::string_view text)
 bool takesValue(std::string_view name)
 {
     for (std::string_view known : {"--mode", "--ticks", "--every", "--at", "--decimal-separator", "--chart-out",
-                                   "--formato", "--cenario", "--lang", "--curva"}) {
+                                   "--formato", "--cenario", "--lang", "--curva", "--profundidade-media",
+                                   "--raio-dreno", "--rebaixamento"}) {
         if (name == known)
             return true;
     }
@@ -117,6 +120,8 @@ void loadScenario(SimOptions &options, std::string_view path, std::string_view e
     for (std::size_t k = 0; k < scenario.inputs.size(); ++k)
         options.inputs[k] = std::move(scenario.inputs[k]);
     options.rain = scenario.rain;
+    options.conventions = scenario.conventions;
+    options.drainRadius.reset();
     options.scenario = std::string(path);
 }
 
@@ -135,6 +140,23 @@ CurveOption parseCurve(std::string_view text)
 }
 
 }  // namespace
+
+ModelConventions conventionsOf(const SimOptions &options, const std::string &decimalSeparator)
+{
+    ModelConventions conventions = options.conventions;
+    if (options.drainRadius) {
+        double radius = 0;
+        try {
+            radius = readInputText(*options.drainRadius, decimalSeparator);
+        } catch (const ModelError &) {
+            refuse(QT_TRANSLATE_NOOP("vadorim-sim", "--raio-dreno: %1 não é um número"), {quoted(*options.drainRadius)});
+        }
+        if (!(radius > 0))
+            refuse(QT_TRANSLATE_NOOP("vadorim-sim", "--raio-dreno: %1 deve ser maior que 0"), {quoted(*options.drainRadius)});
+        conventions.drainRadius = radius;
+    }
+    return conventions;
+}
 
 Language languageNamed(std::string_view code)
 {
@@ -180,6 +202,14 @@ SimOptions parseOptions(std::span<const char *const> args)
             options.analysis = true;
             continue;
         }
+        if (arg == "--hooghoudt") {
+            options.steadySpacing = true;
+            continue;
+        }
+        if (arg == "--descarga") {
+            options.discharge = true;
+            continue;
+        }
         if (!arg.starts_with("--"))
             refuse(QT_TRANSLATE_NOOP("vadorim-sim", "argumento inesperado %1"), {quoted(arg)});
 
@@ -200,7 +230,9 @@ SimOptions parseOptions(std::span<const char *const> args)
             value = args[++k];
         }
 
-        if ((inputNamed(name.substr(2)) || name == "--mode") && firstInputOption.empty())
+        const bool conventionOption =
+            name == "--profundidade-media" || name == "--rebaixamento" || name == "--raio-dreno";
+        if ((inputNamed(name.substr(2)) || name == "--mode" || conventionOption) && firstInputOption.empty())
             firstInputOption = name;
         if (const auto input = inputNamed(name.substr(2))) {
             options.inputs[static_cast<std::size_t>(*input)] = std::string(value);
@@ -240,6 +272,22 @@ SimOptions parseOptions(std::span<const char *const> args)
             options.language = languageNamed(value);
         } else if (name == "--curva") {
             options.curve = parseCurve(value);
+        } else if (name == "--profundidade-media") {
+            const auto rule = meanFlowDepthNamed(value);
+            if (!rule)
+                refuse(QT_TRANSLATE_NOOP("vadorim-sim",
+                                         "--profundidade-media: %1 não é uma convenção (use soma-2, soma-4, h0-2 ou zero)"),
+                       {quoted(value)});
+            options.conventions.meanFlowDepth = *rule;
+        } else if (name == "--rebaixamento") {
+            const auto decay = headDecayNamed(value);
+            if (!decay)
+                refuse(QT_TRANSLATE_NOOP("vadorim-sim", "--rebaixamento: %1 não é uma convenção (use termo ou serie)"),
+                       {quoted(value)});
+            options.conventions.decay = *decay;
+        } else if (name == "--raio-dreno") {
+            options.drainRadius = std::string(value);
+            options.conventions.drainRadius.reset();
         }
     }
 

@@ -14,6 +14,7 @@
 #include "CsvDialect.h"
 #include "FormControls.h"
 #include "Language.h"
+#include "ModelConventions.h"
 
 namespace vadorim {
 
@@ -76,7 +77,19 @@ struct SimOptions {
     std::optional<CurveOption> curve;
     // --lang pt|en: the language of the help and of the messages; the rows stay as they are.
     std::optional<Language> language;
+    // --profundidade-media and --rebaixamento, and --raio-dreno's text, read
+    // with the decimal separator in use (conventionsOf). From --cenario too.
+    ModelConventions conventions;
+    std::optional<std::string> drainRadius;
+    // --hooghoudt: --analise adds the steady-state spacing. --descarga: the
+    // tick rows add the drain discharge, and --analise its largest.
+    bool steadySpacing = false;
+    bool discharge = false;
 };
+
+// The conventions asked for, with --raio-dreno read with `decimalSeparator`:
+// an OptionError when its text is not a number above 0.
+ModelConventions conventionsOf(const SimOptions &options, const std::string &decimalSeparator);
 
 // Reads the arguments that follow the program name. Its messages are in the
 // language in use, so the language is chosen first, with languageOption.

@@ -18,6 +18,7 @@ SimRun::SimRun(const SimOptions &options, const std::string &decimalSeparator)
         const auto input = static_cast<FormControls::Input>(k);
         session_.setInputText(input, defaultInputText(input, decimalSeparator));
     }
+    session_.simulation().setConventions(options.conventions);
     session_.formCreate();
     // The user types and picks the mode in the opened window, then presses "Ligar".
     for (std::size_t k = 0; k < options.inputs.size(); ++k) {
@@ -46,7 +47,7 @@ std::optional<TickFailure> SimRun::run(CsvOutput &rows)
     auto nextAction = options_.actions.begin();
     const Simulation &simulation = session_.simulation();
 
-    writeTickHeader(rows);
+    writeTickHeader(rows, options_.discharge);
     for (std::int64_t tick = 1; tick <= options_.ticks; ++tick) {
         for (; nextAction != options_.actions.end() && nextAction->tick == tick; ++nextAction)
             apply(*nextAction);
@@ -58,7 +59,8 @@ std::optional<TickFailure> SimRun::run(CsvOutput &rows)
         if (tick % options_.every == 0 || tick == options_.ticks) {
             const TickEvents &events = simulation.lastTickEvents();
             const TickSnapshots snapshots{events.drewIntervalSnapshot, events.drewCheckDaySnapshot};
-            writeTickRow(rows, tick, {shown_.time, shown_.count, shown_.irrigationControls}, simulation, snapshots);
+            writeTickRow(rows, tick, {shown_.time, shown_.count, shown_.irrigationControls}, simulation, snapshots,
+                         options_.discharge);
         }
     }
     return std::nullopt;

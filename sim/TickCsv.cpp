@@ -8,16 +8,18 @@
 
 namespace vadorim {
 
-void writeTickHeader(CsvOutput &out)
+void writeTickHeader(CsvOutput &out, bool discharge)
 {
     for (const char *column : {"tick", "tempo", "irrigacoes", "t", "h0", "ht", "alpha", "Deq", "StepCount",
                                "NPending", "controles_visiveis", "lf_tr", "lf_n", "dias"})
         out.plain(column);
+    if (discharge)
+        out.plain("q_mm_dia");
     out.endRecord();
 }
 
 void writeTickRow(CsvOutput &out, std::int64_t tick, const ShownOutputs &shown, const Simulation &simulation,
-                  TickSnapshots snapshots)
+                  TickSnapshots snapshots, bool discharge)
 {
     const TModelState &state = simulation.state();
     out.integer(tick);
@@ -35,6 +37,12 @@ void writeTickRow(CsvOutput &out, std::int64_t tick, const ShownOutputs &shown, 
     out.integer(snapshots.checkDayDrawn ? 1 : 0);
     // The day the tick computed its head at, counted across irrigations.
     out.number(runDayOfTick(simulation.runTicks()));
+    if (discharge) {
+        if (const std::optional<double> q = simulation.tickDischarge())
+            out.number(*q);
+        else
+            out.plain("");
+    }
     out.endRecord();
 }
 

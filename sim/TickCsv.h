@@ -26,9 +26,11 @@ struct TickSnapshots {
     bool checkDayDrawn = false;  // LF (N)
 };
 
-void writeTickHeader(CsvOutput &out);
+// With `discharge`, a last column q_mm_dia: the drain discharge at the tick's
+// head, mm/day (Simulation::tickDischarge).
+void writeTickHeader(CsvOutput &out, bool discharge = false);
 // `simulation` has just run tick `tick`, and the window shows `shown`.
 void writeTickRow(CsvOutput &out, std::int64_t tick, const ShownOutputs &shown, const Simulation &simulation,
-                  TickSnapshots snapshots);
+                  TickSnapshots snapshots, bool discharge = false);
 
 }  // namespace vadorim

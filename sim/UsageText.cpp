@@ -33,6 +33,18 @@ Cenário:
                            arquivo, e antes dele são recusadas. Um só cenário.
                            Com - no lugar do arquivo, lê a entrada padrão.
 
+Convenções do modelo (padrão: as do modelo original; veja o guia):
+  --profundidade-media soma-2|soma-4|h0-2|zero
+                           a profundidade média do fluxo Deq: D + (h0 + ht)/2
+                           (soma-2, o padrão), D + (h0 + ht)/4, D + h0/2 ou D
+  --raio-dreno R0          troca D pela profundidade equivalente d' (Moody)
+                           para drenos de raio R0, m, com o separador decimal
+                           das entradas
+  --rebaixamento termo|serie
+                           a queda da carga: 1,16·e^(−αt) (termo, o padrão) ou
+                           a série completa de Dumm, que começa em h0
+  Dadas antes de --cenario são recusadas; o cenário traz as suas.
+
 Execução:
   --mode irrigacao|chuva   botão marcado ao ligar (padrão: irrigacao)
   --ticks N                quantos tiques rodar (padrão: 702)
@@ -54,6 +66,11 @@ Execução:
                            projeto (veja "Curva de projeto" abaixo); não se
                            combina com --ticks, --every, --at, --chart-out nem
                            --analise
+  --descarga               acrescenta a coluna q_mm_dia (a descarga dos drenos
+                           no tique, mm/dia) e, com --analise, a linha
+                           descarga_max
+  --hooghoudt              com --analise, acrescenta o espaçamento em regime
+                           permanente de Hooghoudt (L_hooghoudt, r0_hooghoudt)
   --formato csv|planilha   formato da saída e do --chart-out (padrão: csv).
                            csv: vírgula entre os campos e ponto nos números;
                            planilha: ponto e vírgula entre os campos, vírgula
@@ -93,6 +110,11 @@ Análise (--analise):
                        arredondado para baixo ao centímetro
     encharca           sim se h0_equilibrio >= P (o lençol atinge a
                        superfície), senão nao
+  Com uma convenção que não seja a do modelo original vêm ainda
+  profundidade_media, raio_dreno (vazio com D como digitado) e rebaixamento;
+  com --hooghoudt, L_hooghoudt (m, duas casas; vazio quando não há) e
+  r0_hooghoudt (o raio da profundidade equivalente, 0,1 m quando não dado);
+  com --descarga, descarga_max (a maior descarga do ciclo no equilíbrio, mm/dia).
   Cargas com 17 algarismos significativos e ponto decimal (vírgula no formato
   planilha); L_maximo com duas
   casas. Uma linha que não se aplica (chuva, dia N que nunca chega) fica

@@ -80,14 +80,19 @@ int runProgram(int argc, char **argv)
         return std::fflush(stdout) == 0 ? kSuccess : kRunFailed;
     }
 
+    const std::string separator = options.decimalSeparator ? *options.decimalSeparator : userDecimalSeparator();
+    try {
+        options.conventions = conventionsOf(options, separator);
+    } catch (const OptionError &error) {
+        return refused(error);
+    }
+
     if (options.analysis) {
-        const std::string separator = options.decimalSeparator ? *options.decimalSeparator : userDecimalSeparator();
         CsvOutput rows(stdout, standardOutput(), options.format);
         return writeAnalysisReport(rows, stderr, options, separator) ? kSuccess : kRunFailed;
     }
 
     if (options.curve) {
-        const std::string separator = options.decimalSeparator ? *options.decimalSeparator : userDecimalSeparator();
         DesignCurveRange range;
         try {
             range = curveRange(*options.curve, separator);
@@ -112,7 +117,6 @@ int runProgram(int argc, char **argv)
         }
     }
 
-    const std::string separator = options.decimalSeparator ? *options.decimalSeparator : userDecimalSeparator();
     SimRun run(options, separator);
     std::optional<TickFailure> failure;
     std::string rowsError;

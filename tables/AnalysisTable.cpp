@@ -36,7 +36,56 @@ std::string twoDecimals(double metres)
     return std::string(digits, result.ptr);
 }
 
+// A length as short as it reads back: 0.1 rather than 0.10000000000000001.
+std::string shortLength(double metres)
+{
+    char digits[48];
+    const auto result = doubleToChars(digits, digits + sizeof digits, metres, std::chars_format::general, 15);
+    return std::string(digits, result.ptr);
+}
+
+void spacingRow(CsvOutput &out, const char *name, std::optional<double> spacing)
+{
+    out.plain(name);
+    if (spacing)
+        out.shownNumber(twoDecimals(*spacing), ".");  // the dialect's decimal mark
+    else
+        out.plain("");
+    out.endRecord();
+}
+
 }  // namespace
+
+void writeConventionRows(CsvOutput &out, const ModelConventions &conventions)
+{
+    if (conventions.isOriginal())
+        return;
+    textRow(out, "profundidade_media", nameOf(conventions.meanFlowDepth).key);
+    out.plain("raio_dreno");
+    if (conventions.drainRadius)
+        out.shownNumber(shortLength(*conventions.drainRadius), ".");
+    else
+        out.plain("");
+    out.endRecord();
+    textRow(out, "rebaixamento", nameOf(conventions.decay).key);
+}
+
+void writeSteadySpacingRows(CsvOutput &out, const std::optional<SteadySpacing> &steady)
+{
+    const bool found = steady && steady->outcome == SteadySpacing::Outcome::Found;
+    spacingRow(out, "L_hooghoudt", found ? steady->spacing : std::nullopt);
+    out.plain("r0_hooghoudt");
+    if (steady)
+        out.shownNumber(shortLength(steady->drainRadius), ".");
+    else
+        out.plain("");
+    out.endRecord();
+}
+
+void writeDischargeRow(CsvOutput &out, const std::optional<Equilibrium> &settled)
+{
+    headRow(out, "descarga_max", settled ? settled->maxDischarge : std::nullopt);
+}
 
 void writeAnalysisTable(CsvOutput &out, const std::optional<Equilibrium> &settled,
                         const std::optional<SpacingLimit> &limit)
@@ -49,12 +98,7 @@ void writeAnalysisTable(CsvOutput &out, const std::optional<Equilibrium> &settle
     textRow(out, "atende", settled && settled->meets ? (*settled->meets ? "sim" : "nao") : "");
     textRow(out, "ciclos_ate_1mm",
             settled && settled->cyclesTo1mm ? std::to_string(*settled->cyclesTo1mm) : std::string());
-    out.plain("L_maximo");
-    if (limit && limit->spacing)
-        out.shownNumber(twoDecimals(*limit->spacing), ".");  // the dialect's decimal mark
-    else
-        out.plain("");
-    out.endRecord();
+    spacingRow(out, "L_maximo", limit ? limit->spacing : std::nullopt);
 }
 
 }  // namespace vadorim

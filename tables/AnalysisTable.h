@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "Analysis.h"
+#include "ModelConventions.h"
+#include "SteadySpacing.h"
 
 namespace vadorim {
 
@@ -18,5 +20,20 @@ class CsvOutput;
 // answer, is left empty.
 void writeAnalysisTable(CsvOutput &out, const std::optional<Equilibrium> &settled,
                         const std::optional<SpacingLimit> &limit);
+
+// When a convention is not the original model's, three rows that name the
+// model in force: profundidade_media (soma-2, soma-4, h0-2 or zero),
+// raio_dreno (the drain radius of the equivalent depth, m; empty for D as
+// typed) and rebaixamento (termo or serie). Nothing for the original model.
+void writeConventionRows(CsvOutput &out, const ModelConventions &conventions);
+
+// Hooghoudt's steady-state spacing: L_hooghoudt (m, two decimals, empty when
+// there is none or even 100000 m meets it) and r0_hooghoudt, the drain radius
+// its equivalent depth was worked out with (m).
+void writeSteadySpacingRows(CsvOutput &out, const std::optional<SteadySpacing> &steady);
+
+// descarga_max: the largest drain discharge over the settled cycle, mm/day,
+// 17 significant digits; empty when there is none.
+void writeDischargeRow(CsvOutput &out, const std::optional<Equilibrium> &settled);
 
 }  // namespace vadorim

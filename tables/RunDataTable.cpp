@@ -26,12 +26,20 @@ void writeHeadTable(CsvOutput &out, const HeadHistory &heads, std::string_view f
 std::vector<TableWriter> runDataTables(const AnalysisInputs &inputs, const HeadHistory &heads,
                                        const std::optional<Equilibrium> &settled,
                                        const std::optional<SpacingLimit> &limit,
-                                       const std::optional<ReferenceRunData> &reference)
+                                       const std::optional<ReferenceRunData> &reference,
+                                       const std::optional<SteadySpacing> &steady)
 {
     std::vector<TableWriter> tables = {
         [&inputs](CsvOutput &out) { writeInputsTable(out, inputs); },
         [&heads](CsvOutput &out) { writeHeadTable(out, heads); },
-        [&settled, &limit](CsvOutput &out) { writeAnalysisTable(out, settled, limit); },
+        [&inputs, &settled, &limit, &steady](CsvOutput &out) {
+            writeAnalysisTable(out, settled, limit);
+            writeConventionRows(out, inputs.conventions);
+            if (inputs.withSteadyState) {
+                writeSteadySpacingRows(out, steady);
+                writeDischargeRow(out, settled);
+            }
+        },
     };
     if (reference) {
         tables.push_back([&reference](CsvOutput &out) { writeInputsTable(out, reference->inputs, "referencia_entrada"); });
@@ -42,9 +50,9 @@ std::vector<TableWriter> runDataTables(const AnalysisInputs &inputs, const HeadH
 
 void writeRunData(CsvOutput &out, const AnalysisInputs &inputs, const HeadHistory &heads,
                   const std::optional<Equilibrium> &settled, const std::optional<SpacingLimit> &limit,
-                  const std::optional<ReferenceRunData> &reference)
+                  const std::optional<ReferenceRunData> &reference, const std::optional<SteadySpacing> &steady)
 {
-    writeTables(out, runDataTables(inputs, heads, settled, limit, reference));
+    writeTables(out, runDataTables(inputs, heads, settled, limit, reference, steady));
 }
 
 }  // namespace vadorim

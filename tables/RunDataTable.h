@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Analysis.h"
+#include "SteadySpacing.h"
 #include "CsvTables.h"
 
 class HeadHistory;
@@ -37,14 +38,19 @@ struct ReferenceRunData {
 // reference, its inputs table and its head table, their first columns named
 // referencia_entrada and referencia_dias. A table added to the export is added
 // to this list. The writers refer to the arguments, which must outlive them.
+// The analysis table is followed by the conventions' rows when one is not the
+// original model's, and, when the inputs ask for the steady state, by
+// Hooghoudt's spacing and the largest discharge (AnalysisTable.h).
 std::vector<TableWriter> runDataTables(const AnalysisInputs &inputs, const HeadHistory &heads,
                                        const std::optional<Equilibrium> &settled,
                                        const std::optional<SpacingLimit> &limit,
-                                       const std::optional<ReferenceRunData> &reference = std::nullopt);
+                                       const std::optional<ReferenceRunData> &reference = std::nullopt,
+                                       const std::optional<SteadySpacing> &steady = std::nullopt);
 
 // The tables of runDataTables() written one after another.
 void writeRunData(CsvOutput &out, const AnalysisInputs &inputs, const HeadHistory &heads,
                   const std::optional<Equilibrium> &settled, const std::optional<SpacingLimit> &limit,
-                  const std::optional<ReferenceRunData> &reference = std::nullopt);
+                  const std::optional<ReferenceRunData> &reference = std::nullopt,
+                  const std::optional<SteadySpacing> &steady = std::nullopt);
 
 }  // namespace vadorim

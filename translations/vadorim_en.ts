@@ -203,6 +203,38 @@
         <source>Apaga a referência</source>
         <translation>Removes the reference</translation>
     </message>
+    <message>
+        <source>D → d′ de Moody, r0 = %1 m</source>
+        <translation>D → Moody’s d′, r0 = %1 m</translation>
+    </message>
+    <message>
+        <source>série de Dumm</source>
+        <translation>Dumm’s series</translation>
+    </message>
+    <message>
+        <source>Modelo: %1</source>
+        <translation>Model: %1</translation>
+    </message>
+    <message>
+        <source>Regime permanente (Hooghoudt, r0 = %1 m): %2 m</source>
+        <translation>Steady state (Hooghoudt, r0 = %1 m): %2 m</translation>
+    </message>
+    <message>
+        <source>Regime permanente (Hooghoudt, r0 = %1 m): ≥ %2 km</source>
+        <translation>Steady state (Hooghoudt, r0 = %1 m): ≥ %2 km</translation>
+    </message>
+    <message>
+        <source>Regime permanente (Hooghoudt, r0 = %1 m): nenhum espaçamento</source>
+        <translation>Steady state (Hooghoudt, r0 = %1 m): no spacing</translation>
+    </message>
+    <message>
+        <source>Descarga máxima: %1 mm/dia</source>
+        <translation>Largest discharge: %1 mm/day</translation>
+    </message>
+    <message>
+        <source>Regime permanente: %1</source>
+        <translation>Steady state: %1</translation>
+    </message>
 </context>
 <context>
     <name>Hydrograph</name>
@@ -416,6 +448,148 @@
     <message>
         <source>A curva deve ter de 2 a %1 pontos</source>
         <translation>The curve must have 2 to %1 points</translation>
+    </message>
+    <message>
+        <source>Raio do dreno r0 deve ser maior que 0</source>
+        <translation>Drain radius r0 must be above 0</translation>
+    </message>
+    <message>
+        <source>Raio do dreno r0 deve ser menor que D</source>
+        <translation>Drain radius r0 must be below D</translation>
+    </message>
+    <message>
+        <source>D não pode ser negativo com a profundidade equivalente</source>
+        <translation>D cannot be negative with the equivalent depth</translation>
+    </message>
+    <message>
+        <source>Sem profundidade equivalente: L deve ser maior que e^1,15·r0</source>
+        <translation>No equivalent depth: L must be above e^1.15·r0</translation>
+    </message>
+    <message>
+        <source>Rebaixamento pela série: alfa·t negativo</source>
+        <translation>Decay by the series: alpha·t below 0</translation>
+    </message>
+    <message>
+        <source>Com Deq = D = 0 o lençol nunca drena: não há equilíbrio</source>
+        <translation>With Deq = D = 0 the water table never drains: there is no equilibrium</translation>
+    </message>
+    <message>
+        <source>Sem equilíbrio: com Deq = D e o termo único, alfa·TR não passa de ln 1,16 e as cargas crescem a cada ciclo</source>
+        <translation>No equilibrium: with Deq = D and the single term, alpha·TR does not exceed ln 1.16 and the heads grow every cycle</translation>
+    </message>
+    <message>
+        <source>Em regime permanente, nem o menor espaçamento mantém o lençol nas raízes</source>
+        <translation>In the steady state not even the smallest spacing keeps the water table at the roots</translation>
+    </message>
+    <message>
+        <source>Sem espaçamento em regime permanente na chuva: uma só recarga não se sustenta</source>
+        <translation>No steady-state spacing in rain mode: a single recharge is not sustained</translation>
+    </message>
+    <message>
+        <source>Sem espaçamento em regime permanente: K deve ser maior que 0</source>
+        <translation>No steady-state spacing: K must be above 0</translation>
+    </message>
+    <message>
+        <source>Sem espaçamento em regime permanente: a recarga por dia R/TR deve ser maior que 0</source>
+        <translation>No steady-state spacing: the recharge per day R/TR must be above 0</translation>
+    </message>
+    <message>
+        <source>Sem espaçamento em regime permanente: a carga P/3 deve ser maior que 0</source>
+        <translation>No steady-state spacing: the head P/3 must be above 0</translation>
+    </message>
+    <message>
+        <source>Sem espaçamento em regime permanente: D não pode ser negativo</source>
+        <translation>No steady-state spacing: D cannot be negative</translation>
+    </message>
+    <message>
+        <source>Sem espaçamento em regime permanente: o raio r0 deve ser menor que D</source>
+        <translation>No steady-state spacing: the radius r0 must be below D</translation>
+    </message>
+    <message>
+        <source>o campo %1 deve ser um destes: %2</source>
+        <translation>the field %1 must be one of: %2</translation>
+    </message>
+    <message>
+        <source>o campo %1 deve ser um objeto com as convenções do modelo</source>
+        <translation>the field %1 must be an object with the model’s conventions</translation>
+    </message>
+    <message>
+        <source>%1 não é uma convenção (use %2, %3 ou %4)</source>
+        <translation>%1 is not a convention (use %2, %3 or %4)</translation>
+    </message>
+    <message>
+        <source>o campo %1 deve ser um número maior que 0 (metros)</source>
+        <translation>the field %1 must be a number above 0 (metres)</translation>
+    </message>
+</context>
+<context>
+    <name>ModelAction</name>
+    <message>
+        <source>Convenções do &amp;modelo…</source>
+        <translation>&amp;Model conventions…</translation>
+    </message>
+    <message>
+        <source>Escolhe a profundidade média do fluxo, a profundidade equivalente e a curva de rebaixamento dos manuais, e mostra o espaçamento de Hooghoudt e a descarga</source>
+        <translation>Chooses the manuals’ mean flow depth, equivalent depth and decay curve, and shows Hooghoudt’s spacing and the discharge</translation>
+    </message>
+</context>
+<context>
+    <name>ModelDialog</name>
+    <message>
+        <source>Convenções do modelo</source>
+        <translation>Model conventions</translation>
+    </message>
+    <message>
+        <source>O modelo original vem marcado. As outras convenções seguem os manuais citados no guia.</source>
+        <translation>The original model is chosen to begin with. The other conventions follow the manuals the guide cites.</translation>
+    </message>
+    <message>
+        <source>Profundidade média do fluxo Deq:</source>
+        <translation>Mean flow depth Deq:</translation>
+    </message>
+    <message>
+        <source>Profundidade equivalente d′ (Moody) no lugar de D</source>
+        <translation>Equivalent depth d′ (Moody) in place of D</translation>
+    </message>
+    <message>
+        <source>Raio do dreno r0 (m):</source>
+        <translation>Drain radius r0 (m):</translation>
+    </message>
+    <message>
+        <source>Rebaixamento:</source>
+        <translation>Decay:</translation>
+    </message>
+    <message>
+        <source>Mostrar o espaçamento de Hooghoudt e a descarga dos drenos</source>
+        <translation>Show Hooghoudt’s spacing and the drain discharge</translation>
+    </message>
+    <message>
+        <source>D + (h0 + ht)/2: modelo original</source>
+        <translation>D + (h0 + ht)/2: the original model</translation>
+    </message>
+    <message>
+        <source>D + (h0 + ht)/4: notas de curso brasileiras</source>
+        <translation>D + (h0 + ht)/4: Brazilian course notes</translation>
+    </message>
+    <message>
+        <source>D + h0/2: USBR Drainage Manual</source>
+        <translation>D + h0/2: USBR Drainage Manual</translation>
+    </message>
+    <message>
+        <source>D: ILRI, Publicação 16</source>
+        <translation>D: ILRI, Publication 16</translation>
+    </message>
+    <message>
+        <source>1,16·e^(−αt): modelo original</source>
+        <translation>1.16·e^(−αt): the original model</translation>
+    </message>
+    <message>
+        <source>Série completa de Dumm (USBR): começa em h0</source>
+        <translation>Dumm’s full series (USBR): starts at h0</translation>
+    </message>
+    <message>
+        <source>O raio do dreno r0 deve ser um número maior que 0, com %1 como separador decimal.</source>
+        <translation>The drain radius r0 must be a number above 0, with %1 as the decimal separator.</translation>
     </message>
 </context>
 <context>
@@ -834,6 +1008,34 @@
         <translation>--at: tick %1 is past the last tick (--ticks %2)</translation>
     </message>
     <message>
+        <source>--curva: %1 não tem a forma L0:L1:n</source>
+        <translation>--curva: %1 is not of the form L0:L1:n</translation>
+    </message>
+    <message>
+        <source>--curva: %1 não é um espaçamento válido</source>
+        <translation>--curva: %1 is not a valid spacing</translation>
+    </message>
+    <message>
+        <source>--curva não se combina com %1</source>
+        <translation>--curva cannot be combined with %1</translation>
+    </message>
+    <message>
+        <source>--raio-dreno: %1 não é um número</source>
+        <translation>--raio-dreno: %1 is not a number</translation>
+    </message>
+    <message>
+        <source>--raio-dreno: %1 deve ser maior que 0</source>
+        <translation>--raio-dreno: %1 must be above 0</translation>
+    </message>
+    <message>
+        <source>--profundidade-media: %1 não é uma convenção (use soma-2, soma-4, h0-2 ou zero)</source>
+        <translation>--profundidade-media: %1 is not a convention (use soma-2, soma-4, h0-2 or zero)</translation>
+    </message>
+    <message>
+        <source>--rebaixamento: %1 não é uma convenção (use termo ou serie)</source>
+        <translation>--rebaixamento: %1 is not a convention (use termo or serie)</translation>
+    </message>
+    <message>
         <source>Uso: vadorim-sim [opções]
 
 Roda a simulação do Vadorim sem janela, tique a tique (0,01 dia por tique), e
@@ -858,6 +1060,18 @@ Cenário:
                            arquivo, e antes dele são recusadas. Um só cenário.
                            Com - no lugar do arquivo, lê a entrada padrão.
 
+Convenções do modelo (padrão: as do modelo original; veja o guia):
+  --profundidade-media soma-2|soma-4|h0-2|zero
+                           a profundidade média do fluxo Deq: D + (h0 + ht)/2
+                           (soma-2, o padrão), D + (h0 + ht)/4, D + h0/2 ou D
+  --raio-dreno R0          troca D pela profundidade equivalente d&apos; (Moody)
+                           para drenos de raio R0, m, com o separador decimal
+                           das entradas
+  --rebaixamento termo|serie
+                           a queda da carga: 1,16·e^(−αt) (termo, o padrão) ou
+                           a série completa de Dumm, que começa em h0
+  Dadas antes de --cenario são recusadas; o cenário traz as suas.
+
 Execução:
   --mode irrigacao|chuva   botão marcado ao ligar (padrão: irrigacao)
   --ticks N                quantos tiques rodar (padrão: 702)
@@ -879,6 +1093,11 @@ Execução:
                            projeto (veja &quot;Curva de projeto&quot; abaixo); não se
                            combina com --ticks, --every, --at, --chart-out nem
                            --analise
+  --descarga               acrescenta a coluna q_mm_dia (a descarga dos drenos
+                           no tique, mm/dia) e, com --analise, a linha
+                           descarga_max
+  --hooghoudt              com --analise, acrescenta o espaçamento em regime
+                           permanente de Hooghoudt (L_hooghoudt, r0_hooghoudt)
   --formato csv|planilha   formato da saída e do --chart-out (padrão: csv).
                            csv: vírgula entre os campos e ponto nos números;
                            planilha: ponto e vírgula entre os campos, vírgula
@@ -918,6 +1137,11 @@ Análise (--analise):
                        arredondado para baixo ao centímetro
     encharca           sim se h0_equilibrio &gt;= P (o lençol atinge a
                        superfície), senão nao
+  Com uma convenção que não seja a do modelo original vêm ainda
+  profundidade_media, raio_dreno (vazio com D como digitado) e rebaixamento;
+  com --hooghoudt, L_hooghoudt (m, duas casas; vazio quando não há) e
+  r0_hooghoudt (o raio da profundidade equivalente, 0,1 m quando não dado);
+  com --descarga, descarga_max (a maior descarga do ciclo no equilíbrio, mm/dia).
   Cargas com 17 algarismos significativos e ponto decimal (vírgula no formato
   planilha); L_maximo com duas
   casas. Uma linha que não se aplica (chuva, dia N que nunca chega) fica
@@ -969,6 +1193,18 @@ Scenario:
                            file, and before it they are refused. One scenario.
                            With - in place of the file, reads standard input.
 
+Model conventions (default: the original model&apos;s; see the guide):
+  --profundidade-media soma-2|soma-4|h0-2|zero
+                           the mean flow depth Deq: D + (h0 + ht)/2
+                           (soma-2, the default), D + (h0 + ht)/4, D + h0/2 or D
+  --raio-dreno R0          replaces D by the equivalent depth d&apos; (Moody)
+                           for drains of radius R0, m, with the inputs&apos;
+                           decimal separator
+  --rebaixamento termo|serie
+                           the head&apos;s decay: 1.16·e^(−αt) (termo, the
+                           default) or Dumm&apos;s full series, which starts at h0
+  Given before --cenario they are refused; the scenario brings its own.
+
 Run:
   --mode irrigacao|chuva   button checked at start: irrigation or rain
                            (default: irrigacao)
@@ -990,6 +1226,11 @@ Run:
   --curva L0:L1:n          instead of running tick by tick, writes the design
                            curve (see &quot;Design curve&quot; below); cannot be combined
                            with --ticks, --every, --at, --chart-out or --analise
+  --descarga               adds the column q_mm_dia (the drains&apos; discharge at
+                           the tick, mm/day) and, with --analise, the line
+                           descarga_max
+  --hooghoudt              with --analise, adds Hooghoudt&apos;s steady-state
+                           spacing (L_hooghoudt, r0_hooghoudt)
   --formato csv|planilha   format of the output and of --chart-out (default:
                            csv). csv: comma between fields and point in numbers;
                            planilha (spreadsheet): semicolon between fields,
@@ -1031,6 +1272,12 @@ Analysis (--analise):
                        and rounded down to the centimetre
     encharca           sim (yes) if h0_equilibrio &gt;= P (the water table reaches
                        the surface), otherwise nao (no)
+  With a convention other than the original model&apos;s there follow
+  profundidade_media, raio_dreno (empty with D as typed) and rebaixamento;
+  with --hooghoudt, L_hooghoudt (m, two decimals; empty when there is none)
+  and r0_hooghoudt (the equivalent depth&apos;s radius, 0.1 m when not given);
+  with --descarga, descarga_max (the largest discharge of the settled cycle,
+  mm/day).
   Heads with 17 significant digits and a decimal point (a comma in the
   planilha format); L_maximo with two decimals. A line that does not apply
   (rain, a day N that never comes) is left empty, as is L_maximo when even
@@ -1058,18 +1305,6 @@ Examples:
   vadorim-sim --decimal-separator , --analise --L 30
   vadorim-sim --decimal-separator , --curva 5:100:20
 </translation>
-    </message>
-    <message>
-        <source>--curva: %1 não tem a forma L0:L1:n</source>
-        <translation>--curva: %1 is not of the form L0:L1:n</translation>
-    </message>
-    <message>
-        <source>--curva: %1 não é um espaçamento válido</source>
-        <translation>--curva: %1 is not a valid spacing</translation>
-    </message>
-    <message>
-        <source>--curva não se combina com %1</source>
-        <translation>--curva cannot be combined with %1</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EquilibriumPanel.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPalette>
@@ -10,6 +11,7 @@
 #include "FailureReports.h"
 #include "FormControls.h"
 #include "Wording.h"
+#include "TextbookWords.h"
 #include "ui_EquilibriumPanel.h"
 
 namespace {
@@ -225,6 +227,7 @@ void EquilibriumPanel::showReport(const vadorim::AnalysisReport &report)
     QStringList notes;
     showEquilibrium(report, notes);
     showSpacing(report, notes);
+    showTextbookLines(report, notes);
     ui->note->setText(notes.join(QLatin1Char('\n')));
     const bool failed = !report.equilibrium;
     setActiveColour(ui->note, failed ? kFailsRed : palette().color(QPalette::WindowText));
@@ -288,6 +291,24 @@ void EquilibriumPanel::showSpacing(const vadorim::AnalysisReport &report, QStrin
         spacingText_ = figure(*limit.spacing, kSpacingDecimals, separator);
         ui->useSpacing->setEnabled(true);
     }
+}
+
+void EquilibriumPanel::showTextbookLines(const vadorim::AnalysisReport &report, QStringList &notes)
+{
+    const vadorim::Translator translated = [](const char *context, const char *text) {
+        return QCoreApplication::translate(context, text).toStdString();
+    };
+    const std::string &separator = report.inputs.decimalSeparator;
+    if (const auto model = vadorim::modelLine(report.inputs.conventions, separator, translated))
+        notes << QString::fromStdString(*model);
+    if (!report.inputs.withSteadyState)
+        return;
+    if (report.steady)
+        notes << QString::fromStdString(vadorim::steadySpacingLine(*report.steady, separator, translated));
+    else if (report.steadyFailure)
+        notes << tr("Regime permanente: %1").arg(failureText(*report.steadyFailure));
+    if (report.equilibrium)
+        notes << QString::fromStdString(vadorim::dischargeLine(report.equilibrium->maxDischarge, separator, translated));
 }
 
 void EquilibriumPanel::setComputing(bool computing)

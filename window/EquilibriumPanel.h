@@ -82,6 +82,9 @@ private:
     void clearFigures();
     void showEquilibrium(const vadorim::AnalysisReport &report, QStringList &notes);
     void showSpacing(const vadorim::AnalysisReport &report, QStringList &notes);
+    // The model in force when it is not the original's, and Hooghoudt's
+    // spacing and the drain discharge when they are asked for.
+    void showTextbookLines(const vadorim::AnalysisReport &report, QStringList &notes);
     void showVerdict(const QString &text, const QColor &colour);
 
     std::unique_ptr<Ui::EquilibriumPanel> ui;

@@ -18,6 +18,7 @@
 #include "AnalysisReport.h"
 #include "FailureReports.h"
 #include "GrowingColumn.h"
+#include "ModelAction.h"
 #include "RunSession.h"
 
 namespace Ui {
@@ -61,6 +62,12 @@ public:
     DesignCurveRunner &designCurve();
     // Scenarios, the chart's picture and the data export, on the "Arquivo" button.
     vadorim::HandoutActions &handoutActions() { return *handouts_; }
+    // "Convenções do modelo…" in the "Arquivo" menu.
+    ModelAction &modelAction() { return *modelAction_; }
+    // The textbook conventions in force and whether the panel shows the steady state.
+    ModelDialog::Choice modelChoice() const;
+    // Puts `choice` in force from the next tick on, and asks the panel and the curve again.
+    void setModelChoice(const ModelDialog::Choice &choice);
     // "Últimos ciclos" and "Ver tudo", in the head over time's title row.
     DaysButtons &daysButtons() { return *daysButtons_; }
 
@@ -198,6 +205,9 @@ private:
     std::optional<vadorim::AnalysisReport> shownAnalysis_;
     vadorim::HandoutActions *handouts_ = nullptr;
     QToolButton *handoutButton_ = nullptr;
+    ModelAction *modelAction_ = nullptr;
+    // The panel also shows Hooghoudt's spacing and the drain discharge.
+    bool withSteadyState_ = false;
     DaysButtons *daysButtons_ = nullptr;
     // Over the head over time, the same size, while the curve button is checked.
     DesignCurveView *curveView_ = nullptr;

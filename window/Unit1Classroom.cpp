@@ -60,7 +60,21 @@ vadorim::AnalysisInputs TForm1::analysisInputs() const
     inputs.texts = session_.inputTexts();
     inputs.rain = rainChecked();
     inputs.decimalSeparator = session_.decimalSeparator();
+    inputs.conventions = session_.simulation().conventions();
+    inputs.withSteadyState = withSteadyState_;
     return inputs;
+}
+
+ModelDialog::Choice TForm1::modelChoice() const
+{
+    return {session_.simulation().conventions(), withSteadyState_};
+}
+
+void TForm1::setModelChoice(const ModelDialog::Choice &choice)
+{
+    session_.simulation().setConventions(choice.conventions);
+    withSteadyState_ = choice.withSteadyState;
+    inputsChanged();
 }
 
 void TForm1::inputsChanged()

@@ -61,16 +61,25 @@ void TForm1::setUpHandouts()
         if (const auto &kept = session_.reference())
             reference.emplace(vadorim::ReferenceRunData{
                 vadorim::AnalysisInputs{kept->texts, kept->rain, kept->decimalSeparator}, kept->heads->heads});
-        vadorim::writeRunData(out, inputs, session_.hydrograph().heads(), settled, limit, reference);
+        vadorim::writeRunData(out, inputs, session_.hydrograph().heads(), settled, limit, reference,
+                              report ? report->steady : std::nullopt);
     };
     vadorim::HandoutHooks hooks = vadorim::handoutHooksFor(
         boxes, ui->RadioButton1, ui->RadioButton2, charts, [this] { return session_.decimalSeparator(); }, writeData);
     // A scenario or an example loaded starts a new run from a flat water table,
     // as "Nova simulação" does, rather than carrying the old run on with other
     // inputs; the timer stays as it was.
+    // A scenario carries the model's conventions with its inputs.
+    hooks.scenario = [this, typed = std::move(hooks.scenario)] {
+        vadorim::Scenario scenario = typed();
+        scenario.conventions = session_.simulation().conventions();
+        return scenario;
+    };
     hooks.setScenario = [this, typeIn = std::move(hooks.setScenario)](const vadorim::Scenario &scenario) {
+        session_.simulation().setConventions(scenario.conventions);
         typeIn(scenario);
         Button3Click();
+        inputsChanged();
     };
     hooks.caption = [this] {
         const vadorim::AnalysisInputs inputs = analysisInputs();
@@ -83,6 +92,11 @@ void TForm1::setUpHandouts()
     handoutButton_->setObjectName(QStringLiteral("HandoutButton"));
     showHandoutCaption();
     handoutButton_->setMenu(handouts_->menu());
+    modelAction_ = new ModelAction(this, {[this] { return modelChoice(); },
+                                          [this](const ModelDialog::Choice &choice) { setModelChoice(choice); },
+                                          [this] { return session_.decimalSeparator(); }});
+    handouts_->menu()->addSeparator();
+    handouts_->menu()->addAction(modelAction_->action());
     placeHandoutButton();
     setTabOrder(ui->SpeedBox, handoutButton_);
 }
@@ -90,6 +104,8 @@ void TForm1::setUpHandouts()
 void TForm1::showHandoutCaption()
 {
     handoutButton_->setText(tr("Arquivo"));
+    if (modelAction_)
+        modelAction_->retranslate();
 }
 
 void TForm1::placeHandoutButton()

@@ -75,7 +75,7 @@ TEST(ConventionsAnalysis, DrainageCoefficientIsTheLargestDischargeOfTheSettledCy
             const std::int32_t cycle = rig.state().IrrigationCount;
             rig.run(1);
             if (cycle == settled.cycles)
-                largest = std::max(largest, rig.simulation.tickDischarge());
+                largest = std::max(largest, *rig.simulation.tickDischarge());
         }
         EXPECT_EQ(bits(*settled.maxDischarge), bits(largest));
         // A settled cycle drains about what one irrigation adds: 10 mm over 7 days.

@@ -367,7 +367,8 @@ TEST_F(HandoutActionsTest, TheMenuButtonComesAfterTheSpeedAndOpensFromTheKeyboar
     ASSERT_EQ(button->menu(), actions->menu());
     const QList<QAction *> expected = {actions->openScenarioAction(), actions->saveScenarioAction(),
                                        actions->examplesMenu()->menuAction(), actions->saveChartAction(),
-                                       actions->printAction(), actions->exportDataAction()};
+                                       actions->printAction(), actions->exportDataAction(),
+                                       form.modelAction().action()};
     control("SpeedBox")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), button);

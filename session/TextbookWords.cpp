@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TextbookWords.h"
+
+#include <charconv>
+
+#include "DoubleChars.h"
+#include "Message.h"
+
+namespace vadorim {
+
+namespace {
+
+// The panel's context: these lines stand in its notes.
+constexpr const char *kPanel = "EquilibriumPanel";
+
+constexpr int kSpacingDecimals = 2;    // centimetres, as the finders round them
+constexpr int kDischargeDecimals = 2;  // hundredths of a millimetre a day
+
+std::string said(const Translator &translate, const char *text)
+{
+    return translate ? translate(kPanel, text) : std::string(text);
+}
+
+std::string withSeparator(std::string_view formula, std::string_view decimalSeparator)
+{
+    std::string out;
+    for (const char c : formula) {
+        if (c == '.')
+            out += decimalSeparator;
+        else
+            out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string shortLengthText(double metres, std::string_view decimalSeparator)
+{
+    char digits[48];
+    const auto written = doubleToChars(digits, digits + sizeof digits, metres, std::chars_format::general, 15);
+    return withSeparator(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)), decimalSeparator);
+}
+
+std::optional<std::string> modelLine(const ModelConventions &conventions, std::string_view decimalSeparator,
+                                     const Translator &translate)
+{
+    if (conventions.isOriginal())
+        return std::nullopt;
+    std::string parts = "Deq = " + std::string(nameOf(conventions.meanFlowDepth).formula);
+    if (conventions.drainRadius) {
+        parts += "; " + fillMessage(said(translate, QT_TRANSLATE_NOOP("EquilibriumPanel", "D → d′ de Moody, r0 = %1 m")),
+                                    {shortLengthText(*conventions.drainRadius, decimalSeparator)});
+    }
+    parts += "; ";
+    parts += conventions.decay == HeadDecay::SingleTerm
+                 ? withSeparator(nameOf(conventions.decay).formula, decimalSeparator)
+                 : said(translate, QT_TRANSLATE_NOOP("EquilibriumPanel", "série de Dumm"));
+    return fillMessage(said(translate, QT_TRANSLATE_NOOP("EquilibriumPanel", "Modelo: %1")), {parts});
+}
+
+std::string steadySpacingLine(const SteadySpacing &steady, std::string_view decimalSeparator,
+                              const Translator &translate)
+{
+    const std::string radius = shortLengthText(steady.drainRadius, decimalSeparator);
+    switch (steady.outcome) {
+    case SteadySpacing::Outcome::Found:
+        return fillMessage(
+            said(translate, QT_TRANSLATE_NOOP("EquilibriumPanel", "Regime permanente (Hooghoudt, r0 = %1 m): %2 m")),
+            {radius, panelFigureText(*steady.spacing, kSpacingDecimals, decimalSeparator)});
+    case SteadySpacing::Outcome::LargestMeets:
+        return fillMessage(
+            said(translate, QT_TRANSLATE_NOOP("EquilibriumPanel", "Regime permanente (Hooghoudt, r0 = %1 m): ≥ %2 km")),
+            {radius, panelFigureText(kLargestSpacing / 1000, 0, decimalSeparator)});
+    case SteadySpacing::Outcome::SmallestFails:
+        return fillMessage(said(translate, QT_TRANSLATE_NOOP("EquilibriumPanel",
+                                                             "Regime permanente (Hooghoudt, r0 = %1 m): nenhum espaçamento")),
+                           {radius});
+    case SteadySpacing::Outcome::None:
+        break;
+    }
+    const std::string why = steady.why ? fillMessage(translate ? translate(kMessagesContext, steady.why->text.c_str())
+                                                               : steady.why->text,
+                                                     steady.why->values)
+                                       : std::string();
+    return why;
+}
+
+std::string dischargeLine(std::optional<double> maxDischarge, std::string_view decimalSeparator,
+                          const Translator &translate)
+{
+    return fillMessage(said(translate, QT_TRANSLATE_NOOP("EquilibriumPanel", "Descarga máxima: %1 mm/dia")),
+                       {maxDischarge ? panelFigureText(*maxDischarge, kDischargeDecimals, decimalSeparator) : "—"});
+}
+
+}  // namespace vadorim
