@@ -81,7 +81,7 @@ Equilibrium findEquilibriumWithin(const AnalysisInputs &inputs, const AnalysisLi
     if (const std::optional<Message> why = neverSettles(fresh, inputs.rain, inputs.conventions))
         throw AnalysisError(AnalysisError::Kind::NotConverged, *why);
     CycleRunGoal goal;
-    goal.trackDischarge = true;
+    goal.trackDischarge = inputs.withSteadyState;
     CycleRunResult run;
     try {
         run = runCycles(fresh, inputs.rain, inputs.conventions, goal, limits, cancel);

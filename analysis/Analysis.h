@@ -112,7 +112,8 @@ struct Equilibrium {
     std::optional<std::int32_t> cyclesTo1mm;
     // The largest drain discharge over the settled cycle (rain: over the fall
     // up to its check-day), mm/day: the drainage coefficient the pipes are
-    // sized for. Empty when it does not fit a double.
+    // sized for. Worked out only when the inputs ask for the steady state
+    // (withSteadyState); empty otherwise, or when it does not fit a double.
     std::optional<double> maxDischarge;
     // The depth below the drains the flow went through at this spacing, m: D
     // as typed, or the equivalent depth d' with its drain radius.

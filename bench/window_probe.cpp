@@ -12,11 +12,14 @@
 // "Usar": the class comparing the run with one at the largest spacing that meets.
 // With --example NAME it loads the named example (as the "Exemplos" menu names
 // it, in Portuguese) before pressing "Ligar"; with --curve S it shows the
-// design curve in place of the head over time S seconds into the run.
+// design curve in place of the head over time S seconds into the run. The
+// model's conventions are chosen as vadorim-sim chooses them, and
+// --regime-permanente sim shows Hooghoudt's spacing and the discharge.
 //
 //   window_probe [--seconds S] [--interval TR] [--spacing L] [--speed TICKS] [--every S]
 //                [--screenshot FILE] [--lang pt|en] [--compare-then-use S] [--example NAME]
-//                [--curve S]
+//                [--curve S] [--profundidade-media NAME] [--rebaixamento NAME]
+//                [--raio-dreno R0] [--regime-permanente sim]
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -51,6 +54,8 @@ int main(int argc, char *argv[])
     double compareAt = -1;
     double curveAt = -1;
     QString example;
+    // The model's conventions, named as vadorim-sim names them.
+    ModelDialog::Choice model;
     const QStringList args = application.arguments();
     for (qsizetype k = 1; k + 1 < args.size(); k += 2) {
         if (args[k] == QLatin1String("--seconds"))
@@ -71,12 +76,23 @@ int main(int argc, char *argv[])
             compareAt = args[k + 1].toDouble();
         else if (args[k] == QLatin1String("--speed"))
             speed = args[k + 1].toInt();
+        else if (args[k] == QLatin1String("--profundidade-media"))
+            model.conventions.meanFlowDepth =
+                vadorim::meanFlowDepthNamed(args[k + 1].toStdString()).value_or(vadorim::MeanFlowDepth::HalfMeanHead);
+        else if (args[k] == QLatin1String("--rebaixamento"))
+            model.conventions.decay =
+                vadorim::headDecayNamed(args[k + 1].toStdString()).value_or(vadorim::HeadDecay::SingleTerm);
+        else if (args[k] == QLatin1String("--raio-dreno"))
+            model.conventions.drainRadius = args[k + 1].toDouble();
+        else if (args[k] == QLatin1String("--regime-permanente"))
+            model.withSteadyState = args[k + 1] == QLatin1String("sim");
         else if (args[k] == QLatin1String("--lang"))
             vadorim::useLanguage(vadorim::languageFromCode(args[k + 1].toStdString()).value_or(vadorim::Language::Portuguese));
     }
 
     TForm1 form;
     form.show();
+    form.setModelChoice(model);
     if (!interval.isEmpty())
         form.findChild<QLineEdit *>(QStringLiteral("Edit3"))->setText(interval);
     if (!spacing.isEmpty())

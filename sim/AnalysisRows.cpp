@@ -33,6 +33,7 @@ AnalysisInputs analysisInputsOf(const SimOptions &options, const std::string &de
     inputs.rain = options.rain;
     inputs.decimalSeparator = decimalSeparator;
     inputs.conventions = options.conventions;
+    inputs.withSteadyState = options.steadySpacing || options.discharge;
     for (std::size_t k = 0; k < inputs.texts.size(); ++k) {
         const auto input = static_cast<FormControls::Input>(k);
         inputs.texts[k] = options.inputs[k] ? *options.inputs[k] : defaultInputText(input, decimalSeparator);

@@ -60,7 +60,9 @@ TEST(ConventionsAnalysis, DrainageCoefficientIsTheLargestDischargeOfTheSettledCy
 {
     for (const ModelConventions &conventions : {ModelConventions{}, kSeries, kTextbook}) {
         SCOPED_TRACE(std::string(nameOf(conventions.decay).key));
-        const AnalysisInputs inputs = withConventions(inputsFor({{Input::D, "2"}}), conventions);
+        AnalysisInputs inputs = withConventions(inputsFor({{Input::D, "2"}}), conventions);
+        EXPECT_FALSE(findEquilibrium(inputs).maxDischarge) << "only when asked";
+        inputs.withSteadyState = true;
         const Equilibrium settled = findEquilibrium(inputs);
         ASSERT_TRUE(settled.maxDischarge);
 
