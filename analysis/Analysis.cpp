@@ -65,8 +65,6 @@ AnalysisError tickCapFailure(const TickCapReached &cap, const AnalysisInputs &in
     return cap;
 }
 
-constexpr std::int64_t kLargestCentimetres = 10000000;
-
 }  // namespace
 
 Equilibrium findEquilibrium(const AnalysisInputs &inputs, const CancelCheck &cancel)
@@ -173,14 +171,8 @@ SpacingLimit findLargestSpacingWithin(const AnalysisInputs &inputs, const Analys
         return result;
     }
     // The smaller end meets, the larger one does not, down to one centimetre.
-    std::int64_t meeting = smallest;
-    std::int64_t failing = kLargestCentimetres;
-    while (failing - meeting > 1) {
-        const std::int64_t middle = meeting + (failing - meeting) / 2;
-        (meets(middle) ? meeting : failing) = middle;
-    }
     result.outcome = SpacingLimit::Outcome::Found;
-    result.spacing = spacingTyped(meeting);
+    result.spacing = spacingTyped(largestMeetingCentimetre(smallest, kLargestCentimetres, meets));
     return result;
 }
 

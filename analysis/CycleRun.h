@@ -40,6 +40,22 @@ std::int64_t smallestCentimetresFor(const ModelConventions &conventions);
 // The spacing of `centimetres` as its two-decimal text typed in metres reads, m.
 double spacingTyped(std::int64_t centimetres);
 
+// The finders search whole centimetres up to 100000 m.
+inline constexpr std::int64_t kLargestCentimetres = 10000000;
+
+// The largest whole centimetre from `meeting` up to `failing` that meets,
+// by bisection: `meeting` meets and `failing` does not (each finder checks
+// its ends first), so at most 24 questions from 0.25 m to 100000 m.
+template <typename Meets>
+std::int64_t largestMeetingCentimetre(std::int64_t meeting, std::int64_t failing, const Meets &meets)
+{
+    while (failing - meeting > 1) {
+        const std::int64_t middle = meeting + (failing - meeting) / 2;
+        (meets(middle) ? meeting : failing) = middle;
+    }
+    return meeting;
+}
+
 // Why the heads of an irrigation run can never settle, if they cannot: with a
 // mean flow depth that does not follow the heads, the reaction factor is the
 // same in every cycle, and each fall keeps at least the share

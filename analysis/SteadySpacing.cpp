@@ -12,8 +12,6 @@ namespace vadorim {
 
 namespace {
 
-constexpr std::int64_t kLargestCentimetres = 10000000;
-
 Message noSteadySpacing(const char *reason)
 {
     return {reason, {}};
@@ -90,19 +88,13 @@ SteadySpacing findSteadySpacing(const AnalysisInputs &inputs)
         result.outcome = SteadySpacing::Outcome::SmallestFails;
         return result;
     }
-    std::int64_t meeting = smallest;
+    std::int64_t meeting = kLargestCentimetres;
     if (meets(kLargestCentimetres)) {
         result.outcome = SteadySpacing::Outcome::LargestMeets;
-        meeting = kLargestCentimetres;
     } else {
-        // Bisection over whole centimetres: at most 24 steps from 0.25 m to
-        // 100000 m. Where the two branches of d' meet with a small jump it
+        // Where the two branches of d' meet with a small jump, the search
         // settles on the jump.
-        std::int64_t failing = kLargestCentimetres;
-        while (failing - meeting > 1) {
-            const std::int64_t middle = meeting + (failing - meeting) / 2;
-            (meets(middle) ? meeting : failing) = middle;
-        }
+        meeting = largestMeetingCentimetre(smallest, kLargestCentimetres, meets);
         result.outcome = SteadySpacing::Outcome::Found;
     }
     result.spacing = spacingTyped(meeting);

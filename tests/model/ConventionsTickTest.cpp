@@ -164,18 +164,26 @@ long double meanHeight(HeadDecay decay, long double h0, long double alpha, long 
     return h0 * 384 / std::pow(kPi, 6) * sum;
 }
 
+// A fall from h0 = 0.3 m at the default spacing, conductivity, porosity and
+// depth, at t = 0, with a constant Deq = D = 1 m.
+TModelState fallAtTheDefaults(const ModelConventions &conventions)
+{
+    TModelState s;
+    s.L = 38;
+    s.K = 0.5;
+    s.mi = 5;
+    s.D = 1;
+    s.h0 = 0.3;
+    updateReactionFactor(s, conventions);
+    return s;
+}
+
 TEST(ConventionsTick, DischargeOverAFallIsTheWaterTheTableGivesUp)
 {
     for (const HeadDecay decay : {HeadDecay::SingleTerm, HeadDecay::DummSeries}) {
         SCOPED_TRACE(std::string(nameOf(decay).key));
         const ModelConventions conventions{MeanFlowDepth::DepthOnly, std::nullopt, decay};
-        TModelState s;
-        s.L = 38;
-        s.K = 0.5;
-        s.mi = 5;
-        s.D = 1;
-        s.h0 = 0.3;
-        updateReactionFactor(s, conventions);
+        TModelState s = fallAtTheDefaults(conventions);
         // Simpson's rule from t1 to t2, fine enough for 1e-10.
         const long double t1 = 0.5L, t2 = 7;
         const int steps = 20000;
@@ -196,14 +204,7 @@ TEST(ConventionsTick, DischargeOverAFallIsTheWaterTheTableGivesUp)
 TEST(ConventionsTick, SeriesDischargeStartsAtSixteenKDeqH0OverLSquared)
 {
     const ModelConventions conventions{MeanFlowDepth::DepthOnly, std::nullopt, HeadDecay::DummSeries};
-    TModelState s;
-    s.L = 38;
-    s.K = 0.5;
-    s.mi = 5;
-    s.D = 1;
-    s.h0 = 0.3;
-    s.t = 0;
-    updateReactionFactor(s, conventions);
+    const TModelState s = fallAtTheDefaults(conventions);
     EXPECT_NEAR(drainDischarge(s, conventions), 16 * 0.5 * 1.0 * 0.3 / (38.0 * 38.0) * 1000, 1e-15);
 }
 
