@@ -48,7 +48,7 @@ done
 if [[ -f $web/core/CMakeCache.txt && -f $web/dist/manifest.webmanifest ]]; then
   place "web/CMakeLists.txt (the page's core's project)" "$(first '^CMAKE_PROJECT_VERSION:STATIC=\K.*' "$web/core/CMakeCache.txt")"
   place "the page's manifest" "$(first '"version":\s*"\K[^"]+' "$web/dist/manifest.webmanifest")"
-  place "the page's offline cache" "$(first "kCacheName = 'vadorim-\\K[0-9.]+(?=-[0-9a-f]+')" "$web/dist/sw.js")"
+  place "the page's offline cache" "$(first 'kCacheName = "vadorim-\K[0-9.]+(?=-[0-9a-f]{12}")' "$web/dist/sw.js")"
 else
   echo "  the page's places: not built in $web (scripts/web build)"
 fi
