@@ -3,11 +3,12 @@
 
 #include <cmath>
 
+#include "Constants.h"
+
 namespace vadorim {
 
 namespace {
 
-constexpr long double kPi = 3.141592653589793238462643383279502884L;
 constexpr long double kPi2 = kPi * kPi;
 constexpr long double kPi4 = kPi2 * kPi2;
 constexpr long double kPi5 = kPi4 * kPi;

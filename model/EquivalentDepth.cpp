@@ -4,11 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vadorim {
+#include "Constants.h"
 
-namespace {
-constexpr long double kPi = 3.141592653589793238462643383279502884L;
-}
+namespace vadorim {
 
 std::optional<long double> moodyEquivalentDepth(long double D, long double L, long double r0)
 {

@@ -909,6 +909,10 @@
         <translation>The simulator could not be loaded: %1</translation>
     </message>
     <message>
+        <source>O Vadorim foi atualizado para a versão %1.</source>
+        <translation>Vadorim has been updated to version %1.</translation>
+    </message>
+    <message>
         <source>Salva o corte com o lençol ao longo do tempo abaixo dele numa imagem PNG (Ctrl+S)</source>
         <translation>Saves the cross-section with the water table over time under it as a PNG image (Ctrl+S)</translation>
     </message>

@@ -128,7 +128,7 @@ TEST(Version, NamesTheReleaseAndRunsNothing)
         SCOPED_TRACE(args.size());
         const SimResult result = runSim(args);
         EXPECT_EQ(result.status, 0);
-        EXPECT_EQ(result.out, "vadorim 1.1.0\n");
+        EXPECT_EQ(result.out, "vadorim " VADORIM_RELEASE "\n");
         EXPECT_EQ(result.err, "");
     }
 }

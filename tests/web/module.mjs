@@ -157,8 +157,8 @@ const caption = JSON.parse(curved.handoutCaption(JSON.stringify(answer), (contex
   (text === 'Modo: %1' ? 'Mode: %1' : text), 2025, 3, 7));
 expectEqual(caption.slice(1, 3), ['Mode: Irrigação', 'Equilíbrio dinâmico: Não atende; h após a irrigação = 0,494 m; '
   + 'h no dia N = 0,424 m; Maior espaçamento que atende: 33,49 m'], 'the caption');
-const version = readFileSync(path.join(path.dirname(new URL(import.meta.url).pathname), '..', '..', 'CMakeLists.txt'),
-  'utf8').match(/project\(Vadorim VERSION ([0-9.]+)/)[1];
+const version = readFileSync(path.join(path.dirname(new URL(import.meta.url).pathname), '..', '..', 'VERSION'),
+  'utf8').trim();
 expectEqual([core.version(), caption[3]], [version, `Feito com o Vadorim ${version} em 07/03/2025`], 'the version');
 expectThrows(() => curved.handoutCaption('null', 'not a function', 2025, 3, 7), TypeError, 'a caption without words');
 curved.delete();

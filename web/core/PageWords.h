@@ -13,6 +13,7 @@ namespace vadorim::web {
 inline constexpr const char *kPageWords[] = {
     QT_TRANSLATE_NOOP("WebPage", "A análise falhou: %1"),
     QT_TRANSLATE_NOOP("WebPage", "Não foi possível carregar o simulador: %1"),
+    QT_TRANSLATE_NOOP("WebPage", "O Vadorim foi atualizado para a versão %1."),
     QT_TRANSLATE_NOOP("WebPage", "Salva o corte com o lençol ao longo do tempo abaixo dele numa imagem PNG (Ctrl+S)"),
     QT_TRANSLATE_NOOP("WebPage", "Separador decimal"),
     QT_TRANSLATE_NOOP("WebPage", "Separador decimal dos números digitados e mostrados: o do idioma do navegador, "

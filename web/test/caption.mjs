@@ -12,8 +12,8 @@ import { fileURLToPath } from 'node:url';
 import { noErrors, openPage, settledPanel, typeInto } from './browser.mjs';
 
 // The program's version, as the top CMakeLists.txt gives it.
-const kVersion = readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..', 'CMakeLists.txt'),
-  'utf8').match(/project\(Vadorim VERSION ([0-9.]+)/)[1];
+const kVersion = readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..', 'VERSION'),
+  'utf8').trim();
 
 function today(format) {
   const now = new Date();

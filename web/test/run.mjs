@@ -13,7 +13,7 @@ import { startServer } from '../tools/serve.mjs';
 import { kChromium, launch } from './browser.mjs';
 
 const suites = ['loading.mjs', 'reports.mjs', 'panel.mjs', 'language.mjs', 'pixels.mjs', 'keyboard.mjs', 'server.mjs',
-  'files.mjs', 'days.mjs', 'curve.mjs', 'caption.mjs'];
+  'files.mjs', 'days.mjs', 'curve.mjs', 'caption.mjs', 'offline.mjs'];
 
 const [webFolder, filter = ''] = process.argv.slice(2);
 if (!webFolder) {
@@ -46,7 +46,7 @@ try {
       if (!name.includes(filter)) continue;
       const started = Date.now();
       try {
-        await test.run({ browser, urls });
+        await test.run({ browser, urls, dist });
         ++passed;
         console.log(`ok    ${name} (${Date.now() - started} ms)`);
       } catch (error) {

@@ -42,6 +42,8 @@ export function coreFactory() {
   });
   return core;
 }
+// A page read from file:// has no service worker; the one file is its own offline copy.
+export async function startOffline() {}
 let workerUrl = null;
 export function startWorker() {
   workerUrl ??= URL.createObjectURL(new Blob([coreSource, ';\\n', workerSource], { type: 'text/javascript' }));
@@ -109,6 +111,7 @@ export async function bundlePage(dist, out) {
   const styles = ['lib/uPlot.min.css', 'style.css'].map((file) => readFileSync(path.join(dist, file), 'utf8'));
   let html = readFileSync(path.join(dist, 'index.html'), 'utf8');
   html = html.replace(/<link rel="stylesheet" href="[^"]*">\n?/g, '');
+  html = html.replace(/<link rel="manifest" href="[^"]*">\n?/, '');
   html = html.replace(/<script type="importmap">.*<\/script>\n?/, '');
   html = html.replace(/<script type="module" src="[^"]*"><\/script>/, () =>
     `<style>\n${inlineSafe(styles.join('\n'), 'style')}\n</style>\n<script type="module">\n${inlineSafe(page, 'script')}\n</script>`);
