@@ -29,9 +29,14 @@ export const tests = [
         await sleep(1200);
         assert.ok(Number(await value(page, '#count')) >= 3, 'the run went on for some irrigations');
 
+        // At 1x the new run's first irrigation is counted on its first tick and
+        // the next comes 7 simulated days (7 s) later, so the count is seen at 1
+        // however slowly a loaded machine answers.
+        await page.select('#speed', '1');
         await page.click('#panel [data-part="use"]');
         assert.equal(await value(page, '#input-L'), '33,49');
-        assert.ok(Number(await value(page, '#count')) <= 2, 'Usar started a new run');
+        await page.waitForFunction(() => Number(document.querySelector('#count').value) <= 2, { timeout: 3000 })
+          .catch(() => assert.fail('Usar started a new run'));
         const after = await settledPanel(page);
         assert.equal(after.verdict, 'Atende');
         assert.equal(after.verdictColour, kGreen);
