@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TickSteps.h"
 
+#include "EquivalentDepth.h"
 #include "InputTable.h"
 #include "ModelError.h"
 #include "NumberText.h"
 #include "TChart.h"
-#include "EquivalentDepth.h"
 
 #include <span>
 
@@ -139,9 +139,18 @@ void setAxisRanges(TChart &chart, const TModelState &s)
     setCrossSectionRanges(chart.LeftAxis, chart.BottomAxis, s);
 }
 
-}  // namespace vadorim
+namespace {
 
-namespace vadorim {
+// alpha t, the time Dumm's series is written in; it has no meaning below 0.
+long double decayTime(const TModelState &s)
+{
+    const long double tau = static_cast<long double>(s.alpha) * s.t;
+    if (tau < 0)
+        throw ModelError(kNegativeDecayTimeMessage);
+    return tau;
+}
+
+}  // namespace
 
 long double equivalentDepthBelowDrains(const TModelState &s, double drainRadius)
 {
@@ -161,10 +170,7 @@ long double equivalentDepthBelowDrains(const TModelState &s, double drainRadius)
 
 double seriesFallingHead(const TModelState &s)
 {
-    const long double tau = static_cast<long double>(s.alpha) * s.t;
-    if (tau < 0)
-        throw ModelError(kNegativeDecayTimeMessage);
-    return storeDouble(dummHeadRatio(tau) * s.h0);
+    return storeDouble(dummHeadRatio(decayTime(s)) * s.h0);
 }
 
 double drainDischarge(const TModelState &s, const ModelConventions &conventions)
@@ -173,10 +179,8 @@ double drainDischarge(const TModelState &s, const ModelConventions &conventions)
     const long double perHead = 2.0L * kPi * s.K * s.Deq * kMillimetresPerMetre;
     if (conventions.decay == HeadDecay::SingleTerm)
         return storeDouble(checkedQuotient(perHead * s.ht, static_cast<long double>(s.L) * s.L));
-    const long double tau = static_cast<long double>(s.alpha) * s.t;
-    if (tau < 0)
-        throw ModelError(kNegativeDecayTimeMessage);
-    return storeDouble(checkedQuotient(perHead * s.h0 * dummDischargeSum(tau), static_cast<long double>(s.L) * s.L));
+    return storeDouble(
+        checkedQuotient(perHead * s.h0 * dummDischargeSum(decayTime(s)), static_cast<long double>(s.L) * s.L));
 }
 
 }  // namespace vadorim
