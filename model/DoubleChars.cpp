@@ -79,4 +79,11 @@ std::to_chars_result doubleToChars(char *first, char *last, double value, std::c
 #endif
 }
 
+std::string typedLengthText(double value)
+{
+    char digits[48];
+    const auto written = doubleToChars(digits, digits + sizeof digits, value, std::chars_format::general, 15);
+    return std::string(digits, written.ptr);
+}
+
 }  // namespace vadorim

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <charconv>
+#include <string>
 
 namespace vadorim {
 
@@ -21,5 +22,10 @@ std::to_chars_result doubleToChars(char *first, char *last, double value, std::c
 // to_chars runs. Its own name so the native tests hold it to to_chars.
 std::to_chars_result doubleToCharsByPrintf(char *first, char *last, double value, std::chars_format format,
                                            int precision);
+
+// `value` as short as it reads back for a length a user typed: 15 significant
+// digits in general form, trailing zeros dropped (0.1 rather than
+// 0.10000000000000001), with a point for the decimal mark.
+std::string typedLengthText(double value);
 
 }  // namespace vadorim

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextbookWords.h"
 
-#include <charconv>
-
 #include "DoubleChars.h"
 #include "Message.h"
 
@@ -37,9 +35,7 @@ std::string withSeparator(std::string_view formula, std::string_view decimalSepa
 
 std::string shortLengthText(double metres, std::string_view decimalSeparator)
 {
-    char digits[48];
-    const auto written = doubleToChars(digits, digits + sizeof digits, metres, std::chars_format::general, 15);
-    return withSeparator(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)), decimalSeparator);
+    return withSeparator(typedLengthText(metres), decimalSeparator);
 }
 
 std::optional<std::string> modelLine(const ModelConventions &conventions, std::string_view decimalSeparator,

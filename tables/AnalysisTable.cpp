@@ -36,14 +36,6 @@ std::string twoDecimals(double metres)
     return std::string(digits, result.ptr);
 }
 
-// A length as short as it reads back: 0.1 rather than 0.10000000000000001.
-std::string shortLength(double metres)
-{
-    char digits[48];
-    const auto result = doubleToChars(digits, digits + sizeof digits, metres, std::chars_format::general, 15);
-    return std::string(digits, result.ptr);
-}
-
 void spacingRow(CsvOutput &out, const char *name, std::optional<double> spacing)
 {
     out.plain(name);
@@ -63,7 +55,7 @@ void writeConventionRows(CsvOutput &out, const ModelConventions &conventions)
     textRow(out, "profundidade_media", nameOf(conventions.meanFlowDepth).key);
     out.plain("raio_dreno");
     if (conventions.drainRadius)
-        out.shownNumber(shortLength(*conventions.drainRadius), ".");
+        out.shownNumber(typedLengthText(*conventions.drainRadius), ".");
     else
         out.plain("");
     out.endRecord();
@@ -76,7 +68,7 @@ void writeSteadySpacingRows(CsvOutput &out, const std::optional<SteadySpacing> &
     spacingRow(out, "L_hooghoudt", found ? steady->spacing : std::nullopt);
     out.plain("r0_hooghoudt");
     if (steady)
-        out.shownNumber(shortLength(steady->drainRadius), ".");
+        out.shownNumber(typedLengthText(steady->drainRadius), ".");
     else
         out.plain("");
     out.endRecord();
