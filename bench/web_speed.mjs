@@ -49,7 +49,7 @@ const inputs = JSON.parse(session.analysisInputs());
 session.delete();
 function analysisMilliseconds() {
   const started = performance.now();
-  core.analyse(inputs.texts, inputs.rain, inputs.decimalSeparator);
+  core.analyse(inputs);
   return performance.now() - started;
 }
 

@@ -161,10 +161,7 @@ std::string punctuated(std::string text)
 
 std::string failureText(const Wording &words, const AnalysisError &failure)
 {
-    std::string text = punctuated(words.message(failure.message()));
-    if (failure.input())
-        text = std::string(inputName(*failure.input())) + ": " + text;
-    return text;
+    return panelFailureText(failure, words.translator());
 }
 
 // A typed text as the caption shows it: on one line, of a bounded length.
@@ -427,6 +424,14 @@ std::string panelFigureText(double value, int decimals, std::string_view decimal
             out += c;
     }
     return out;
+}
+
+std::string panelFailureText(const AnalysisError &failure, const Translator &translate)
+{
+    std::string text = punctuated(Wording(translate).message(failure.message()));
+    if (failure.input())
+        text = std::string(inputName(*failure.input())) + ": " + text;
+    return text;
 }
 
 std::vector<std::string> handoutCaptionLines(const CaptionFacts &facts, const Translator &translate)

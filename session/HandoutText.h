@@ -63,4 +63,9 @@ std::string writtenDate(const CalendarDate &date, std::string_view format);
 // six significant digits in exponent form.
 std::string panelFigureText(double value, int decimals, std::string_view decimalSeparator);
 
+// A failure as the equilibrium panel words it: "K: " before the message of
+// the input it names, the message translated, its values put in, and ended
+// with a period.
+std::string panelFailureText(const AnalysisError &failure, const Translator &translate);
+
 }  // namespace vadorim

@@ -3,6 +3,8 @@
 
 #include "DoubleChars.h"
 #include "Message.h"
+#include "ModelError.h"
+#include "TickSteps.h"
 
 namespace vadorim {
 
@@ -87,6 +89,37 @@ std::string dischargeLine(std::optional<double> maxDischarge, std::string_view d
 {
     return fillMessage(said(translate, QT_TRANSLATE_NOOP("EquilibriumPanel", "Descarga máxima: %1 mm/dia")),
                        {maxDischarge ? panelFigureText(*maxDischarge, kDischargeDecimals, decimalSeparator) : "—"});
+}
+
+std::optional<double> typedDrainRadius(const std::string &text, const std::string &decimalSeparator)
+{
+    try {
+        const double radius = readInputText(text, decimalSeparator);
+        if (radius > 0)
+            return radius;
+    } catch (const ModelError &) {
+        // Not a number: refused below, as a radius not above 0 is.
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> textbookNotes(const AnalysisReport &report, const Translator &translate)
+{
+    std::vector<std::string> notes;
+    const std::string &separator = report.inputs.decimalSeparator;
+    if (auto model = modelLine(report.inputs.conventions, separator, translate))
+        notes.push_back(std::move(*model));
+    if (!report.inputs.withSteadyState)
+        return notes;
+    if (report.steady) {
+        notes.push_back(steadySpacingLine(*report.steady, separator, translate));
+    } else if (report.steadyFailure) {
+        notes.push_back(fillMessage(said(translate, QT_TRANSLATE_NOOP("EquilibriumPanel", "Regime permanente: %1")),
+                                    {panelFailureText(*report.steadyFailure, translate)}));
+    }
+    if (report.equilibrium)
+        notes.push_back(dischargeLine(report.equilibrium->maxDischarge, separator, translate));
+    return notes;
 }
 
 }  // namespace vadorim

@@ -298,17 +298,8 @@ void EquilibriumPanel::showTextbookLines(const vadorim::AnalysisReport &report, 
     const vadorim::Translator translated = [](const char *context, const char *text) {
         return QCoreApplication::translate(context, text).toStdString();
     };
-    const std::string &separator = report.inputs.decimalSeparator;
-    if (const auto model = vadorim::modelLine(report.inputs.conventions, separator, translated))
-        notes << QString::fromStdString(*model);
-    if (!report.inputs.withSteadyState)
-        return;
-    if (report.steady)
-        notes << QString::fromStdString(vadorim::steadySpacingLine(*report.steady, separator, translated));
-    else if (report.steadyFailure)
-        notes << tr("Regime permanente: %1").arg(failureText(*report.steadyFailure));
-    if (report.equilibrium)
-        notes << QString::fromStdString(vadorim::dischargeLine(report.equilibrium->maxDischarge, separator, translated));
+    for (const std::string &line : vadorim::textbookNotes(report, translated))
+        notes << QString::fromStdString(line);
 }
 
 void EquilibriumPanel::setComputing(bool computing)

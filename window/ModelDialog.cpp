@@ -4,9 +4,7 @@
 #include <QEvent>
 #include <QPushButton>
 
-#include "ModelError.h"
 #include "TextbookWords.h"
-#include "TickSteps.h"
 #include "ui_ModelDialog.h"
 
 using vadorim::HeadDecay;
@@ -33,10 +31,11 @@ void ModelDialog::fillChoices()
     const int mean = ui->meanFlowDepth->currentIndex();
     const int decay = ui->decay->currentIndex();
     ui->meanFlowDepth->clear();
-    ui->meanFlowDepth->addItems({tr("D + (h0 + ht)/2: modelo original"), tr("D + (h0 + ht)/4: notas de curso brasileiras"),
-                                 tr("D + h0/2: USBR Drainage Manual"), tr("D: ILRI, Publicação 16")});
+    for (const char *choice : vadorim::kMeanFlowDepthChoices)
+        ui->meanFlowDepth->addItem(tr(choice));
     ui->decay->clear();
-    ui->decay->addItems({tr("1,16·e^(−αt): modelo original"), tr("Série completa de Dumm (USBR): começa em h0")});
+    for (const char *choice : vadorim::kHeadDecayChoices)
+        ui->decay->addItem(tr(choice));
     ui->meanFlowDepth->setCurrentIndex(std::max(mean, 0));
     ui->decay->setCurrentIndex(std::max(decay, 0));
 }
@@ -74,19 +73,13 @@ void ModelDialog::accept()
     chosen.conventions.decay = static_cast<HeadDecay>(ui->decay->currentIndex());
     chosen.withSteadyState = ui->steadyState->isChecked();
     if (ui->equivalentDepth->isChecked()) {
-        double radius = 0;
-        try {
-            radius = vadorim::readInputText(ui->drainRadius->text().toStdString(), decimalSeparator_);
-        } catch (const vadorim::ModelError &) {
-            radius = -1;
-        }
-        if (!(radius > 0)) {
-            ui->problem->setText(tr("O raio do dreno r0 deve ser um número maior que 0, com %1 como separador decimal.")
-                                     .arg(QString::fromStdString(decimalSeparator_)));
+        const auto radius = vadorim::typedDrainRadius(ui->drainRadius->text().toStdString(), decimalSeparator_);
+        if (!radius) {
+            ui->problem->setText(tr(vadorim::kDrainRadiusRefused).arg(QString::fromStdString(decimalSeparator_)));
             ui->drainRadius->setFocus();
             return;
         }
-        chosen.conventions.drainRadius = radius;
+        chosen.conventions.drainRadius = *radius;
     }
     choice_ = chosen;
     QDialog::accept();

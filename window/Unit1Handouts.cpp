@@ -60,7 +60,7 @@ void TForm1::setUpHandouts()
         std::optional<vadorim::ReferenceRunData> reference;
         if (const auto &kept = session_.reference())
             reference.emplace(vadorim::ReferenceRunData{
-                vadorim::AnalysisInputs{kept->texts, kept->rain, kept->decimalSeparator}, kept->heads->heads});
+                vadorim::AnalysisInputs{kept->texts, kept->rain, kept->decimalSeparator, {}, false}, kept->heads->heads});
         vadorim::writeRunData(out, inputs, session_.hydrograph().heads(), settled, limit, reference,
                               report ? report->steady : std::nullopt);
     };

@@ -78,8 +78,9 @@ TEST(ConventionsTick, ConstantDepthsFollowTheClosedFormToTheCheckDay)
         for (int tick = 1; tick <= 302; ++tick) {
             const double t = rig.state().t;
             rig.run(1);
-            if (tick > 1)
+            if (tick > 1) {
                 ASSERT_NEAR(rig.state().ht, static_cast<double>(1.16L * 0.2L * std::exp(-alphaFor(c.Deq) * t)), 1e-15);
+            }
         }
         EXPECT_TRUE(rig.simulation.lastTickEvents().drewCheckDaySnapshot);
     }

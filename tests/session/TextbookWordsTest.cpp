@@ -65,5 +65,55 @@ TEST(TextbookWords, TheDischargeIsRoundedAsThePanelRoundsAndADashWhenNone)
     EXPECT_EQ(dischargeLine(std::nullopt, ",", {}), "Descarga máxima: — mm/dia");
 }
 
+// The panel's lines under the answer, on the window and the page alike.
+TEST(TextbookWords, ThePanelsNotesFollowTheModelAndWhatIsAsked)
+{
+    AnalysisInputs textbook = inputsFor();
+    textbook.conventions.meanFlowDepth = MeanFlowDepth::QuarterMeanHead;
+    AnalysisInputs asked = inputsFor();
+    asked.withSteadyState = true;
+    AnalysisInputs failing = inputsFor({{Input::K, "x"}});
+    failing.withSteadyState = true;
+    AnalysisInputs rain = inputsFor({}, true);
+    rain.withSteadyState = true;
+    const struct {
+        const char *name;
+        AnalysisInputs inputs;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {"the original model, nothing asked", inputsFor(), {}},
+        {"a textbook's mean flow depth", textbook, {"Modelo: Deq = D + (h0 + ht)/4; 1,16·e^(−αt)"}},
+        {"Hooghoudt's spacing and the discharge asked",
+         asked,
+         {"Regime permanente (Hooghoudt, r0 = 0,1 m): 32,01 m", "Descarga máxima: 1,91 mm/dia"}},
+        // No equilibrium, so no discharge; the steady spacing's failure says which input.
+        {"an input that does not read", failing, {"Regime permanente: K: 'x' is not a valid floating point value."}},
+        // The one fall after the rain still drains.
+        {"rain: no steady spacing",
+         rain,
+         {"Sem espaçamento em regime permanente na chuva: uma só recarga não se sustenta", "Descarga máxima: 0,61 mm/dia"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const AnalysisReport report = analyseWithEngine(c.inputs, [] { return false; });
+        EXPECT_EQ(textbookNotes(report, {}), c.notes);
+    }
+}
+
+TEST(TextbookWords, ADrainRadiusIsANumberAboveZeroInTheInputsNotation)
+{
+    const struct {
+        const char *text;
+        const char *separator;
+        std::optional<double> radius;
+    } cases[] = {
+        {"0,1", ",", 0.1},   {"0.1", ".", 0.1},  {" 0,18 ", ",", 0.18}, {"0.1", ",", std::nullopt},
+        {"0", ",", std::nullopt}, {"-0,1", ",", std::nullopt}, {"abc", ",", std::nullopt},
+        {"", ",", std::nullopt},  {"1e400", ",", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(typedDrainRadius(c.text, c.separator), c.radius) << "'" << c.text << "' with " << c.separator;
+}
+
 }  // namespace
 }  // namespace vadorim::testing

@@ -115,6 +115,14 @@ namespace {
 // writes it) reads as the very report: written again, it is the same text.
 TEST(AnalysisJson, AnAnswerHandedBackReadsAsTheSameReport)
 {
+    AnalysisInputs textbook = inputsFor();
+    textbook.conventions = {MeanFlowDepth::QuarterMeanHead, std::nullopt, HeadDecay::DummSeries};
+    textbook.withSteadyState = true;
+    AnalysisInputs textbookRain = inputsFor({}, true);
+    textbookRain.conventions.drainRadius = 0.075;
+    textbookRain.withSteadyState = true;
+    AnalysisInputs textbookFailing = inputsFor({{Input::P, "x"}});
+    textbookFailing.withSteadyState = true;
     const struct {
         const char *name;
         AnalysisInputs inputs;
@@ -126,6 +134,9 @@ TEST(AnalysisJson, AnAnswerHandedBackReadsAsTheSameReport)
         {"a text that does not read, quotes and all", inputsFor({{Input::mi, "a\"b\\\n"}})},
         {"a spacing that does not read", inputsFor({{Input::L, "x"}})},
         {"waterlogged", inputsFor({{Input::R, "100"}, {Input::mi, "2"}, {Input::K, "0,1"}})},
+        {"a textbook's model with Hooghoudt's spacing", textbook},
+        {"Hooghoudt's spacing in rain, with d'", textbookRain},
+        {"Hooghoudt's spacing for an input that does not read", textbookFailing},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,6 +178,8 @@ TEST(AnalysisJson, WhatIsNotAnAnswerReadsAsNone)
         {"a number for a text", with(R"("texts":["38")", R"("texts":[38)")},
         {"a text for a number", with(R"("h0":0.49368244783706244)", R"("h0":"0,494")")},
         {"an outcome of no name", with(R"("outcome":"found")", R"("outcome":"lost")")},
+        {"a convention of no name", with(R"("meanFlowDepth":"soma-2")", R"("meanFlowDepth":"soma-3")")},
+        {"no conventions", with(R"("conventions":{"meanFlowDepth":"soma-2","drainRadius":null,"decay":"termo"},)", "")},
         {"an input of no name", failed.substr(0, failed.find(R"("input":"mi")")) + R"("input":"Q")" +
                                     failed.substr(failed.find(R"("input":"mi")") + 12)},
     };

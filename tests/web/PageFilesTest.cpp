@@ -76,6 +76,26 @@ TEST(PageFiles, AScenarioSavedOpensAgainWithTheSameInputsAndANewRun)
     EXPECT_EQ(Json::parse(opened.takeUpdates()).value("time", std::string("(none)")), "0");
 }
 
+// The model's conventions travel with the inputs, as the window's scenarios carry them.
+TEST(PageFiles, AScenarioCarriesTheModelsConventions)
+{
+    WebSession saved{","};
+    ASSERT_EQ(saved.chooseModel("h0-2", true, "0,18", "serie", false, {}), "");
+    const Json file = Json::parse(scenarioFile(saved));
+    const Json written = Json::parse(file["bytes"].get<std::string>());
+    EXPECT_EQ(written["convencoes"], Json::parse(R"({"profundidade_media":"h0-2","raio_dreno":0.18,"rebaixamento":"serie"})"));
+
+    WebSession opened{","};
+    EXPECT_EQ(openScenario(opened, file["bytes"].get<std::string>(), "aula.vadorim.json"), R"({"opened":true})");
+    EXPECT_EQ(opened.session().simulation().conventions(), saved.session().simulation().conventions());
+
+    // A file without them puts the original model back.
+    const Json plain = Json::parse(scenarioFile(WebSession{","}));
+    EXPECT_FALSE(Json::parse(plain["bytes"].get<std::string>()).contains("convencoes"));
+    EXPECT_EQ(openScenario(opened, plain["bytes"].get<std::string>(), "aula.vadorim.json"), R"({"opened":true})");
+    EXPECT_TRUE(opened.session().simulation().conventions().isOriginal());
+}
+
 TEST(PageFiles, AScenarioThatDoesNotReadIsRefusedWithTheWindowsMessage)
 {
     const struct {

@@ -41,6 +41,7 @@ struct Page {
 };
 
 using Call = std::function<void(WebSession &)>;
+using Json = nlohmann::json;
 
 struct UpdateCase {
     const char *name;
@@ -107,7 +108,7 @@ TEST(WebSession, OpensWithTheDefaultsAndTheWindowsCreation)
     session.ligar();
     EXPECT_EQ(session.takeUpdates(), R"({"timer":true})");
     EXPECT_EQ(session.analysisInputs(),
-              R"({"texts":["38","0.5","10","5","7","1","1","3"],"rain":false,"decimalSeparator":"."})");
+              R"({"texts":["38","0.5","10","5","7","1","1","3"],"rain":false,"decimalSeparator":".","conventions":{"meanFlowDepth":"soma-2","drainRadius":null,"decay":"termo"},"withSteadyState":false})");
 }
 
 TEST(WebSession, NoTickRunsWhileTheReportIsOnScreen)
@@ -527,8 +528,7 @@ namespace {
 // The panel's answer for the session's inputs as they stand, as the worker gives it.
 std::string answerFor(const WebSession &s)
 {
-    AnalysisInputs inputs{s.session().inputTexts(), s.rainChecked(), s.decimalSeparator()};
-    return analysisJson(inputs);
+    return analysisJson(s.inputs());
 }
 
 // The curve asked for follows the window: none until the panel answers the
@@ -544,10 +544,10 @@ TEST(WebSession, TheDesignCurveIsAskedForAsTheWindowAsksForIt)
         std::string request;
     } cases[] = {
         {"the inputs answered: 1 m to 80 m, around 38 m", [](WebSession &) {}, answer,
-         R"({"texts":["","0,5","10","5","7","1","1","3"],"rain":false,"decimalSeparator":",","first":1,"last":80,"count":80})"},
+         R"({"inputs":{"texts":["","0,5","10","5","7","1","1","3"],"rain":false,"decimalSeparator":",","conventions":{"meanFlowDepth":"soma-2","drainRadius":null,"decay":"termo"},"withSteadyState":false},"first":1,"last":80,"count":80})"},
         {"L retyped: the range follows L, the answer for 38 m still serves",
          [](WebSession &w) { w.setInputText(L, "45"); }, answer,
-         R"({"texts":["","0,5","10","5","7","1","1","3"],"rain":false,"decimalSeparator":",","first":1,"last":100,"count":100})"},
+         R"({"inputs":{"texts":["","0,5","10","5","7","1","1","3"],"rain":false,"decimalSeparator":",","conventions":{"meanFlowDepth":"soma-2","drainRadius":null,"decay":"termo"},"withSteadyState":false},"first":1,"last":100,"count":100})"},
         {"K changed: not until the panel answers it", [](WebSession &w) { w.setInputText(K, "0,6"); }, answer, "null"},
         {"rain chosen: not until the panel answers it", [](WebSession &w) { w.chooseRain(true); }, answer, "null"},
         {"no answer yet", [](WebSession &) {}, "null", "null"},
@@ -609,6 +609,81 @@ TEST(WebSession, TheHandoutCaptionIsTheWindowsForTheInputsAsTheyStand)
     // The version is the program's: digits and points.
     EXPECT_FALSE(WebSession::version().empty());
     EXPECT_EQ(WebSession::version().find_first_not_of("0123456789."), std::string::npos);
+}
+
+// The settings group's choice is put in force for the run and the analysis,
+// or refused whole with the reason, the choice before left in force.
+TEST(WebSession, AModelChoiceIsPutInForceOrRefusedWhole)
+{
+    const ModelConventions textbook{MeanFlowDepth::QuarterMeanHead, 0.18, HeadDecay::DummSeries};
+    const struct {
+        const char *name;
+        const char *meanFlowDepth;
+        bool equivalentDepth;
+        const char *drainRadius;
+        const char *decay;
+        std::string refused;
+        ModelConventions inForce;  // after the choice, from the textbook's
+    } cases[] = {
+        {"the original again", "soma-2", false, "0,18", "termo", "", ModelConventions{}},
+        {"a radius typed but left off", "zero", false, "abc", "termo", "", {MeanFlowDepth::DepthOnly, std::nullopt, HeadDecay::SingleTerm}},
+        {"the equivalent depth on", "h0-2", true, "0,25", "serie", "",
+         {MeanFlowDepth::HalfStartHead, 0.25, HeadDecay::DummSeries}},
+        {"a radius of 0", "soma-2", true, "0", "termo",
+         "O raio do dreno r0 deve ser um número maior que 0, com , como separador decimal.", textbook},
+        {"a radius with the other separator", "soma-2", true, "0.1", "termo",
+         "O raio do dreno r0 deve ser um número maior que 0, com , como separador decimal.", textbook},
+        {"a mean flow depth of no name", "soma-3", false, "", "termo", "no convention is named 'soma-3'", textbook},
+        {"a decay of no name", "soma-2", false, "", "Termo", "no convention is named 'Termo'", textbook},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        WebSession page(",");
+        ASSERT_EQ(page.chooseModel("soma-4", true, "0,18", "serie", true, {}), "");
+        EXPECT_EQ(page.chooseModel(c.meanFlowDepth, c.equivalentDepth, c.drainRadius, c.decay, false, {}), c.refused);
+        EXPECT_EQ(page.session().simulation().conventions(), c.inForce);
+        EXPECT_EQ(page.inputs().conventions, c.inForce);
+        EXPECT_EQ(page.inputs().withSteadyState, !c.refused.empty());
+        const Json shown = Json::parse(page.modelChoice());
+        EXPECT_EQ(shown["equivalentDepth"], c.inForce.drainRadius.has_value());
+        EXPECT_EQ(shown["meanFlowDepth"], std::string(nameOf(c.inForce.meanFlowDepth).key));
+    }
+}
+
+TEST(WebSession, TheModelChoiceIsShownWithItsChoicesAndTheRadiusInTheInputsNotation)
+{
+    WebSession page(".");
+    Json shown = Json::parse(page.modelChoice());
+    EXPECT_EQ(shown["drainRadius"], "0.1");  // the radius first offered
+    EXPECT_EQ(shown["decay"], "termo");
+    EXPECT_EQ(shown["withSteadyState"], false);
+    ASSERT_EQ(shown["meanFlowDepthChoices"].size(), 4u);
+    EXPECT_EQ(shown["meanFlowDepthChoices"][1]["key"], "soma-4");
+    EXPECT_EQ(shown["meanFlowDepthChoices"][1]["label"], "D + (h0 + ht)/4: notas de curso brasileiras");
+    EXPECT_EQ(shown["decayChoices"][1]["key"], "serie");
+
+    ASSERT_EQ(page.chooseModel("soma-2", true, "0.075", "termo", false, {}), "");
+    page.setDecimalSeparator(",");
+    shown = Json::parse(page.modelChoice());
+    EXPECT_EQ(shown["drainRadius"], "0,075");
+    // The refusal is worded by the page's translation.
+    const Translator english = [](const char *, const char *text) {
+        return std::string(text).rfind("O raio", 0) == 0 ? std::string("r0 must be above 0 (%1)") : std::string(text);
+    };
+    EXPECT_EQ(page.chooseModel("soma-2", true, "-1", "termo", false, english), "r0 must be above 0 (,)");
+}
+
+// The panel's lines for an answer: none at the defaults, the model's and the
+// textbook figures' when chosen; none for a text that is not an answer.
+TEST(WebSession, TheTextbookNotesAreTheCoresForTheAnswer)
+{
+    WebSession page(",");
+    EXPECT_EQ(page.textbookNotes(answerFor(page), {}), "[]");
+    ASSERT_EQ(page.chooseModel("soma-4", false, "", "termo", true, {}), "");
+    EXPECT_EQ(page.textbookNotes(answerFor(page), {}),
+              R"x(["Modelo: Deq = D + (h0 + ht)/4; 1,16·e^(−αt)","Regime permanente (Hooghoudt, r0 = 0,1 m): 32,01 m",)x"
+              R"x("Descarga máxima: 1,84 mm/dia"])x");
+    EXPECT_EQ(page.textbookNotes("{\"inputs\":", {}), "[]");
 }
 
 }  // namespace

@@ -63,10 +63,9 @@ function pageRequest(c) {
   if (c.range) {
     const texts = [...inputs.texts];
     texts[0] = '';
-    request = { texts, rain: inputs.rain, decimalSeparator: c.separator, first: c.range[0], last: c.range[1],
-                count: c.range[2] };
+    request = { inputs: { ...inputs, texts }, first: c.range[0], last: c.range[1], count: c.range[2] };
   } else {
-    const answer = core.analyse(inputs.texts, inputs.rain, inputs.decimalSeparator);
+    const answer = core.analyse(inputs);
     request = JSON.parse(session.designCurveRequest(answer));
   }
   session.delete();
@@ -76,7 +75,7 @@ function pageRequest(c) {
 // vadorim-sim --curva's rows for the same inputs: [{spacing, head, meets}], or null with no rows.
 function simRows(c, request) {
   const args = ['--decimal-separator', c.separator, '--mode', c.rain ? 'chuva' : 'irrigacao'];
-  request.texts.forEach((text, k) => {
+  request.inputs.texts.forEach((text, k) => {
     if (k > 0) args.push(`--${kNames[k]}=${text}`);
   });
   // The spacings as the shortest text that reads back as the very double.
@@ -106,8 +105,7 @@ for (const c of cases) {
     problems.push(`${c.name}: the page asks for no curve`);
     continue;
   }
-  const page = JSON.parse(core.designCurve(request.texts, request.rain, request.decimalSeparator, request.first,
-    request.last, request.count));
+  const page = JSON.parse(core.designCurve(request));
   const rows = simRows(c, request);
   ++counts.cases;
   if (rows === null) {

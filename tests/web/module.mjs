@@ -131,26 +131,39 @@ session.delete();
 const asked = new core.WebSession(',');
 const inputs = JSON.parse(asked.analysisInputs());
 asked.delete();
-const answer = JSON.parse(core.analyse(inputs.texts, inputs.rain, inputs.decimalSeparator));
+const answer = JSON.parse(core.analyse(inputs));
 expectEqual(answer.equilibrium.figures, { h0: '0,494', hBefore: '0,294', hCheckDay: '0,424', rootZone: '0,333' },
             'the settled heads');
 expectEqual([answer.equilibrium.meets, answer.spacing.spacingText], [false, '33,49'], 'the verdict and the spacing');
-expectThrows(() => core.analyse(['38'], false, ','), TypeError, 'seven texts missing');
-expectThrows(() => core.analyse('38', false, ','), TypeError, 'a text for the array');
-expectThrows(() => core.analyse([1, 2, 3, 4, 5, 6, 7, 8], false, ','), TypeError, 'numbers for texts');
+const withInputs = (change) => ({ ...inputs, ...change });
+expectThrows(() => core.analyse(withInputs({ texts: ['38'] })), TypeError, 'seven texts missing');
+expectThrows(() => core.analyse(withInputs({ texts: '38' })), TypeError, 'a text for the array');
+expectThrows(() => core.analyse(withInputs({ texts: [1, 2, 3, 4, 5, 6, 7, 8] })), TypeError, 'numbers for texts');
+expectThrows(() => core.analyse(inputs.texts), TypeError, 'the texts alone');
+expectThrows(() => core.analyse(withInputs({ decimalSeparator: 1 })), TypeError, 'a number for the separator');
+expectThrows(() => core.analyse(withInputs({ conventions: { meanFlowDepth: 'soma-3', decay: 'termo' } })), TypeError,
+             'a convention of no name');
+expectThrows(() => core.analyse(withInputs({ conventions: { ...inputs.conventions, drainRadius: '0,1' } })), TypeError,
+             'a radius given as a text');
+// A textbook's model, with Hooghoudt's spacing and the discharge beside the answer.
+const textbook = JSON.parse(core.analyse(withInputs({
+  conventions: { meanFlowDepth: 'soma-4', drainRadius: null, decay: 'termo' }, withSteadyState: true })));
+expectEqual([textbook.spacing.spacingText, textbook.steady.outcome, textbook.steady.spacing],
+            ['31,33', 'found', 32.01], 'soma-4 and Hooghoudt');
 expectEqual(JSON.parse(core.inputTable(',')).map((row) => row.name), ['L', 'K', 'R', 'mi', 'TR', 'D', 'P', 'N'],
             'the inputs table');
 
 // The design curve: the request from the panel's answer, the curve's worker's call on it.
 const curved = new core.WebSession(',');
 const request = JSON.parse(curved.designCurveRequest(JSON.stringify(answer)));
-expectEqual([request.texts[0], request.first, request.last, request.count], ['', 1, 80, 80], 'the curve asked for');
-const curve = JSON.parse(core.designCurve(request.texts, request.rain, request.decimalSeparator, request.first,
-                                          request.last, request.count));
+expectEqual([request.inputs.texts[0], request.first, request.last, request.count], ['', 1, 80, 80],
+            'the curve asked for');
+const curve = JSON.parse(core.designCurve(request));
 expectEqual([curve.points.length, curve.failure, curve.note], [80, null, null], 'the curve');
-expectEqual(JSON.parse(core.designCurve(request.texts, false, ',', 1, 80, 2.5)).failure.text,
+expectEqual(JSON.parse(core.designCurve({ ...request, count: 2.5 })).failure.text,
             'A curva deve ter de 2 a %1 pontos', 'a count that is not whole');
-expectThrows(() => core.designCurve(['38'], false, ',', 1, 80, 80), TypeError, 'a curve of one text');
+expectThrows(() => core.designCurve({ ...request, inputs: { ...request.inputs, texts: ['38'] } }), TypeError,
+             'a curve of one text');
 
 // The caption, worded by the page's translation; the version is the program's.
 const caption = JSON.parse(curved.handoutCaption(JSON.stringify(answer), (context, text) =>

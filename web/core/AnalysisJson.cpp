@@ -30,6 +30,13 @@ void writeInputs(JsonText &json, const AnalysisInputs &inputs)
     json.endArray();
     json.key("rain").boolean(inputs.rain);
     json.key("decimalSeparator").string(inputs.decimalSeparator);
+    const ModelConventions &conventions = inputs.conventions;
+    json.key("conventions").beginObject();
+    json.key("meanFlowDepth").string(std::string(nameOf(conventions.meanFlowDepth).key));
+    json.key("drainRadius").number(conventions.drainRadius);
+    json.key("decay").string(std::string(nameOf(conventions.decay).key));
+    json.endObject();
+    json.key("withSteadyState").boolean(inputs.withSteadyState);
     json.endObject();
 }
 
@@ -63,6 +70,8 @@ void writeEquilibrium(JsonText &json, const Equilibrium &found, const std::strin
         json.null();
     json.key("cycles").integer(found.cycles);
     json.key("ticks").integer(found.ticks);
+    json.key("maxDischarge").number(found.maxDischarge);
+    json.key("depthBelowDrains").number(found.depthBelowDrains);
     json.key("figures").beginObject();
     json.key("h0");
     writeFigure(json, found.h0, separator);
@@ -118,6 +127,36 @@ void writeSpacing(JsonText &json, const SpacingLimit &limit, const std::string &
     // Only a spacing found bounds anything; "Usar" stays greyed otherwise.
     if (limit.spacing && limit.outcome == SpacingLimit::Outcome::Found)
         json.string(panelFigure(*limit.spacing, kSpacingDecimals, separator));
+    else
+        json.null();
+    json.endObject();
+}
+
+const char *steadyOutcomeName(SteadySpacing::Outcome outcome)
+{
+    switch (outcome) {
+    case SteadySpacing::Outcome::Found: return "found";
+    case SteadySpacing::Outcome::LargestMeets: return "largestMeets";
+    case SteadySpacing::Outcome::SmallestFails: return "smallestFails";
+    case SteadySpacing::Outcome::None: return "none";
+    }
+    return "none";
+}
+
+void writeSteady(JsonText &json, const std::optional<SteadySpacing> &steady)
+{
+    if (!steady) {
+        json.null();
+        return;
+    }
+    json.beginObject();
+    json.key("outcome").string(steadyOutcomeName(steady->outcome));
+    json.key("spacing").number(steady->spacing);
+    json.key("drainRadius").number(steady->drainRadius);
+    json.key("equivalentDepth").number(steady->equivalentDepth);
+    json.key("why");
+    if (steady->why)
+        writeMessage(json, *steady->why);
     else
         json.null();
     json.endObject();
@@ -216,6 +255,15 @@ AnalysisInputs inputsIn(const Json &value)
         inputs.texts[k] = texts[k].get<std::string>();
     inputs.rain = value.at("rain").get<bool>();
     inputs.decimalSeparator = value.at("decimalSeparator").get<std::string>();
+    const Json &conventions = value.at("conventions");
+    const auto meanFlowDepth = meanFlowDepthNamed(conventions.at("meanFlowDepth").get<std::string>());
+    const auto decay = headDecayNamed(conventions.at("decay").get<std::string>());
+    if (!meanFlowDepth || !decay)
+        throw std::invalid_argument("a convention of no name");
+    inputs.conventions.meanFlowDepth = *meanFlowDepth;
+    inputs.conventions.drainRadius = optionalNumberIn(conventions.at("drainRadius"));
+    inputs.conventions.decay = *decay;
+    inputs.withSteadyState = value.at("withSteadyState").get<bool>();
     return inputs;
 }
 
@@ -235,7 +283,37 @@ Equilibrium equilibriumIn(const Json &value)
         found.cyclesTo1mm = value.at("cyclesTo1mm").get<std::int32_t>();
     found.cycles = value.at("cycles").get<std::int32_t>();
     found.ticks = value.at("ticks").get<std::int64_t>();
+    found.maxDischarge = optionalNumberIn(value.at("maxDischarge"));
+    found.depthBelowDrains = numberIn(value.at("depthBelowDrains"));
     return found;
+}
+
+std::optional<Message> messageIn(const Json &value)
+{
+    if (value.is_null())
+        return std::nullopt;
+    return Message{value.at("text").get<std::string>(), value.at("values").get<std::vector<std::string>>()};
+}
+
+std::optional<SteadySpacing> steadyIn(const Json &value)
+{
+    static constexpr SteadySpacing::Outcome kOutcomes[] = {
+        SteadySpacing::Outcome::Found, SteadySpacing::Outcome::LargestMeets, SteadySpacing::Outcome::SmallestFails,
+        SteadySpacing::Outcome::None};
+    if (value.is_null())
+        return std::nullopt;
+    SteadySpacing steady;
+    const std::string outcome = value.at("outcome").get<std::string>();
+    const auto named = std::find_if(std::begin(kOutcomes), std::end(kOutcomes),
+                                    [&outcome](SteadySpacing::Outcome o) { return outcome == steadyOutcomeName(o); });
+    if (named == std::end(kOutcomes))
+        throw std::invalid_argument("an outcome of no name");
+    steady.outcome = *named;
+    steady.spacing = optionalNumberIn(value.at("spacing"));
+    steady.drainRadius = numberIn(value.at("drainRadius"));
+    steady.equivalentDepth = optionalNumberIn(value.at("equivalentDepth"));
+    steady.why = messageIn(value.at("why"));
+    return steady;
 }
 
 SpacingLimit spacingIn(const Json &value)
@@ -282,7 +360,18 @@ std::string analysisReportJson(const AnalysisReport &report)
         json.null();
     json.key("spacingFailure");
     writeFailure(json, report.spacingFailure);
+    json.key("steady");
+    writeSteady(json, report.steady);
+    json.key("steadyFailure");
+    writeFailure(json, report.steadyFailure);
     json.endObject();
+    return json.take();
+}
+
+std::string analysisInputsJson(const AnalysisInputs &inputs)
+{
+    JsonText json;
+    writeInputs(json, inputs);
     return json.take();
 }
 
@@ -309,6 +398,8 @@ std::optional<AnalysisReport> readAnalysisReportJson(const std::string &json)
         if (!answer.at("spacing").is_null())
             report.spacing = spacingIn(answer.at("spacing"));
         report.spacingFailure = failureIn(answer.at("spacingFailure"));
+        report.steady = steadyIn(answer.at("steady"));
+        report.steadyFailure = failureIn(answer.at("steadyFailure"));
         return report;
     } catch (const std::exception &) {
         // Not an answer: a member missing or of another type.
@@ -322,12 +413,8 @@ std::string designCurveRequestJson(const std::optional<DesignCurveRequest> &requ
         return "null";
     JsonText json;
     json.beginObject();
-    json.key("texts").beginArray();
-    for (const std::string &text : request->inputs.texts)
-        json.string(text);
-    json.endArray();
-    json.key("rain").boolean(request->inputs.rain);
-    json.key("decimalSeparator").string(request->inputs.decimalSeparator);
+    json.key("inputs");
+    writeInputs(json, request->inputs);
     json.key("first").number(request->range.first);
     json.key("last").number(request->range.last);
     json.key("count").integer(request->range.count);

@@ -17,12 +17,15 @@ namespace vadorim::web {
 
 // The equilibrium and the largest spacing for `inputs` (analyseWithEngine),
 // as JSON:
-//   "inputs": {"texts", "rain", "decimalSeparator"}, what it was asked, so the
-//     page can drop an answer to texts that have changed since;
+//   "inputs": {"texts", "rain", "decimalSeparator", "conventions":
+//     {"meanFlowDepth", "drainRadius" (m, or null: D as typed), "decay"} under
+//     the names vadorim-sim gives them, "withSteadyState"}, what it was asked,
+//     so the page can drop an answer to inputs that have changed since;
 //   "equilibrium": null, or {"rain", "h0", "hBefore", "hCheckDay",
 //     "rootZone", "soilSurface" (m; null where it does not apply),
 //     "waterlogged", "meets" (null: no verdict), "cyclesTo1mm", "cycles",
-//     "ticks", "figures": {"h0", "hBefore", "hCheckDay", "rootZone"} as the
+//     "ticks", "maxDischarge" (mm/day, or null unless asked),
+//     "depthBelowDrains" (m), "figures": {"h0", "hBefore", "hCheckDay", "rootZone"} as the
 //     panel shows them, to the millimetre in the inputs' notation};
 //   "equilibriumFailure", "spacingFailure": null, or {"kind" ("input" |
 //     "notConverged"), "input" (its name, or null), "text" (the message in
@@ -31,8 +34,15 @@ namespace vadorim::web {
 //   "spacing": null, or {"outcome" ("found" | "largestMeets" |
 //     "smallestFails" | "checkDayNeverComes"), "spacing" (m, or null),
 //     "spacingText" (what "Usar" types into L, to the centimetre in the
-//     inputs' notation; null when there is none to use)}.
+//     inputs' notation; null when there is none to use)};
+//   "steady": null unless asked, or Hooghoudt's spacing: {"outcome" ("found"
+//     | "largestMeets" | "smallestFails" | "none"), "spacing" (m, or null),
+//     "drainRadius" (m), "equivalentDepth" (m, or null), "why" (null, or
+//     {"text", "values"}: why there is none)}; "steadyFailure": null, or as
+//     "equilibriumFailure".
 std::string analysisJson(const AnalysisInputs &inputs);
+// The inputs alone, as "inputs" above.
+std::string analysisInputsJson(const AnalysisInputs &inputs);
 std::string analysisReportJson(const AnalysisReport &report);
 
 // The answer analysisReportJson wrote, read back as the page hands it in
@@ -41,13 +51,13 @@ std::string analysisReportJson(const AnalysisReport &report);
 std::optional<AnalysisReport> readAnalysisReportJson(const std::string &json);
 
 // The design curve the page asks its worker for (designCurveRequestFor), as
-// JSON: null, or {"texts" (L's left empty), "rain", "decimalSeparator",
+// JSON: null, or {"inputs" (as in analysisJson, L's text left empty),
 // "first", "last", "count"}, what designCurve() takes.
 std::string designCurveRequestJson(const std::optional<DesignCurveRequest> &request);
 
 // The design curve over `range` (findDesignCurveWithin on the calling thread
 // alone), as JSON:
-//   "inputs": {"texts", "rain", "decimalSeparator"} and "range": {"first",
+//   "inputs" (as in analysisJson) and "range": {"first",
 //     "last", "count"}, what it was asked;
 //   "failure": null, or the failure of the whole curve, as in analysisJson;
 //   "rain", "rootZone" (m, or null without a curve), "top" (the highest of

@@ -42,11 +42,44 @@ std::unique_ptr<WebSession> makeSession(std::string decimalSeparator)
     val::global("TypeError").new_(std::string(message)).throw_();
 }
 
-// The inputs as analysisInputs() gives them; `call` names the call refused.
-vadorim::AnalysisInputs inputsOf(const val &texts, bool rain, const std::string &decimalSeparator,
-                                 const std::string &call)
+// A text member of `object`, refused with a TypeError naming `call` otherwise.
+std::string textMember(const val &object, const char *name, const std::string &call)
+{
+    const val member = object[name];
+    if (!member.isString())
+        typeError((call + ": " + name + " must be a string").c_str());
+    return member.as<std::string>();
+}
+
+// The model's conventions as analysisInputs() gives them: the names
+// vadorim-sim takes, and a radius in metres or null.
+vadorim::ModelConventions conventionsOf(const val &conventions, const std::string &call)
+{
+    vadorim::ModelConventions chosen;
+    if (conventions.isUndefined() || conventions.isNull())
+        return chosen;
+    const auto meanFlowDepth = vadorim::meanFlowDepthNamed(textMember(conventions, "meanFlowDepth", call));
+    const auto decay = vadorim::headDecayNamed(textMember(conventions, "decay", call));
+    if (!meanFlowDepth || !decay)
+        typeError((call + ": a convention of no name").c_str());
+    chosen.meanFlowDepth = *meanFlowDepth;
+    chosen.decay = *decay;
+    const val radius = conventions["drainRadius"];
+    if (radius.isNumber())
+        chosen.drainRadius = radius.as<double>();
+    else if (!radius.isNull() && !radius.isUndefined())
+        typeError((call + ": drainRadius must be a number or null").c_str());
+    return chosen;
+}
+
+// The inputs as analysisInputs() gives them: {texts, rain, decimalSeparator,
+// conventions, withSteadyState}; `call` names the call refused.
+vadorim::AnalysisInputs inputsOf(const val &given, const std::string &call)
 {
     vadorim::AnalysisInputs inputs;
+    if (given.typeOf().as<std::string>() != "object" || given.isNull())
+        typeError((call + ": inputs must be an object as analysisInputs() gives it").c_str());
+    const val texts = given["texts"];
     if (!texts.isArray() || texts["length"].as<unsigned>() != inputs.texts.size())
         typeError((call + ": texts must be an array of the eight input texts").c_str());
     for (std::size_t k = 0; k < inputs.texts.size(); ++k) {
@@ -55,23 +88,27 @@ vadorim::AnalysisInputs inputsOf(const val &texts, bool rain, const std::string 
             typeError((call + ": every input text must be a string").c_str());
         inputs.texts[k] = text.as<std::string>();
     }
-    inputs.rain = rain;
-    inputs.decimalSeparator = decimalSeparator;
+    inputs.rain = given["rain"].isTrue();
+    inputs.decimalSeparator = textMember(given, "decimalSeparator", call);
+    inputs.conventions = conventionsOf(given["conventions"], call);
+    inputs.withSteadyState = given["withSteadyState"].isTrue();
     return inputs;
 }
 
 // The worker's call: the inputs as analysisInputs() gives them.
-std::string analyse(const val &texts, bool rain, const std::string &decimalSeparator)
+std::string analyse(const val &inputs)
 {
-    return vadorim::web::analysisJson(inputsOf(texts, rain, decimalSeparator, "analyse"));
+    return vadorim::web::analysisJson(inputsOf(inputs, "analyse"));
 }
 
 // The curve's worker's call: the request as designCurveRequest() gives it. A
 // range the curve does not take comes back as the curve's failure.
-std::string designCurve(const val &texts, bool rain, const std::string &decimalSeparator, double first, double last,
-                        double count)
+std::string designCurve(const val &request)
 {
-    const vadorim::AnalysisInputs inputs = inputsOf(texts, rain, decimalSeparator, "designCurve");
+    const vadorim::AnalysisInputs inputs = inputsOf(request["inputs"], "designCurve");
+    const double count = request["count"].isNumber() ? request["count"].as<double>() : 0;
+    const double first = request["first"].isNumber() ? request["first"].as<double>() : NAN;
+    const double last = request["last"].isNumber() ? request["last"].as<double>() : NAN;
     // A count that is not a whole number of points in range is refused by the curve itself.
     const bool whole = std::isfinite(count) && std::floor(count) == count && std::fabs(count) <= 1e9;
     const vadorim::DesignCurveRange range{first, last, whole ? static_cast<std::int64_t>(count) : 0};
@@ -79,16 +116,33 @@ std::string designCurve(const val &texts, bool rain, const std::string &decimalS
 }
 
 // The page's words in its language: translate(context, text) of the page's own.
-std::string handoutCaption(const WebSession &session, const std::string &answer, const val &translate, int year,
-                           int month, int day)
+vadorim::Translator translatorOf(const val &translate, const std::string &call)
 {
     if (translate.typeOf().as<std::string>() != "function")
-        typeError("handoutCaption: translate must be a function");
-    const vadorim::Translator words = [&translate](const char *context, const char *text) {
+        typeError((call + ": translate must be a function").c_str());
+    return [translate](const char *context, const char *text) {
         const val worded = translate(std::string(context), std::string(text));
         return worded.isString() ? worded.as<std::string>() : std::string(text);
     };
-    return session.handoutCaption(answer, words, year, month, day);
+}
+
+std::string handoutCaption(const WebSession &session, const std::string &answer, const val &translate, int year,
+                           int month, int day)
+{
+    return session.handoutCaption(answer, translatorOf(translate, "handoutCaption"), year, month, day);
+}
+
+std::string chooseModel(WebSession &session, const std::string &meanFlowDepth, bool equivalentDepth,
+                        const std::string &drainRadius, const std::string &decay, bool withSteadyState,
+                        const val &translate)
+{
+    return session.chooseModel(meanFlowDepth, equivalentDepth, drainRadius, decay, withSteadyState,
+                               translatorOf(translate, "chooseModel"));
+}
+
+std::string textbookNotes(const WebSession &session, const std::string &answer, const val &translate)
+{
+    return session.textbookNotes(answer, translatorOf(translate, "textbookNotes"));
 }
 
 }  // namespace
@@ -150,6 +204,9 @@ EMSCRIPTEN_BINDINGS(vadorim)
         .function("designCurveRequest", &WebSession::designCurveRequest)
         .function("designCurveMarks", &WebSession::designCurveMarks)
         .function("handoutCaption", &handoutCaption)
+        .function("modelChoice", &WebSession::modelChoice)
+        .function("chooseModel", &chooseModel)
+        .function("textbookNotes", &textbookNotes)
         .function("chartInfo", &WebSession::chartInfo)
         .function("seriesX", optional_override([](const WebSession &s, int series) { return view(s.seriesX(series)); }))
         .function("seriesY", optional_override([](const WebSession &s, int series) { return view(s.seriesY(series)); }))

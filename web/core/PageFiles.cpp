@@ -60,12 +60,9 @@ void typeIn(WebSession &session, const Scenario &scenario)
     for (int k = 0; k < FormControls::kInputCount; ++k)
         session.setInputText(k, scenario.inputs[std::size_t(k)]);
     session.chooseRain(scenario.rain);
+    // A scenario carries the model's conventions with its inputs.
+    session.session().simulation().setConventions(scenario.conventions);
     session.novaSimulacao();
-}
-
-AnalysisInputs inputsOf(const RunSession &session)
-{
-    return AnalysisInputs{session.inputTexts(), session.rainChecked(), session.decimalSeparator()};
 }
 
 struct StreamClose {
@@ -91,6 +88,7 @@ std::string scenarioFile(const WebSession &session)
     Scenario scenario;
     scenario.inputs = session.session().inputTexts();
     scenario.rain = session.rainChecked();
+    scenario.conventions = session.session().simulation().conventions();
     try {
         return fileJson(kScenarioFileName, checkedScenarioJson(scenario, kScenarioFileName));
     } catch (const ScenarioError &error) {
@@ -132,20 +130,22 @@ std::string exportData(const WebSession &page, const std::string &dialectName, b
     if (!dialect)
         return failureJson(Message{"unknown CSV dialect '%1'", {dialectName}});
     const RunSession &session = page.session();
-    const AnalysisInputs inputs = inputsOf(session);
+    const AnalysisInputs inputs = page.inputs();
     // The panel's figures belong in the file only while they answer the
     // inputs as they stand; while a new answer is computed they are left empty.
     std::optional<Equilibrium> settled;
     std::optional<SpacingLimit> limit;
+    std::optional<SteadySpacing> steady;
     if (answerShown) {
         const AnalysisReport report = analyseWithEngine(inputs, {});
         settled = report.equilibrium;
         limit = report.spacing;
+        steady = report.steady;
     }
     // A run kept for comparison follows, with its own inputs and heads.
     std::optional<ReferenceRunData> reference;
     if (const auto &kept = session.reference(); kept && kept->heads)
-        reference.emplace(ReferenceRunData{AnalysisInputs{kept->texts, kept->rain, kept->decimalSeparator},
+        reference.emplace(ReferenceRunData{AnalysisInputs{kept->texts, kept->rain, kept->decimalSeparator, {}, false},
                                            kept->heads->heads});
 
     char *bytes = nullptr;
@@ -156,7 +156,7 @@ std::string exportData(const WebSession &page, const std::string &dialectName, b
             if (!stream)
                 throw OutputError(kDataFileName, "out of memory");
             CsvOutput out(stream.get(), kDataFileName, *dialect);
-            writeRunData(out, inputs, session.hydrograph().heads(), settled, limit, reference);
+            writeRunData(out, inputs, session.hydrograph().heads(), settled, limit, reference, steady);
             out.flush();
         }
         std::string written(bytes, size);

@@ -13,6 +13,7 @@
 #include "DefaultInputs.h"
 #include "DesignCurveRequest.h"
 #include "JsonText.h"
+#include "TextbookWords.h"
 
 namespace vadorim::web {
 
@@ -178,32 +179,91 @@ double WebSession::holdEndsAt() const
 
 std::string WebSession::analysisInputs() const
 {
+    return analysisInputsJson(inputs());
+}
+
+AnalysisInputs WebSession::inputs() const
+{
+    AnalysisInputs inputs{session_.inputTexts(), session_.rainChecked(), session_.decimalSeparator(),
+                          session_.simulation().conventions(), withSteadyState_};
+    return inputs;
+}
+
+std::string WebSession::modelChoice() const
+{
+    const ModelConventions &conventions = session_.simulation().conventions();
     JsonText json;
     json.beginObject();
-    json.key("texts");
-    writeTexts(json, session_.inputTexts());
-    json.key("rain").boolean(session_.rainChecked());
-    json.key("decimalSeparator").string(session_.decimalSeparator());
+    json.key("meanFlowDepth").string(std::string(nameOf(conventions.meanFlowDepth).key));
+    json.key("decay").string(std::string(nameOf(conventions.decay).key));
+    json.key("equivalentDepth").boolean(conventions.drainRadius.has_value());
+    json.key("drainRadius").string(
+        shortLengthText(conventions.drainRadius.value_or(kDefaultDrainRadius), session_.decimalSeparator()));
+    json.key("withSteadyState").boolean(withSteadyState_);
+    const auto writeChoices = [&json](const auto &names, const auto &labels) {
+        json.beginArray();
+        for (std::size_t k = 0; k < names.size(); ++k) {
+            json.beginObject();
+            json.key("key").string(std::string(names[k].key));
+            json.key("label").string(labels[k]);
+            json.endObject();
+        }
+        json.endArray();
+    };
+    json.key("meanFlowDepthChoices");
+    writeChoices(kMeanFlowDepthNames, kMeanFlowDepthChoices);
+    json.key("decayChoices");
+    writeChoices(kHeadDecayNames, kHeadDecayChoices);
     json.endObject();
     return json.take();
 }
 
-AnalysisInputs WebSession::currentInputs() const
+std::string WebSession::chooseModel(const std::string &meanFlowDepth, bool equivalentDepth,
+                                    const std::string &drainRadius, const std::string &decay, bool withSteadyState,
+                                    const Translator &translate)
 {
-    return AnalysisInputs{session_.inputTexts(), session_.rainChecked(), session_.decimalSeparator()};
+    ModelConventions chosen;
+    const auto mean = meanFlowDepthNamed(meanFlowDepth);
+    const auto fall = headDecayNamed(decay);
+    if (!mean || !fall)
+        return "no convention is named '" + (mean ? decay : meanFlowDepth) + "'";
+    chosen.meanFlowDepth = *mean;
+    chosen.decay = *fall;
+    const std::string &separator = session_.decimalSeparator();
+    if (equivalentDepth) {
+        chosen.drainRadius = typedDrainRadius(drainRadius, separator);
+        if (!chosen.drainRadius) {
+            return fillMessage(translate ? translate("ModelDialog", kDrainRadiusRefused) : kDrainRadiusRefused,
+                               {separator});
+        }
+    }
+    session_.simulation().setConventions(chosen);
+    withSteadyState_ = withSteadyState;
+    return {};
+}
+
+std::string WebSession::textbookNotes(const std::string &answerJson, const Translator &translate) const
+{
+    JsonText json;
+    json.beginArray();
+    if (const std::optional<AnalysisReport> answer = readAnalysisReportJson(answerJson))
+        for (const std::string &line : vadorim::textbookNotes(*answer, translate))
+            json.string(line);
+    json.endArray();
+    return json.take();
 }
 
 std::string WebSession::designCurveRequest(const std::string &answerJson) const
 {
     const std::optional<AnalysisReport> answer = readAnalysisReportJson(answerJson);
-    return designCurveRequestJson(answer ? designCurveRequestFor(currentInputs(), *answer) : std::nullopt);
+    return designCurveRequestJson(answer ? designCurveRequestFor(inputs(), *answer) : std::nullopt);
 }
 
 std::string WebSession::designCurveMarks(const std::string &answerJson, bool answerOnShow, double curveTop) const
 {
     // Room above the highest thing drawn, for the largest spacing's label (DesignCurveView).
     constexpr double kHeadHeadroom = 1.15;
-    const AnalysisInputs now = currentInputs();
+    const AnalysisInputs now = inputs();
     const std::optional<AnalysisReport> answer = readAnalysisReportJson(answerJson);
     JsonText json;
     json.beginObject();
@@ -243,7 +303,7 @@ std::string WebSession::designCurveMarks(const std::string &answerJson, bool ans
 std::string WebSession::handoutCaption(const std::string &answerJson, const Translator &translate, int year, int month,
                                        int day) const
 {
-    CaptionFacts facts{currentInputs(), readAnalysisReportJson(answerJson), CalendarDate{year, month, day}, version()};
+    CaptionFacts facts{inputs(), readAnalysisReportJson(answerJson), CalendarDate{year, month, day}, version()};
     // The panel's answer counts only while it answers the inputs as they stand.
     if (facts.report && facts.report->inputs != facts.inputs)
         facts.report.reset();

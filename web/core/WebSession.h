@@ -57,8 +57,10 @@
 // (DaysGestures.h).
 //
 // The analysis runs in a Web Worker, in its own instance of the module:
-//   analyse(texts, rain, separator) takes the inputs as analysisInputs()
-//   gives them and returns the panel's answer as JSON (AnalysisJson.h); the
+//   analyse(inputs) takes the inputs as analysisInputs() gives them (the
+//   texts, the mode, the separator and the model's conventions) and returns
+//   the panel's answer as JSON (AnalysisJson.h); textbookNotes() words the
+//   lines the panel adds for the conventions chosen with chooseModel(); the
 //   page shows the settled check-day head over the run with
 //   setEquilibriumLevel(head, label), and clearEquilibriumLevel() while an
 //   answer for other texts is pending.
@@ -66,8 +68,8 @@
 // The design curve, shown in the head over time's place, as the window keeps
 // it (Unit1Curve.cpp): designCurveRequest(answer) says which curve to ask for
 // given the panel's latest answer (the answer's JSON as analyse() gave it, or
-// "null"); the worker computes it with designCurve(texts, rain, separator,
-// first, last, count) (AnalysisJson.h's designCurveJson); designCurveMarks()
+// "null"); the worker computes it with designCurve(request) (AnalysisJson.h's
+// designCurveJson); designCurveMarks()
 // gives the largest spacing's line and the dot at L.
 //
 // A handout's caption: handoutCaption(answer, translate, year, month, day)
@@ -158,8 +160,29 @@ public:
     std::string takeUpdates() { return updates_.take(); }
 
     // The inputs as they stand, as analyse() takes them: JSON {"texts": [8
-    // texts], "rain": bool, "decimalSeparator": text}.
+    // texts], "rain": bool, "decimalSeparator": text, "conventions",
+    // "withSteadyState"} (AnalysisJson.h).
     std::string analysisInputs() const;
+    AnalysisInputs inputs() const;
+
+    // The model's conventions and the textbook figures beside the answer, as
+    // the settings group shows them: JSON {"meanFlowDepth", "decay" (the
+    // names vadorim-sim takes), "equivalentDepth" (bool), "drainRadius" (the
+    // radius in force, or the one first offered, as a text in the inputs'
+    // notation), "withSteadyState", "meanFlowDepthChoices", "decayChoices"
+    // ([{"key", "label"}], the labels in Portuguese under the context
+    // "ModelDialog")}.
+    std::string modelChoice() const;
+    // Puts a choice in force for the run and every analysis from now on: an
+    // empty text, or why it was refused (a radius that does not read as a
+    // number above 0, worded by `translate`; a name no convention has), and
+    // then nothing changes.
+    std::string chooseModel(const std::string &meanFlowDepth, bool equivalentDepth, const std::string &drainRadius,
+                            const std::string &decay, bool withSteadyState, const Translator &translate);
+    // The lines the panel adds under the answer (JSON as analyse() gave it):
+    // the model in force, Hooghoudt's spacing and the drain discharge
+    // (textbookNotes), as a JSON array of texts worded by `translate`.
+    std::string textbookNotes(const std::string &answerJson, const Translator &translate) const;
     // The settled check-day head drawn over the run, with its label.
     void setEquilibriumLevel(double head, std::string label);
     void clearEquilibriumLevel();
@@ -217,7 +240,6 @@ public:
 
 private:
     static std::string failure(const std::optional<std::string> &message) { return message.value_or(std::string()); }
-    AnalysisInputs currentInputs() const;
     // One timer event within `budgetMs` of the clock (none: the whole batch).
     int runEvent(double nowMs, double budgetMs);
     const TChartSeries *series(int index) const;
@@ -239,6 +261,7 @@ private:
     RunSession session_;
     Clock clock_;
     double budgetMs_ = 8;
+    bool withSteadyState_ = false;
     TimerCadence cadence_;
     int cadenceStarts_ = 0;  // the timer start the beat follows
     HistoryCopy heads_;

@@ -6,9 +6,11 @@
 // on show need no request: that answer holds again.
 import { WorkerRequests } from './worker-requests.js';
 
-// The key of a set of inputs, as analysisInputs() and the answers give them.
-function inputsKey(inputs) {
-  return JSON.stringify([inputs.texts, inputs.rain, inputs.decimalSeparator]);
+// The key of a set of inputs, as analysisInputs() and the answers give them:
+// the texts, the mode, the separator and the model.
+export function inputsKey(inputs) {
+  return JSON.stringify([inputs.texts, inputs.rain, inputs.decimalSeparator, inputs.conventions,
+    inputs.withSteadyState]);
 }
 
 export class AnalysisRequests extends WorkerRequests {

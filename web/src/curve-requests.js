@@ -57,8 +57,8 @@ export class CurveRequests extends WorkerRequests {
 
   send() {
     if (!this.wanted) return;
-    const { texts, rain, decimalSeparator, first, last, count } = this.wanted;
-    this.post({ curve: { texts, rain, decimalSeparator, first, last, count } });
+    const { inputs, first, last, count } = this.wanted;
+    this.post({ curve: { inputs, first, last, count } });
   }
 
   stopRunning() {

@@ -5,7 +5,7 @@
 // timer runs the core is woken every 10 ms or so with performance.now() and
 // runs the timer events due (a late wake-up makes up the events it missed);
 // the charts are drawn at most once per animation frame.
-import { AnalysisRequests } from './analysis.js';
+import { AnalysisRequests, inputsKey } from './analysis.js';
 import { HandoutCaption } from './caption.js';
 import { CrossSection } from './chart.js';
 import { captionBand, downloadPng, stackedCharts } from './chart-image.js';
@@ -15,6 +15,7 @@ import { FileControls } from './files.js';
 import { HeadChart } from './hydrograph.js';
 import { decimalSeparator, onLanguageChange, setLanguage, setSeparatorChoice, currentLanguage, tr } from './i18n.js';
 import { InputBoxes } from './inputs.js';
+import { ModelSettings } from './model.js';
 import { EquilibriumPanel } from './panel.js';
 import { ReportDialog } from './reports.js';
 
@@ -62,6 +63,7 @@ export class Page {
         this.requestDraw();
       },
     });
+    this.model = new ModelSettings(element('model'), this.session, { onChanged: () => this.requestAnalysis() });
     this.files = new FileControls(core, this.session, {
       onChanged: () => this.scenarioTypedIn(),
       onFailure: (word) => this.reports.show([word]),
@@ -134,6 +136,7 @@ export class Page {
     this.table.forEach((_, index) => this.inputs.setText(index, this.session.inputText(index)));
     const rain = this.session.rainChecked();
     this.element(rain ? 'mode-rain' : 'mode-irrigation').checked = true;
+    this.model.show();
     this.afterCall();
   }
 
@@ -141,9 +144,7 @@ export class Page {
   answerShown() {
     const answer = this.panel.answer;
     if (!answer || this.panel.computing) return false;
-    const now = JSON.parse(this.session.analysisInputs());
-    return JSON.stringify([answer.inputs.texts, answer.inputs.rain, answer.inputs.decimalSeparator])
-      === JSON.stringify([now.texts, now.rain, now.decimalSeparator]);
+    return inputsKey(answer.inputs) === inputsKey(JSON.parse(this.session.analysisInputs()));
   }
 
   // A call into the core, then what it says changed.
@@ -218,6 +219,7 @@ export class Page {
     this.session.setDecimalSeparator(after);
     this.files.offerDialect(after);
     for (const [index, text] of rewritten) this.inputs.setText(index, text);
+    this.model.show();
   }
 
   requestDraw() {

@@ -92,6 +92,8 @@ export class EquilibriumPanel {
     if (this.answer) {
       this.showEquilibrium(this.answer, notes);
       this.showSpacing(this.answer, notes);
+      // The model in force and the textbook figures asked for, as the core words them.
+      notes.push(...JSON.parse(this.session.textbookNotes(JSON.stringify(this.answer), tr)));
     }
     this.part('note').textContent = notes.join('\n');
     this.part('note').classList.toggle('fails', !this.answer?.equilibrium);

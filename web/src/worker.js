@@ -27,9 +27,7 @@ self.onmessage = async ({ data }) => {
   const { tag, inputs, curve } = data;
   try {
     // {tag, curve}: the design curve's worker asks for a curve instead.
-    const answer = curve
-      ? core.designCurve(curve.texts, curve.rain, curve.decimalSeparator, curve.first, curve.last, curve.count)
-      : core.analyse(inputs.texts, inputs.rain, inputs.decimalSeparator);
+    const answer = curve ? core.designCurve(curve) : core.analyse(inputs);
     self.postMessage({ tag, answer: JSON.parse(answer) });
   } catch (error) {
     self.postMessage({ tag, failure: String(error?.message ?? error) });

@@ -29,8 +29,7 @@ function drawnAndCore(page) {
     const { session, curve } = window.vadorimPage;
     const [x, y] = curve.chart.plot.data;
     const request = JSON.parse(session.designCurveRequest(curve.answerJson()));
-    const core = JSON.parse(window.vadorimCore.designCurve(request.texts, request.rain, request.decimalSeparator,
-      request.first, request.last, request.count));
+    const core = JSON.parse(window.vadorimCore.designCurve(request));
     const kept = core.points.filter((point) => point.hCheckDay !== null);
     return {
       drawn: { x: Array.from(x), y: Array.from(y), rootZone: curve.chart.curve.rootZone, last: curve.chart.curve.range.last },

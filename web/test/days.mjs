@@ -101,7 +101,10 @@ export const tests = [
     async run({ browser, urls }) {
       const page = await ranPage(browser, urls);
       try {
+        // After the separator, the folded "Convenções do modelo" that stands under it, then the two buttons.
         await page.focus('#separator');
+        await page.keyboard.press('Tab');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'model-title');
         await page.keyboard.press('Tab');
         assert.equal(await page.evaluate(() => document.activeElement.id), 'last-cycles');
         await page.keyboard.press('Enter');
