@@ -219,6 +219,48 @@ NumberString formatFloat(double value, std::string_view decimalSeparator)
     return out;
 }
 
+std::string formatValueMark(double value, std::string_view decimalSeparator, std::string_view groupSeparator)
+{
+    if (std::isnan(value))
+        return "nan";
+    if (std::isinf(value))
+        return value < 0 ? "-inf" : "inf";
+
+    // 1e308 written out in full takes 309 digits before the point.
+    char fixed[320];
+    const auto written = doubleToChars(fixed, fixed + sizeof fixed, value, std::chars_format::fixed, 3);
+    std::string_view text(fixed, written.ptr - fixed);
+    const bool negative = text.front() == '-';
+    if (negative)
+        text.remove_prefix(1);
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    std::string_view decimals = text.substr(point + 1);
+    while (!decimals.empty() && decimals.back() == '0')
+        decimals.remove_suffix(1);
+    if (whole == "0" && decimals.empty())
+        return "0";
+
+    std::string out;
+    if (negative)
+        out += '-';
+    for (std::size_t k = 0; k < whole.size(); ++k) {
+        if (k > 0 && (whole.size() - k) % 3 == 0)
+            out += groupSeparator;
+        out += whole[k];
+    }
+    if (!decimals.empty()) {
+        out += decimalSeparator;
+        out += decimals;
+    }
+    return out;
+}
+
+std::string_view groupSeparatorBeside(std::string_view decimalSeparator)
+{
+    return decimalSeparator == "," ? "." : ",";
+}
+
 NumberString formatInteger(std::int32_t value)
 {
     char text[16];

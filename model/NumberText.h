@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace vadorim {
@@ -33,6 +34,15 @@ private:
 // The general format: rounded to 15 significant digits, trailing zeros dropped,
 // fixed notation from 1e-4 up to below 1e15, otherwise mantissa, E and exponent.
 NumberString formatFloat(double value, std::string_view decimalSeparator);
+
+// A figure as the marks beside points write it (the drains' heights on the
+// cross-section): rounded to three decimals, the thousands grouped, trailing
+// zeros and a trailing separator dropped, and never "-0".
+std::string formatValueMark(double value, std::string_view decimalSeparator, std::string_view groupSeparator);
+
+// The thousands separator that goes with a decimal separator: a point beside a
+// comma, a comma beside anything else.
+std::string_view groupSeparatorBeside(std::string_view decimalSeparator);
 
 // A plain decimal integer.
 NumberString formatInteger(std::int32_t value);

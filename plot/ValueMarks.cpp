@@ -4,6 +4,7 @@
 #include <qcustomplot.h>
 
 #include "ChartPainting.h"
+#include "NumberText.h"
 
 namespace {
 
@@ -19,20 +20,10 @@ ValueMarks::ValueMarks(QCustomPlot &plot, int pointHalfSize)
 
 QString ValueMarks::format(double value, const QLocale &locale)
 {
-    // The chart's locale leaves group separators out for its axis labels.
-    QLocale grouping = locale;
-    grouping.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
-    QString text = grouping.toString(value, 'f', 3);
-    const QString separator = grouping.decimalPoint();
-    if (text.contains(separator)) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(separator))
-            text.chop(separator.size());
-    }
-    if (text == QLatin1String("-0"))
-        text = QStringLiteral("0");
-    return text;
+    // The locale's own separators, whether or not it leaves the groups out of
+    // the axis labels.
+    return QString::fromStdString(vadorim::formatValueMark(value, locale.decimalPoint().toStdString(),
+                                                           locale.groupSeparator().toStdString()));
 }
 
 ValueMarks::Mark ValueMarks::makeMark()

@@ -8,6 +8,8 @@
 
 #include "DoubleChars.h"
 #include "FormControls.h"
+#include "HydrographStyle.h"
+#include "InputTable.h"
 #include "Message.h"
 #include "TextbookWords.h"
 #include "Utf8Text.h"
@@ -432,6 +434,113 @@ std::string panelFailureText(const AnalysisError &failure, const Translator &tra
     if (failure.input())
         text = std::string(inputName(*failure.input())) + ": " + text;
     return text;
+}
+
+PanelWords panelWords(const std::optional<AnalysisReport> &report, const Translator &translate)
+{
+    const Wording words(translate);
+    PanelWords panel;
+    panel.h0Caption = words(kPanel, QT_TRANSLATE_NOOP("EquilibriumPanel", "h após a irrigação"));
+    for (std::string *figure : {&panel.h0, &panel.hBefore, &panel.hCheckDay, &panel.rootZone, &panel.cycles})
+        *figure = kNone;
+    panel.verdictText = kNone;
+    panel.spacingLine =
+        fillMessage(words(kPanel, QT_TRANSLATE_NOOP("EquilibriumPanel", "Maior espaçamento que atende: %1")),
+                    {std::string(kNone)});
+    if (!report)
+        return panel;
+
+    const std::string &separator = report->inputs.decimalSeparator;
+    panel.failed = !report->equilibrium;
+    if (const std::optional<Equilibrium> &found = report->equilibrium) {
+        if (found->rain)
+            panel.h0Caption = words(kPanel, QT_TRANSLATE_NOOP("EquilibriumPanel", "h após a chuva"));
+        panel.h0 = headText(found->h0, separator);
+        if (found->hBefore)
+            panel.hBefore = headText(*found->hBefore, separator);
+        if (found->hCheckDay)
+            panel.hCheckDay = headText(*found->hCheckDay, separator);
+        panel.rootZone = headText(found->rootZone, separator);
+        if (found->cyclesTo1mm)
+            panel.cycles = std::to_string(*found->cyclesTo1mm);
+        panel.waterlogged = found->waterlogged;
+        if (!found->meets) {
+            panel.verdict = PanelWords::Verdict::NoVerdict;
+            panel.verdictText = words(kPanel, QT_TRANSLATE_NOOP("EquilibriumPanel", "Sem veredito"));
+        } else if (*found->meets) {
+            panel.verdict = PanelWords::Verdict::Meets;
+            panel.verdictText = words(kPanel, QT_TRANSLATE_NOOP("EquilibriumPanel", "Atende"));
+        } else {
+            panel.verdict = PanelWords::Verdict::Fails;
+            panel.verdictText = words(kPanel, QT_TRANSLATE_NOOP("EquilibriumPanel", "Não atende"));
+        }
+        if (found->rain) {
+            panel.notes.push_back(words(kPanel, QT_TRANSLATE_NOOP("EquilibriumPanel",
+                                                                  "Chuva: uma só recarga, sem equilíbrio dinâmico nem "
+                                                                  "irrigações seguintes; o veredito vale para o dia N "
+                                                                  "após a chuva.")));
+        }
+        if (!found->hCheckDay) {
+            panel.notes.push_back(fillMessage(
+                words(kPanel, QT_TRANSLATE_NOOP("EquilibriumPanel",
+                                                "O dia N (%1) nunca chega: a irrigação vem antes (TR = %2).")),
+                {trimmed(report->inputs.texts[std::size_t(Input::N)]),
+                 trimmed(report->inputs.texts[std::size_t(Input::TR)])}));
+        }
+    } else if (report->equilibriumFailure) {
+        panel.notes.push_back(failureText(words, *report->equilibriumFailure));
+    }
+
+    if (const std::optional<SpacingLimit> &limit = report->spacing) {
+        if (std::string line = spacingLine(words, *limit, separator); !line.empty())
+            panel.spacingLine = std::move(line);
+        // Only a spacing found can be typed into L; when every spacing the
+        // search tries meets, there is none.
+        if (limit->outcome == SpacingLimit::Outcome::Found && limit->spacing)
+            panel.spacingToUse = panelFigureText(*limit->spacing, kSpacingDecimals, separator);
+    } else if (report->spacingFailure &&
+               !(report->equilibriumFailure &&
+                 std::string_view(report->equilibriumFailure->what()) == report->spacingFailure->what())) {
+        // The same failing input stops both questions: its message is said once.
+        panel.notes.push_back(
+            fillMessage(words(kPanel, QT_TRANSLATE_NOOP("EquilibriumPanel", "Espaçamento: %1")),
+                        {failureText(words, *report->spacingFailure)}));
+    }
+    for (std::string &line : textbookNotes(*report, translate))
+        panel.notes.push_back(std::move(line));
+    return panel;
+}
+
+std::string referenceLine(const std::array<std::string, FormControls::kInputCount> &texts, bool rain,
+                          const Translator &translate)
+{
+    const Wording words(translate);
+    std::vector<std::string> inputs;
+    for (const Input input : kShownOrder) {
+        const InputInfo &info = inputInfo(input);
+        inputs.push_back(std::string(info.name) + " = " + trimmed(texts[std::size_t(input)]) + " " +
+                         words(kForm, std::string(info.unit).c_str()));
+    }
+    std::string joinedInputs;
+    for (const std::string &item : inputs)
+        joinedInputs += (joinedInputs.empty() ? "" : ", ") + item;
+    std::string line = fillMessage(words(kForm, QT_TRANSLATE_NOOP("TForm1", "referência: %1")), {joinedInputs});
+    if (rain)
+        line += words(kForm, QT_TRANSLATE_NOOP("TForm1", "; chuva"));
+    return line;
+}
+
+std::optional<Hydrograph::Level> equilibriumLevel(const AnalysisReport &report, const Translator &translate)
+{
+    const std::optional<Equilibrium> &found = report.equilibrium;
+    if (!found || !found->hCheckDay)
+        return std::nullopt;
+    const Wording words(translate);
+    const std::string checkDay = trimmed(report.inputs.texts[std::size_t(Input::N)]);
+    const std::string label =
+        found->rain ? fillMessage(words(hydrograph::kContext, hydrograph::kRainCheckDayLabel.data()), {checkDay})
+                    : words(hydrograph::kContext, hydrograph::kEquilibriumPrefix.data()) + checkDay;
+    return Hydrograph::Level{*found->hCheckDay, label};
 }
 
 std::vector<std::string> handoutCaptionLines(const CaptionFacts &facts, const Translator &translate)

@@ -7,6 +7,7 @@
 // translation, the page through its English table), and gets lines of UTF-8.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "AnalysisReport.h"
+#include "FormControls.h"
+#include "Hydrograph.h"
 
 namespace vadorim {
 
@@ -67,5 +70,43 @@ std::string panelFigureText(double value, int decimals, std::string_view decimal
 // the input it names, the message translated, its values put in, and ended
 // with a period.
 std::string panelFailureText(const AnalysisError &failure, const Translator &translate);
+
+// The "Equilíbrio dinâmico" panel's texts for an answer, in the language in
+// use, as the window and the page show them.
+struct PanelWords {
+    enum class Verdict { None, Meets, Fails, NoVerdict };
+
+    std::string h0Caption;  // "h após a irrigação", or "h após a chuva"
+    // The settled heads, "0,494 m", the root-zone line and the irrigations to
+    // the equilibrium; "—" where there is none.
+    std::string h0, hBefore, hCheckDay, rootZone, cycles;
+    Verdict verdict = Verdict::None;
+    std::string verdictText;  // "—", "Atende", "Não atende" or "Sem veredito"
+    // "Maior espaçamento que atende: 33,49 m", or with its end, "≥ 100 km"
+    // and "Nenhum espaçamento atende, nem 0,25 m", or "…: —".
+    std::string spacingLine;
+    // What "Usar" types into L: the largest spacing found, as the line writes
+    // it; empty when there is none to use.
+    std::string spacingToUse;
+    bool waterlogged = false;  // "encharcamento: o lençol atinge a superfície" shown
+    // The lines under the rows: the rain's and the check-day's notes, why
+    // there is no answer, then the model and the textbook figures.
+    std::vector<std::string> notes;
+    bool failed = false;  // no equilibrium: the notes are a failure's, in red
+};
+
+// The panel's texts for `report`, or for no answer at all: every figure "—".
+PanelWords panelWords(const std::optional<AnalysisReport> &report, const Translator &translate);
+
+// The run kept for comparison in one line under the panel: "referência: L =
+// 38 m, K = 0,5 m/dia, ...", each text as typed with the unit its caption
+// gives, in the window's order, then "; chuva" when it was the rain.
+std::string referenceLine(const std::array<std::string, FormControls::kInputCount> &texts, bool rain,
+                          const Translator &translate);
+
+// The settled check-day head drawn over the run, labelled "equilíbrio no dia
+// 3", or after the one rain, which settles to nothing, "h no dia 3 após a
+// chuva"; none when the answer has no check-day head.
+std::optional<Hydrograph::Level> equilibriumLevel(const AnalysisReport &report, const Translator &translate);
 
 }  // namespace vadorim

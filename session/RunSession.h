@@ -21,6 +21,7 @@
 #include "ReportPolicy.h"
 #include "RunRecorder.h"
 #include "RunReference.h"
+#include "Scenario.h"
 #include "Simulation.h"
 #include "TChart.h"
 #include "TickBatch.h"
@@ -83,6 +84,10 @@ public:
     void setModeChecked(bool irrigation, bool rain);
     bool irrigationChecked() const override { return irrigation_; }
     bool rainChecked() const override { return rain_; }
+
+    // What a scenario file keeps: the inputs as typed, the mode and the
+    // model's conventions, as they stand.
+    Scenario scenario() const { return {inputTexts_, rain_, simulation_.conventions()}; }
 
     // The window's creation and its three buttons. Each returns the message it
     // failed with, after reporting it.

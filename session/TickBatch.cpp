@@ -5,6 +5,14 @@
 
 namespace vadorim {
 
+std::string TickBatch::speedText(int ticks, int reached)
+{
+    std::string text = std::to_string(ticks) + "×";
+    if (reached > 0)
+        text += " (" + std::to_string(reached) + "×)";
+    return text;
+}
+
 bool TickBatch::setTicksPerEvent(int ticks)
 {
     if (std::find(kSpeeds.begin(), kSpeeds.end(), ticks) == kSpeeds.end())

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 namespace vadorim {
 
@@ -14,6 +15,12 @@ class TickBatch {
 public:
     // The speeds offered, in ticks per timer event; the first is the default.
     static constexpr std::array<int, 7> kSpeeds = {1, 2, 5, 10, 20, 50, 100};
+    // The timer's period, on the desktop and on the page.
+    static constexpr int kTimerIntervalMs = 10;
+
+    // A speed as the speed box lists it, "100×", or "100× (37×)" for the one
+    // chosen while the run reaches only `reached` ticks per event (when > 0).
+    static std::string speedText(int ticks, int reached = 0);
 
     int ticksPerEvent() const { return ticksPerEvent_; }
     // Takes one of kSpeeds; anything else is refused and false returned.

@@ -21,4 +21,9 @@ QString worded(const std::string &messageText)
     return translate(kMessagesContext, messageText.c_str());
 }
 
+std::function<std::string(const char *context, const char *text)> translatorInUse()
+{
+    return [](const char *context, const char *text) { return translate(context, text).toStdString(); };
+}
+
 }  // namespace vadorim

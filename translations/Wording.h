@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "Message.h"
@@ -16,5 +17,9 @@ QString worded(const Message &message);
 std::string wordedUtf8(const Message &message);
 // A message known only by its text (the model's, the platform's English).
 QString worded(const std::string &messageText);
+
+// The translation in use as the plain C++ wording takes it (a Translator):
+// the text of `context` translated, in UTF-8.
+std::function<std::string(const char *context, const char *text)> translatorInUse();
 
 }  // namespace vadorim

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "AnalysisReport.h"
+#include "HandoutText.h"
 
 class QLabel;
 class QToolButton;
@@ -47,21 +48,9 @@ public:
     const QString &spacingText() const { return spacingText_; }
 
     // A figure as the user reads and types it: `decimals` decimals, the given
-    // separator, no grouping; a huge one in exponent form.
+    // separator, no grouping; a huge one in exponent form (panelFigureText).
     static QString figure(double value, int decimals, const std::string &decimalSeparator);
-
-    // The panel's words for an answer, in the language in use, for whoever
-    // shows the same answer elsewhere (the handout's caption):
-    // a head as its value reads, "0,494 m";
-    static QString headText(double head, const std::string &decimalSeparator);
-    // the caption of the settled head after the recharge, for irrigation or rain;
-    static QString h0Caption(bool rain);
-    // "Atende", "Não atende", or "Sem veredito" when the check-day never comes;
-    static QString verdictText(const vadorim::Equilibrium &found);
-    // the largest spacing as its line reads ("Maior espaçamento que atende:
-    // 33,49 m"), empty for an outcome the panel does not word;
-    static QString spacingLine(const vadorim::SpacingLimit &limit, const std::string &decimalSeparator);
-    // a failure as the message box would word it, naming its input.
+    // A failure as the panel words it, naming its input, in the language in use.
     static QString failureText(const vadorim::AnalysisError &failure);
 
 signals:
@@ -80,11 +69,8 @@ private:
     void retranslateCompareControls();
     void placeCompareButtons();
     void clearFigures();
-    void showEquilibrium(const vadorim::AnalysisReport &report, QStringList &notes);
-    void showSpacing(const vadorim::AnalysisReport &report, QStringList &notes);
-    // The model in force when it is not the original's, and Hooghoudt's
-    // spacing and the drain discharge when they are asked for.
-    void showTextbookLines(const vadorim::AnalysisReport &report, QStringList &notes);
+    // The core's words for the answer, or for none (panelWords).
+    void showWords(const vadorim::PanelWords &words);
     void showVerdict(const QString &text, const QColor &colour);
 
     std::unique_ptr<Ui::EquilibriumPanel> ui;

@@ -92,18 +92,13 @@ QString HandoutActions::csvFilter()
     return tr("CSV: vírgula, ponto decimal (*.csv)");
 }
 
-HandoutHooks handoutHooksFor(std::array<QLineEdit *, FormControls::kInputCount> boxes, QRadioButton *irrigation,
+HandoutHooks handoutHooksFor(std::function<Scenario()> scenario,
+                             std::array<QLineEdit *, FormControls::kInputCount> boxes, QRadioButton *irrigation,
                              QRadioButton *rain, std::function<std::vector<QCustomPlot *>()> charts,
                              std::function<std::string()> decimalSeparator, std::function<void(CsvOutput &out)> writeData)
 {
     HandoutHooks hooks;
-    hooks.scenario = [boxes, rain] {
-        Scenario scenario;
-        for (std::size_t k = 0; k < boxes.size(); ++k)
-            scenario.inputs[k] = boxes[k]->text().toStdString();
-        scenario.rain = rain->isChecked();
-        return scenario;
-    };
+    hooks.scenario = std::move(scenario);
     hooks.setScenario = [boxes, irrigation, rain](const Scenario &scenario) {
         for (std::size_t k = 0; k < boxes.size(); ++k)
             boxes[k]->setText(QString::fromStdString(scenario.inputs[k]));

@@ -31,7 +31,7 @@ class CsvOutput;
 
 // The window as the actions see it.
 struct HandoutHooks {
-    std::function<Scenario()> scenario;                   // the eight texts and the mode now
+    std::function<Scenario()> scenario;                   // the texts, the mode and the conventions now
     std::function<void(const Scenario &)> setScenario;    // types them in and checks the mode
     std::function<std::vector<QCustomPlot *>()> charts;   // the charts shown, top to bottom
     std::function<std::string()> decimalSeparator;        // the user's, for the examples and the export
@@ -39,9 +39,11 @@ struct HandoutHooks {
     std::function<QStringList()> caption;                 // the lines under a saved or printed chart
 };
 
-// Hooks working on the window's own controls: the eight boxes in
-// FormControls::Input order and the two mode buttons.
-HandoutHooks handoutHooksFor(std::array<QLineEdit *, FormControls::kInputCount> boxes, QRadioButton *irrigation,
+// Hooks that save the scenario `scenario` gives (the session's) and type one
+// in on the window's own controls: the eight boxes in FormControls::Input
+// order and the two mode buttons.
+HandoutHooks handoutHooksFor(std::function<Scenario()> scenario,
+                             std::array<QLineEdit *, FormControls::kInputCount> boxes, QRadioButton *irrigation,
                              QRadioButton *rain, std::function<std::vector<QCustomPlot *>()> charts,
                              std::function<std::string()> decimalSeparator,
                              std::function<void(CsvOutput &out)> writeData = {});

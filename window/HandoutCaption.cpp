@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HandoutCaption.h"
 
-#include "Language.h"
+#include "Wording.h"
 
 namespace vadorim {
 
 QStringList handoutCaption(const HandoutFacts &facts)
 {
-    const Translator translated = [](const char *context, const char *text) {
-        return translate(context, text).toStdString();
-    };
+    const Translator translated = translatorInUse();
     const CaptionFacts plain{facts.inputs, facts.report,
                              CalendarDate{facts.date.year(), facts.date.month(), facts.date.day()},
                              facts.version.toStdString()};

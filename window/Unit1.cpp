@@ -17,6 +17,7 @@
 #include "Language.h"
 #include "LanguageChoice.h"
 #include "RequestRunner.h"
+#include "TickBatch.h"
 #include "UserLocale.h"
 #include "WindowPlacement.h"
 #include "ui_Unit1.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int kTimerIntervalMs = 10;
 // The frame of an input box whose text does not read.
 const char *const kFailingFrame = "QLineEdit { border: 1px solid rgb(220, 0, 0); }";
 // The smallest client area: it fits a 1366 x 768 screen with a panel and a
@@ -158,7 +158,7 @@ void TForm1::setUpTypingHold()
 void TForm1::setUpTimerAndButtons()
 {
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(kTimerIntervalMs);
+    Timer1->setInterval(vadorim::TickBatch::kTimerIntervalMs);
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);

@@ -146,7 +146,7 @@ private:
     static void showOutput(QLineEdit *box, std::string_view text);
     // The speed box shows the speed reached when batches fall short of it.
     void showReachedSpeed();
-    static QString speedText(int speed);
+    static QString speedText(int speed, int reached = 0);
     void readLocale();
     void fitCaptions();
     // The selector shows the language in use.

@@ -5,12 +5,13 @@
 // design curve, when shown, over the head over time).
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QCoreApplication>
 
 #include "AnalysisRunner.h"
 #include "DesignCurveView.h"
 #include "EngineAnalysis.h"
-#include "HydrographStyle.h"
+#include "HandoutText.h"
+#include "TickBatch.h"
+#include "Wording.h"
 #include "Unit1.h"
 #include "ui_Unit1.h"
 
@@ -94,26 +95,13 @@ void TForm1::showAnalysis(const vadorim::AnalysisReport &report)
 
 void TForm1::showEquilibriumLevel()
 {
-    const auto &found = shownAnalysis_ ? shownAnalysis_->equilibrium : std::nullopt;
-    if (found && found->hCheckDay) {
-        // The level's label is worded here, in the language in use: "equilíbrio
-        // no dia 3", or after the one rain, which settles to nothing, "h no dia 3
-        // após a chuva".
-        const QString checkDay = QString::fromStdString(shownAnalysis_->inputs.texts[std::size_t(Input::N)]).trimmed();
-        const auto translated = [](std::string_view text) {
-            return QCoreApplication::translate(hydrograph::kContext, text.data());
-        };
-        const QString label = found->rain ? translated(hydrograph::kRainCheckDayLabel).arg(checkDay)
-                                          : translated(hydrograph::kEquilibriumPrefix) + checkDay;
-        session_.hydrograph().setEquilibrium(Hydrograph::Level{*found->hCheckDay, label.toStdString()});
-    } else {
-        session_.hydrograph().setEquilibrium(std::nullopt);
-    }
+    session_.hydrograph().setEquilibrium(
+        shownAnalysis_ ? vadorim::equilibriumLevel(*shownAnalysis_, vadorim::translatorInUse()) : std::nullopt);
 }
 
-QString TForm1::speedText(int speed)
+QString TForm1::speedText(int speed, int reached)
 {
-    return QString::number(speed) + QString::fromUtf8("×");
+    return QString::fromStdString(vadorim::TickBatch::speedText(speed, reached));
 }
 
 void TForm1::showReachedSpeed()
@@ -125,10 +113,7 @@ void TForm1::showReachedSpeed()
     const int index = ui->SpeedBox->currentIndex();
     for (int k = 0; k < ui->SpeedBox->count(); ++k) {
         const int speed = ui->SpeedBox->itemData(k).toInt();
-        QString text = speedText(speed);
-        if (k == index && reached > 0)
-            text += QStringLiteral(" (") + speedText(reached) + QLatin1Char(')');
-        ui->SpeedBox->setItemText(k, text);
+        ui->SpeedBox->setItemText(k, speedText(speed, k == index ? reached : 0));
     }
     speedShown_ = reached;
     // The box widens by what the longer text needs, and is back to its laid-out

@@ -3,11 +3,9 @@
 // session keeps the run each new one ends while comparing, and "Limpar" drops
 // it. The kept run's curves are drawn faded in both charts (the head over time
 // draws them from its own data) and its inputs are listed under the panel.
-#include <QCoreApplication>
-#include <QStringList>
-
-#include "InputTable.h"
+#include "HandoutText.h"
 #include "Unit1.h"
+#include "Wording.h"
 #include "ui_Unit1.h"
 
 void TForm1::setUpComparison()
@@ -35,17 +33,5 @@ QString TForm1::referenceLine() const
     const auto &reference = session_.reference();
     if (!reference)
         return {};
-    // "referência: L = 38 m, K = 0,5 m/dia, ...", each text as it was typed,
-    // with the unit its caption gives, then the mode when it was the rain.
-    QStringList inputs;
-    for (Input input : vadorim::kShownOrder) {
-        const vadorim::InputInfo &info = vadorim::inputInfo(input);
-        const QString text = QString::fromStdString(reference->texts[std::size_t(info.input)]).trimmed();
-        const QString unit = QCoreApplication::translate("TForm1", std::string(info.unit).c_str());
-        inputs << QStringLiteral("%1 = %2 %3").arg(QString::fromUtf8(info.name), text, unit);
-    }
-    QString line = tr("referência: %1").arg(inputs.join(QStringLiteral(", ")));
-    if (reference->rain)
-        line += tr("; chuva");
-    return line;
+    return QString::fromStdString(vadorim::referenceLine(reference->texts, reference->rain, vadorim::translatorInUse()));
 }

@@ -64,17 +64,14 @@ void TForm1::setUpHandouts()
         vadorim::writeRunData(out, inputs, session_.hydrograph().heads(), settled, limit, reference,
                               report ? report->steady : std::nullopt);
     };
+    // A scenario is saved as the session holds it, the model's conventions with
+    // the inputs.
     vadorim::HandoutHooks hooks = vadorim::handoutHooksFor(
-        boxes, ui->RadioButton1, ui->RadioButton2, charts, [this] { return session_.decimalSeparator(); }, writeData);
+        [this] { return session_.scenario(); }, boxes, ui->RadioButton1, ui->RadioButton2, charts,
+        [this] { return session_.decimalSeparator(); }, writeData);
     // A scenario or an example loaded starts a new run from a flat water table,
     // as "Nova simulação" does, rather than carrying the old run on with other
     // inputs; the timer stays as it was.
-    // A scenario carries the model's conventions with its inputs.
-    hooks.scenario = [this, typed = std::move(hooks.scenario)] {
-        vadorim::Scenario scenario = typed();
-        scenario.conventions = session_.simulation().conventions();
-        return scenario;
-    };
     hooks.setScenario = [this, typeIn = std::move(hooks.setScenario)](const vadorim::Scenario &scenario) {
         session_.simulation().setConventions(scenario.conventions);
         typeIn(scenario);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -190,6 +191,42 @@ TEST(FormatFloat, AccumulatedTimeShowsItsRoundingError)
     for (int tick = 1; tick < 83; ++tick)
         t = storeDouble(t + 0.01L);
     EXPECT_EQ(formatFloat(t, ",").view(), "0,820000000000001");
+}
+
+TEST(FormatValueMark, RoundsToThreeDecimalsAndGroupsTheThousands)
+{
+    struct Case {
+        double value;
+        std::string decimal;
+        std::string text;
+    };
+    const Case cases[] = {
+        {0.0, ",", "0"},
+        {-0.0, ".", "0"},
+        {-0.0004, ".", "0"},  // rounds to -0.000
+        {0.0005, ".", "0.001"},  // the double lies just above 0.0005
+        {0.1234, ".", "0.123"},
+        {2.5, ",", "2,5"},
+        {38.0, ",", "38"},
+        {999.9996, ",", "1.000"},  // rounding carries into a new group
+        {1234.5, ".", "1,234.5"},
+        {1234.5, ",", "1.234,5"},
+        {-1000.0, ".", "-1,000"},
+        {-123456.7891, ",", "-123.456,789"},
+        {1e15, ".", "1,000,000,000,000,000"},
+        {1e22, ".", "10,000,000,000,000,000,000,000"},  // exactly a double
+        {std::numeric_limits<double>::infinity(), ".", "inf"},
+        {std::numeric_limits<double>::quiet_NaN(), ",", "nan"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(formatValueMark(c.value, c.decimal, groupSeparatorBeside(c.decimal)), c.text);
+    }
+
+    // The largest double, all 309 of its digits in groups of three.
+    const std::string largest = formatValueMark(std::numeric_limits<double>::max(), ".", ",");
+    EXPECT_EQ(largest.size(), 309u + 102u);
+    EXPECT_EQ(largest.substr(0, 23), "179,769,313,486,231,570");
 }
 
 TEST(FormatInteger, WritesPlainDecimals)

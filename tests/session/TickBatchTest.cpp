@@ -24,6 +24,25 @@ TEST(TickBatchTest, OffersItsSpeedsAndRefusesOthers)
     }
 }
 
+TEST(TickBatchTest, WritesASpeedWithTheSpeedReachedBesideIt)
+{
+    struct Case {
+        int ticks;
+        int reached;
+        const char *text;
+    };
+    const Case cases[] = {
+        {1, 0, "1×"},
+        {100, 0, "100×"},
+        {100, 37, "100× (37×)"},
+        {100, -5, "100×"},  // no speed measured yet
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(TickBatch::speedText(c.ticks, c.reached), c.text);
+    }
+}
+
 TEST(TickBatchTest, RunsItsTicksAndStopsAtTheFirstFailure)
 {
     struct Case {

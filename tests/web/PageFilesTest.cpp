@@ -6,11 +6,13 @@
 // panel's figures only when they answer the inputs, and a kept run.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "AnalysisJson.h"
 #include "PageFiles.h"
 #include "ScenarioExamples.h"
 #include "WebSession.h"
@@ -212,9 +214,17 @@ TEST(PageFiles, TheDataExportWritesTheInputsTheHeadsAndThePanelsFiguresInEitherD
         SCOPED_TRACE(std::string(c.dialect) + " under " + c.separator);
         WebSession session{c.separator};
         run(session, 3);
+        // The answer on show counts once it is in force: not while a newer one
+        // is awaited, nor for other inputs.
+        const std::function<void()> states[] = {
+            [&session] { session.setComputing(true); },
+            [&session] { session.setComputing(false); },
+        };
+        session.showAnswer(analysisJson(session.inputs()));
         for (bool answerShown : {false, true}) {
-            SCOPED_TRACE(answerShown ? "the panel's answer shown" : "no answer shown");
-            const Json file = Json::parse(exportData(session, c.dialect, answerShown));
+            SCOPED_TRACE(answerShown ? "the panel's answer shown" : "a newer answer awaited");
+            states[answerShown ? 1 : 0]();
+            const Json file = Json::parse(exportData(session, c.dialect));
             ASSERT_FALSE(file.contains("failure")) << file.dump();
             const std::vector<std::string> all = lines(file["bytes"].get<std::string>());
             ASSERT_GE(all.size(), c.leading.size());
@@ -236,11 +246,13 @@ TEST(PageFiles, TheDataExportAddsTheKeptRunAndRefusesAnUnknownDialect)
     WebSession session{","};
     run(session, 3);
     ASSERT_TRUE(session.keepReference());
+    // The answer on show is for L 38 m: the panel's figures are left out.
+    session.showAnswer(analysisJson(session.inputs()));
     session.setInputText(L, "20");
     session.novaSimulacao();
     for (int k = 0; k < 5; ++k)
         session.timerEvent(100.0 + 10 * k);
-    const std::vector<std::string> all = lines(Json::parse(exportData(session, "csv", false))["bytes"].get<std::string>());
+    const std::vector<std::string> all = lines(Json::parse(exportData(session, "csv"))["bytes"].get<std::string>());
     EXPECT_EQ(all[1], "L,20,m");
     const std::vector<std::string> kept = table(all, "referencia_entrada");
     ASSERT_FALSE(kept.empty());
@@ -248,7 +260,8 @@ TEST(PageFiles, TheDataExportAddsTheKeptRunAndRefusesAnUnknownDialect)
     EXPECT_EQ(table(all, "referencia_dias").size(), 3u);
     EXPECT_EQ(table(all, "dias").size(), session.session().hydrograph().heads().pointCount());
 
-    EXPECT_TRUE(Json::parse(exportData(session, "xlsx", true)).contains("failure"));
+    EXPECT_EQ(table(all, "grandeza").back(), "L_maximo,");
+    EXPECT_TRUE(Json::parse(exportData(session, "xlsx")).contains("failure"));
 }
 
 }  // namespace

@@ -184,8 +184,8 @@ TEST(WebSession, ArgumentsThePageGetsWrongAreRefused)
         EXPECT_TRUE(s.hydrographColumnsX(index, 500).empty());
         EXPECT_TRUE(s.hydrographColumnsY(index, 500).empty());
     }
-    s.setEquilibriumLevel(0.4, "equilíbrio no dia 3");
-    s.setEquilibriumLevel(kNaN, "nothing");
+    // No answer on show: no level over the run.
+    s.showEquilibriumLevel({});
     EXPECT_FALSE(s.session().hydrograph().equilibrium());
     // Every input still reads as it did.
     EXPECT_EQ(s.inputText(L), "38");
@@ -556,8 +556,9 @@ TEST(WebSession, TheDesignCurveIsAskedForAsTheWindowAsksForIt)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         WebSession page(",");
+        page.showAnswer(c.answer);
         c.change(page);
-        EXPECT_EQ(page.designCurveRequest(c.answer), c.request);
+        EXPECT_EQ(page.designCurveRequest(), c.request);
     }
 }
 
@@ -565,20 +566,24 @@ TEST(WebSession, TheCurvesMarksAreTheLargestSpacingAndTheDotAtL)
 {
     WebSession s(",");
     const std::string answer = answerFor(s);
+    s.showAnswer(answer);
     // The dot at the panel's hN* (0,424 m), above the curve's highest head here: the axis fits it.
-    const std::string shown = s.designCurveMarks(answer, true, 0.4);
+    const std::string shown = s.designCurveMarks(0.4);
     EXPECT_EQ(shown.substr(0, shown.find(R"(,"head")")),
               R"({"largest":33.490000000000002,"largestFigure":"33,49","dot":{"spacing":38)");
     EXPECT_NE(shown.find(R"("headAxis":[0,0.48779)"), std::string::npos) << shown;
     // While a new answer is awaited the dot goes; the largest spacing stays while only L changes.
     s.setInputText(L, "20");
-    EXPECT_EQ(s.designCurveMarks(answer, false, 2),
+    s.setComputing(true);
+    EXPECT_EQ(s.designCurveMarks(2),
               R"({"largest":33.490000000000002,"largestFigure":"33,49","dot":null,"headAxis":[0,2.2999999999999998]})");
     s.setInputText(K, "0,6");
-    EXPECT_EQ(s.designCurveMarks(answer, false, kNaN), R"({"largest":null,"largestFigure":null,"dot":null,"headAxis":[0,1]})");
-    EXPECT_EQ(s.designCurveMarks("null", true, 0), R"({"largest":null,"largestFigure":null,"dot":null,"headAxis":[0,1]})");
+    EXPECT_EQ(s.designCurveMarks(kNaN), R"({"largest":null,"largestFigure":null,"dot":null,"headAxis":[0,1]})");
+    s.setComputing(false);
+    s.showAnswer("null");
+    EXPECT_EQ(s.designCurveMarks(0), R"({"largest":null,"largestFigure":null,"dot":null,"headAxis":[0,1]})");
     // So high that the room above would overflow: the axis stops at the top.
-    EXPECT_EQ(s.designCurveMarks("null", true, 1.6e308), R"({"largest":null,"largestFigure":null,"dot":null,"headAxis":[0,1.6e+308]})");
+    EXPECT_EQ(s.designCurveMarks(1.6e308), R"({"largest":null,"largestFigure":null,"dot":null,"headAxis":[0,1.6e+308]})");
 }
 
 // The caption of the inputs as they stand, in the page's words: the panel's
@@ -595,16 +600,19 @@ TEST(WebSession, TheHandoutCaptionIsTheWindowsForTheInputsAsTheyStand)
     const std::string made = "Feito com o Vadorim " + WebSession::version() + " em 2025-03-07";
     const std::string inputs =
         "Entradas: L (m) = 38; K (m/d) = 0,5; R (mm) = 10; mi (%) = 5; D (m) = 1; P (m) = 1; N (dias) = 3; TR = 7";
-    EXPECT_EQ(s.handoutCaption(answer, english, 2025, 3, 7),
+    s.showAnswer(answer);
+    EXPECT_EQ(s.handoutCaption(english, 2025, 3, 7),
               "[" + jsonString(inputs) + ",\"Modo: Irrigação\"," +
                   jsonString("Equilíbrio dinâmico: Não atende; h após a irrigação = 0,494 m; h no dia N = 0,424 m; "
                              "Maior espaçamento que atende: 33,49 m") +
                   "," + jsonString(made) + "]");
     EXPECT_NE(std::find(asked.begin(), asked.end(), "vadorim::HandoutCaption|dd/MM/yyyy"), asked.end());
     const std::string computing = "\"Equilíbrio dinâmico: ainda em cálculo para estas entradas\"";
-    EXPECT_NE(s.handoutCaption("null", english, 2025, 3, 7).find(computing), std::string::npos);
+    s.showAnswer("null");
+    EXPECT_NE(s.handoutCaption(english, 2025, 3, 7).find(computing), std::string::npos);
+    s.showAnswer(answer);
     s.chooseRain(true);
-    const std::string rain = s.handoutCaption(answer, english, 2025, 3, 7);
+    const std::string rain = s.handoutCaption(english, 2025, 3, 7);
     EXPECT_NE(rain.find("\"Modo: Chuva\"," + computing), std::string::npos) << rain;
     // The version is the program's: digits and points.
     EXPECT_FALSE(WebSession::version().empty());
@@ -673,17 +681,106 @@ TEST(WebSession, TheModelChoiceIsShownWithItsChoicesAndTheRadiusInTheInputsNotat
     EXPECT_EQ(page.chooseModel("soma-2", true, "-1", "termo", false, english), "r0 must be above 0 (,)");
 }
 
-// The panel's lines for an answer: none at the defaults, the model's and the
-// textbook figures' when chosen; none for a text that is not an answer.
-TEST(WebSession, TheTextbookNotesAreTheCoresForTheAnswer)
+// The panel's texts are the core's for the answer on show, as the window's
+// panel shows them; the page only puts them in place.
+TEST(WebSession, ThePanelsWordsAreTheCoresForTheAnswerOnShow)
+{
+    constexpr int N = 7;
+    const struct {
+        const char *name;
+        Call change;  // to the inputs the answer is for
+        std::string h0Caption, h0, hCheckDay, verdict, verdictText, spacingLine, spacingToUse;
+        std::vector<std::string> notes;
+        bool failed;
+    } cases[] = {
+        {"the defaults", [](WebSession &) {}, "h após a irrigação", "0,494 m", "0,424 m", "fails", "Não atende",
+         "Maior espaçamento que atende: 33,49 m", "33,49", {}, false},
+        {"K does not read: said once for both questions", [](WebSession &w) { w.setInputText(K, "x"); },
+         "h após a irrigação", "—", "—", "none", "—", "Maior espaçamento que atende: —", "",
+         {"K: 'x' is not a valid floating point value."}, true},
+        {"the check-day never comes", [](WebSession &w) { w.setInputText(N, "8"); }, "h após a irrigação", "0,494 m",
+         "—", "noVerdict", "Sem veredito", "Maior espaçamento que atende: —", "",
+         {"O dia N (8) nunca chega: a irrigação vem antes (TR = 7)."}, false},
+        {"rain", [](WebSession &w) { w.chooseRain(true); }, "h após a chuva", "0,200 m", "0,182 m", "meets", "Atende",
+         "Maior espaçamento que atende: ≥ 100 km", "",
+         {"Chuva: uma só recarga, sem equilíbrio dinâmico nem irrigações seguintes; o veredito vale para o dia N após a chuva."},
+         false},
+        {"a textbook's model with the steady state",
+         [](WebSession &w) { ASSERT_EQ(w.chooseModel("soma-4", false, "", "termo", true, {}), ""); },
+         "h após a irrigação", "0,561 m", "0,501 m", "fails", "Não atende", "Maior espaçamento que atende: 31,33 m",
+         "31,33",
+         {"Modelo: Deq = D + (h0 + ht)/4; 1,16·e^(−αt)", "Regime permanente (Hooghoudt, r0 = 0,1 m): 32,01 m",
+          "Descarga máxima: 1,84 mm/dia"},
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        WebSession page(",");
+        c.change(page);
+        page.showAnswer(answerFor(page));
+        const Json words = Json::parse(page.panelWords({}));
+        EXPECT_EQ(words["h0Caption"], c.h0Caption);
+        EXPECT_EQ(words["h0"], c.h0);
+        EXPECT_EQ(words["hCheckDay"], c.hCheckDay);
+        EXPECT_EQ(words["verdict"], c.verdict);
+        EXPECT_EQ(words["verdictText"], c.verdictText);
+        EXPECT_EQ(words["spacingLine"], c.spacingLine);
+        EXPECT_EQ(words["spacingToUse"], c.spacingToUse);
+        EXPECT_EQ(words["notes"], Json(c.notes));
+        EXPECT_EQ(words["failed"], c.failed);
+    }
+
+    // No answer, or one that does not read: every figure "—".
+    WebSession page(",");
+    for (const std::string bytes : {"null", "{\"inputs\":"}) {
+        page.showAnswer(bytes);
+        const Json words = Json::parse(page.panelWords({}));
+        EXPECT_EQ(words["h0"], "—");
+        EXPECT_EQ(words["verdict"], "none");
+        EXPECT_EQ(words["notes"], Json::array());
+    }
+}
+
+// The settled check-day head is drawn over the run while the answer on show
+// is not greyed, labelled in the page's words.
+TEST(WebSession, TheEquilibriumLevelFollowsTheAnswerOnShow)
 {
     WebSession page(",");
-    EXPECT_EQ(page.textbookNotes(answerFor(page), {}), "[]");
-    ASSERT_EQ(page.chooseModel("soma-4", false, "", "termo", true, {}), "");
-    EXPECT_EQ(page.textbookNotes(answerFor(page), {}),
-              R"x(["Modelo: Deq = D + (h0 + ht)/4; 1,16·e^(−αt)","Regime permanente (Hooghoudt, r0 = 0,1 m): 32,01 m",)x"
-              R"x("Descarga máxima: 1,84 mm/dia"])x");
-    EXPECT_EQ(page.textbookNotes("{\"inputs\":", {}), "[]");
+    page.showAnswer(answerFor(page));
+    const Translator english = [](const char *, const char *text) {
+        return std::string(text) == "equilíbrio no dia " ? std::string("equilibrium on day ") : std::string(text);
+    };
+    page.showEquilibriumLevel(english);
+    const auto &level = page.session().hydrograph().equilibrium();
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->label, "equilibrium on day 3");
+    EXPECT_EQ(level->head, *readAnalysisReportJson(answerFor(page))->equilibrium->hCheckDay);
+    page.setComputing(true);
+    page.showEquilibriumLevel(english);
+    EXPECT_FALSE(page.session().hydrograph().equilibrium());
+    page.setComputing(false);
+    page.chooseRain(true);
+    page.showAnswer(answerFor(page));
+    page.showEquilibriumLevel({});
+    ASSERT_TRUE(page.session().hydrograph().equilibrium());
+    EXPECT_EQ(page.session().hydrograph().equilibrium()->label, "h no dia 3 após a chuva");
+}
+
+// The answer counts for the export and the caption only while it answers the
+// inputs as they stand and no newer one is awaited.
+TEST(WebSession, AnAnswerIsInForceOnlyForTheInputsAsTheyStand)
+{
+    WebSession page(",");
+    EXPECT_FALSE(page.answerInForce());
+    page.showAnswer(answerFor(page));
+    EXPECT_TRUE(page.answerInForce());
+    page.setComputing(true);
+    EXPECT_FALSE(page.answerInForce());
+    page.setComputing(false);
+    page.setInputText(K, "0,6");
+    EXPECT_FALSE(page.answerInForce());
+    page.setInputText(K, "0,5");
+    EXPECT_TRUE(page.answerInForce());
 }
 
 }  // namespace

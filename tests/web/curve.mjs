@@ -65,8 +65,8 @@ function pageRequest(c) {
     texts[0] = '';
     request = { inputs: { ...inputs, texts }, first: c.range[0], last: c.range[1], count: c.range[2] };
   } else {
-    const answer = core.analyse(inputs);
-    request = JSON.parse(session.designCurveRequest(answer));
+    session.showAnswer(core.analyse(inputs));
+    request = JSON.parse(session.designCurveRequest());
   }
   session.delete();
   return request;

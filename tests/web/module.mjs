@@ -64,6 +64,9 @@ expectEqual(times[99], '0,990000000000001', 'the 100th time text');
 const chart = JSON.parse(session.chartInfo());
 expectEqual(chart.series.map((s) => s.kind), ['bar', 'line', 'line', 'line', 'line'], 'the series kinds');
 expectEqual(chart.axes.bottom, [0, 38], 'the bottom axis');
+// The drains' marks written by the core, as the window writes them; no other series has marks.
+expectEqual(chart.series[4].marks, ['0', '0'], "the drains' marks");
+expect(chart.series.slice(0, 4).every((s) => !('marks' in s)), 'marks on the drains only');
 chart.series.forEach((series, k) => {
   const x = session.seriesX(k);
   const y = session.seriesY(k);
@@ -131,7 +134,8 @@ session.delete();
 const asked = new core.WebSession(',');
 const inputs = JSON.parse(asked.analysisInputs());
 asked.delete();
-const answer = JSON.parse(core.analyse(inputs));
+const answerBytes = core.analyse(inputs);
+const answer = JSON.parse(answerBytes);
 expectEqual(answer.equilibrium.figures, { h0: '0,494', hBefore: '0,294', hCheckDay: '0,424', rootZone: '0,333' },
             'the settled heads');
 expectEqual([answer.equilibrium.meets, answer.spacing.spacingText], [false, '33,49'], 'the verdict and the spacing');
@@ -153,9 +157,19 @@ expectEqual([textbook.spacing.spacingText, textbook.steady.outcome, textbook.ste
 expectEqual(JSON.parse(core.inputTable(',')).map((row) => row.name), ['L', 'K', 'R', 'mi', 'TR', 'D', 'P', 'N'],
             'the inputs table');
 
-// The design curve: the request from the panel's answer, the curve's worker's call on it.
+// The worker's bytes handed to the page's session, which keeps the answer on show and words the panel.
 const curved = new core.WebSession(',');
-const request = JSON.parse(curved.designCurveRequest(JSON.stringify(answer)));
+curved.showAnswer(answerBytes);
+const words = JSON.parse(curved.panelWords((context, text) => (text === 'Não atende' ? 'Does not meet' : text)));
+expectEqual([words.h0, words.verdict, words.verdictText, words.spacingLine, words.spacingToUse],
+            ['0,494 m', 'fails', 'Does not meet', 'Maior espaçamento que atende: 33,49 m', '33,49'], 'the panel\'s words');
+expectThrows(() => curved.panelWords('not a function'), TypeError, 'panel words without words');
+// The speeds offered and the timer's period, the core's.
+expectEqual([JSON.parse(core.speeds()), core.speedText(100, 37), core.timerIntervalMs()],
+            [[1, 2, 5, 10, 20, 50, 100], '100× (37×)', 10], 'the speeds');
+
+// The design curve: the request from the panel's answer, the curve's worker's call on it.
+const request = JSON.parse(curved.designCurveRequest());
 expectEqual([request.inputs.texts[0], request.first, request.last, request.count], ['', 1, 80, 80],
             'the curve asked for');
 const curve = JSON.parse(core.designCurve(request));
@@ -166,14 +180,14 @@ expectThrows(() => core.designCurve({ ...request, inputs: { ...request.inputs, t
              'a curve of one text');
 
 // The caption, worded by the page's translation; the version is the program's.
-const caption = JSON.parse(curved.handoutCaption(JSON.stringify(answer), (context, text) =>
+const caption = JSON.parse(curved.handoutCaption((context, text) =>
   (text === 'Modo: %1' ? 'Mode: %1' : text), 2025, 3, 7));
 expectEqual(caption.slice(1, 3), ['Mode: Irrigação', 'Equilíbrio dinâmico: Não atende; h após a irrigação = 0,494 m; '
   + 'h no dia N = 0,424 m; Maior espaçamento que atende: 33,49 m'], 'the caption');
 const version = readFileSync(path.join(path.dirname(new URL(import.meta.url).pathname), '..', '..', 'VERSION'),
   'utf8').trim();
 expectEqual([core.version(), caption[3]], [version, `Feito com o Vadorim ${version} em 07/03/2025`], 'the version');
-expectThrows(() => curved.handoutCaption('null', 'not a function', 2025, 3, 7), TypeError, 'a caption without words');
+expectThrows(() => curved.handoutCaption('not a function', 2025, 3, 7), TypeError, 'a caption without words');
 curved.delete();
 
 if (failures.length > 0) {

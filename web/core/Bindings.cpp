@@ -126,10 +126,9 @@ vadorim::Translator translatorOf(const val &translate, const std::string &call)
     };
 }
 
-std::string handoutCaption(const WebSession &session, const std::string &answer, const val &translate, int year,
-                           int month, int day)
+std::string handoutCaption(const WebSession &session, const val &translate, int year, int month, int day)
 {
-    return session.handoutCaption(answer, translatorOf(translate, "handoutCaption"), year, month, day);
+    return session.handoutCaption(translatorOf(translate, "handoutCaption"), year, month, day);
 }
 
 std::string chooseModel(WebSession &session, const std::string &meanFlowDepth, bool equivalentDepth,
@@ -140,9 +139,19 @@ std::string chooseModel(WebSession &session, const std::string &meanFlowDepth, b
                                translatorOf(translate, "chooseModel"));
 }
 
-std::string textbookNotes(const WebSession &session, const std::string &answer, const val &translate)
+std::string panelWords(const WebSession &session, const val &translate)
 {
-    return session.textbookNotes(answer, translatorOf(translate, "textbookNotes"));
+    return session.panelWords(translatorOf(translate, "panelWords"));
+}
+
+std::string referenceLine(const WebSession &session, const val &translate)
+{
+    return session.referenceLine(translatorOf(translate, "referenceLine"));
+}
+
+void showEquilibriumLevel(WebSession &session, const val &translate)
+{
+    session.showEquilibriumLevel(translatorOf(translate, "showEquilibriumLevel"));
 }
 
 }  // namespace
@@ -154,6 +163,9 @@ EMSCRIPTEN_BINDINGS(vadorim)
     function("analyse", &analyse);
     function("designCurve", &designCurve);
     function("version", &WebSession::version);
+    function("speeds", &WebSession::speeds);
+    function("speedText", &WebSession::speedText);
+    function("timerIntervalMs", &WebSession::timerIntervalMs);
     function("inputTable", &vadorim::web::inputTableJson);
     function("scenarioExamples", &vadorim::web::scenarioExamplesJson);
     function("scenarioByteLimit", &vadorim::web::scenarioByteLimit);
@@ -194,19 +206,23 @@ EMSCRIPTEN_BINDINGS(vadorim)
                   }))
         .function("scenarioFile", optional_override([](const WebSession &s) { return vadorim::web::scenarioFile(s); }))
         .function("loadExample", optional_override([](WebSession &s, int index) { return vadorim::web::loadExample(s, index); }))
-        .function("exportData", optional_override([](const WebSession &s, const std::string &dialect, bool answerShown) {
-                      return vadorim::web::exportData(s, dialect, answerShown);
+        .function("exportData", optional_override([](const WebSession &s, const std::string &dialect) {
+                      return vadorim::web::exportData(s, dialect);
                   }))
         .function("takeUpdates", &WebSession::takeUpdates)
         .function("analysisInputs", &WebSession::analysisInputs)
-        .function("setEquilibriumLevel", &WebSession::setEquilibriumLevel)
+        .function("showAnswer", &WebSession::showAnswer)
+        .function("setComputing", &WebSession::setComputing)
+        .function("answerInForce", &WebSession::answerInForce)
+        .function("panelWords", &panelWords)
+        .function("showEquilibriumLevel", &showEquilibriumLevel)
         .function("clearEquilibriumLevel", &WebSession::clearEquilibriumLevel)
         .function("designCurveRequest", &WebSession::designCurveRequest)
         .function("designCurveMarks", &WebSession::designCurveMarks)
         .function("handoutCaption", &handoutCaption)
+        .function("referenceLine", &referenceLine)
         .function("modelChoice", &WebSession::modelChoice)
         .function("chooseModel", &chooseModel)
-        .function("textbookNotes", &textbookNotes)
         .function("chartInfo", &WebSession::chartInfo)
         .function("seriesX", optional_override([](const WebSession &s, int series) { return view(s.seriesX(series)); }))
         .function("seriesY", optional_override([](const WebSession &s, int series) { return view(s.seriesY(series)); }))

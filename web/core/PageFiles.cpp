@@ -8,7 +8,6 @@
 
 #include "AnalysisJson.h"
 #include "CsvOutput.h"
-#include "EngineAnalysis.h"
 #include "JsonText.h"
 #include "RunDataTable.h"
 #include "ScenarioExamples.h"
@@ -85,10 +84,7 @@ std::string openScenario(WebSession &session, const std::string &bytes, const st
 
 std::string scenarioFile(const WebSession &session)
 {
-    Scenario scenario;
-    scenario.inputs = session.session().inputTexts();
-    scenario.rain = session.rainChecked();
-    scenario.conventions = session.session().simulation().conventions();
+    const Scenario scenario = session.session().scenario();
     try {
         return fileJson(kScenarioFileName, checkedScenarioJson(scenario, kScenarioFileName));
     } catch (const ScenarioError &error) {
@@ -124,7 +120,7 @@ bool loadExample(WebSession &session, int index)
     return true;
 }
 
-std::string exportData(const WebSession &page, const std::string &dialectName, bool answerShown)
+std::string exportData(const WebSession &page, const std::string &dialectName)
 {
     const std::optional<CsvDialect> dialect = csvDialectNamed(dialectName);
     if (!dialect)
@@ -136,8 +132,8 @@ std::string exportData(const WebSession &page, const std::string &dialectName, b
     std::optional<Equilibrium> settled;
     std::optional<SpacingLimit> limit;
     std::optional<SteadySpacing> steady;
-    if (answerShown) {
-        const AnalysisReport report = analyseWithEngine(inputs, {});
+    if (page.answerInForce()) {
+        const AnalysisReport &report = *page.answer();
         settled = report.equilibrium;
         limit = report.spacing;
         steady = report.steady;

@@ -40,10 +40,9 @@ bool loadExample(WebSession &session, int index);
 
 // "Exportar dados" in the dialect named `dialect` ("planilha" or "csv"):
 // {"name", "bytes"}, or a failure. The equilibrium panel's figures are
-// written when `answerShown` says the panel shows an answer for the inputs as
-// they stand; they are then worked out again here (the analysis is
-// deterministic, so they are the very figures the worker gave).
-std::string exportData(const WebSession &session, const std::string &dialect, bool answerShown);
+// written, as the answer on show holds them, while that answer is in force
+// (WebSession::answerInForce); nothing is worked out here.
+std::string exportData(const WebSession &session, const std::string &dialect);
 
 // The dialect offered first: "planilha" under a decimal comma, else "csv".
 std::string offeredDialect(const std::string &decimalSeparator);

@@ -11,13 +11,15 @@
 
 #include <optional>
 
+#include "TickBatch.h"
+
 namespace vadorim::web {
 
 class TimerCadence {
 public:
     // The timer's period, and the most events one wake-up runs: 50 ms of
     // events, about three frames' worth.
-    static constexpr double kPeriodMs = 10;
+    static constexpr double kPeriodMs = TickBatch::kTimerIntervalMs;
     static constexpr int kMostEventsAtOnce = 5;
 
     // The timer starts (again): the first wake-up runs one event at once.

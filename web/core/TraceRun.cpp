@@ -5,14 +5,15 @@
 
 #include "AnalysisJson.h"
 #include "JsonText.h"
+#include "TickBatch.h"
 #include "WebSession.h"
 
 namespace vadorim::web {
 
 namespace {
 
-// The page's timer fires every 10 ms.
-constexpr double kPeriodMs = 10;
+// The page's timer fires as the desktop's does.
+constexpr double kPeriodMs = TickBatch::kTimerIntervalMs;
 
 class Trace {
 public:

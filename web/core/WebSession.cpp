@@ -13,6 +13,7 @@
 #include "DefaultInputs.h"
 #include "DesignCurveRequest.h"
 #include "JsonText.h"
+#include "NumberText.h"
 #include "TextbookWords.h"
 
 namespace vadorim::web {
@@ -242,29 +243,81 @@ std::string WebSession::chooseModel(const std::string &meanFlowDepth, bool equiv
     return {};
 }
 
-std::string WebSession::textbookNotes(const std::string &answerJson, const Translator &translate) const
+void WebSession::showAnswer(const std::string &answerBytes)
 {
+    answer_ = readAnalysisReportJson(answerBytes);
+}
+
+void WebSession::setComputing(bool computing)
+{
+    computing_ = computing;
+}
+
+bool WebSession::answerInForce() const
+{
+    return answer_ && !computing_ && answer_->inputs == inputs();
+}
+
+std::string WebSession::panelWords(const Translator &translate) const
+{
+    const PanelWords words = vadorim::panelWords(answer_, translate);
+    const auto verdictName = [](PanelWords::Verdict verdict) {
+        switch (verdict) {
+        case PanelWords::Verdict::Meets:
+            return "meets";
+        case PanelWords::Verdict::Fails:
+            return "fails";
+        case PanelWords::Verdict::NoVerdict:
+            return "noVerdict";
+        case PanelWords::Verdict::None:
+            break;
+        }
+        return "none";
+    };
     JsonText json;
-    json.beginArray();
-    if (const std::optional<AnalysisReport> answer = readAnalysisReportJson(answerJson))
-        for (const std::string &line : vadorim::textbookNotes(*answer, translate))
-            json.string(line);
+    json.beginObject();
+    json.key("h0Caption").string(words.h0Caption);
+    json.key("h0").string(words.h0);
+    json.key("hBefore").string(words.hBefore);
+    json.key("hCheckDay").string(words.hCheckDay);
+    json.key("rootZone").string(words.rootZone);
+    json.key("cycles").string(words.cycles);
+    json.key("verdict").string(verdictName(words.verdict));
+    json.key("verdictText").string(words.verdictText);
+    json.key("spacingLine").string(words.spacingLine);
+    json.key("spacingToUse").string(words.spacingToUse);
+    json.key("waterlogged").boolean(words.waterlogged);
+    json.key("notes").beginArray();
+    for (const std::string &note : words.notes)
+        json.string(note);
     json.endArray();
+    json.key("failed").boolean(words.failed);
+    json.endObject();
     return json.take();
 }
 
-std::string WebSession::designCurveRequest(const std::string &answerJson) const
+void WebSession::showEquilibriumLevel(const Translator &translate)
 {
-    const std::optional<AnalysisReport> answer = readAnalysisReportJson(answerJson);
-    return designCurveRequestJson(answer ? designCurveRequestFor(inputs(), *answer) : std::nullopt);
+    std::optional<Hydrograph::Level> level;
+    if (answer_ && !computing_)
+        level = equilibriumLevel(*answer_, translate);
+    // A head that is not a number cannot be drawn: it clears the line instead.
+    if (level && !std::isfinite(level->head))
+        level.reset();
+    session_.hydrograph().setEquilibrium(std::move(level));
 }
 
-std::string WebSession::designCurveMarks(const std::string &answerJson, bool answerOnShow, double curveTop) const
+std::string WebSession::designCurveRequest() const
+{
+    return designCurveRequestJson(answer_ ? designCurveRequestFor(inputs(), *answer_) : std::nullopt);
+}
+
+std::string WebSession::designCurveMarks(double curveTop) const
 {
     // Room above the highest thing drawn, for the largest spacing's label (DesignCurveView).
     constexpr double kHeadHeadroom = 1.15;
     const AnalysisInputs now = inputs();
-    const std::optional<AnalysisReport> answer = readAnalysisReportJson(answerJson);
+    const std::optional<AnalysisReport> &answer = answer_;
     JsonText json;
     json.beginObject();
     // The largest spacing does not depend on L: it stays while only L is retyped.
@@ -282,7 +335,7 @@ std::string WebSession::designCurveMarks(const std::string &answerJson, bool ans
     json.key("dot");
     const std::optional<double> spacing = answer ? typedSpacing(answer->inputs) : std::nullopt;
     double top = curveTop > 0 ? curveTop : 0;
-    if (answerOnShow && spacing && answer->equilibrium && answer->equilibrium->hCheckDay) {
+    if (!computing_ && spacing && answer->equilibrium && answer->equilibrium->hCheckDay) {
         json.beginObject();
         json.key("spacing").number(*spacing);
         json.key("head").number(*answer->equilibrium->hCheckDay);
@@ -300,10 +353,15 @@ std::string WebSession::designCurveMarks(const std::string &answerJson, bool ans
     return json.take();
 }
 
-std::string WebSession::handoutCaption(const std::string &answerJson, const Translator &translate, int year, int month,
-                                       int day) const
+std::string WebSession::referenceLine(const Translator &translate) const
 {
-    CaptionFacts facts{inputs(), readAnalysisReportJson(answerJson), CalendarDate{year, month, day}, version()};
+    const std::optional<RunReference> &reference = session_.reference();
+    return reference ? vadorim::referenceLine(reference->texts, reference->rain, translate) : std::string();
+}
+
+std::string WebSession::handoutCaption(const Translator &translate, int year, int month, int day) const
+{
+    CaptionFacts facts{inputs(), answer_, CalendarDate{year, month, day}, version()};
     // The panel's answer counts only while it answers the inputs as they stand.
     if (facts.report && facts.report->inputs != facts.inputs)
         facts.report.reset();
@@ -320,14 +378,19 @@ std::string WebSession::version()
     return VADORIM_VERSION;
 }
 
-void WebSession::setEquilibriumLevel(double head, std::string label)
+std::string WebSession::speeds()
 {
-    // A head that is not a number cannot be drawn: it clears the line instead.
-    if (!std::isfinite(head)) {
-        clearEquilibriumLevel();
-        return;
-    }
-    session_.hydrograph().setEquilibrium(Hydrograph::Level{head, std::move(label)});
+    JsonText json;
+    json.beginArray();
+    for (int ticks : TickBatch::kSpeeds)
+        json.integer(ticks);
+    json.endArray();
+    return json.take();
+}
+
+std::string WebSession::speedText(int ticks, int reached)
+{
+    return TickBatch::speedText(ticks, reached);
 }
 
 void WebSession::clearEquilibriumLevel()
@@ -372,6 +435,13 @@ std::string WebSession::chartInfo() const
         json.key("kind").string(one.kind() == TChartSeries::Kind::Bar ? "bar" : "line");
         json.key("revision").integer(one.revision());
         json.key("points").integer(static_cast<std::int64_t>(one.Count()));
+        if (chart1::seriesStyle(k).valueMarks) {
+            const std::string &decimal = session_.decimalSeparator();
+            json.key("marks").beginArray();
+            for (double y : one.YValues())
+                json.string(formatValueMark(y, decimal, groupSeparatorBeside(decimal)));
+            json.endArray();
+        }
         json.endObject();
     }
     json.endArray();

@@ -179,32 +179,53 @@ public:
     // then nothing changes.
     std::string chooseModel(const std::string &meanFlowDepth, bool equivalentDepth, const std::string &drainRadius,
                             const std::string &decay, bool withSteadyState, const Translator &translate);
-    // The lines the panel adds under the answer (JSON as analyse() gave it):
-    // the model in force, Hooghoudt's spacing and the drain discharge
-    // (textbookNotes), as a JSON array of texts worded by `translate`.
-    std::string textbookNotes(const std::string &answerJson, const Translator &translate) const;
-    // The settled check-day head drawn over the run, with its label.
-    void setEquilibriumLevel(double head, std::string label);
+    // The panel's answer on show: the bytes analyse() wrote, as the worker
+    // brought them back, read once and kept (anything that does not read, or
+    // "null", leaves none); and whether a newer answer is awaited, while which
+    // the one on show is greyed: it draws no level over the run, no dot on the
+    // design curve, and puts no figure in the export or the caption.
+    void showAnswer(const std::string &answerBytes);
+    void setComputing(bool computing);
+    const std::optional<AnalysisReport> &answer() const { return answer_; }
+    // The answer on show answers the inputs as they stand, and no newer one is awaited.
+    bool answerInForce() const;
+
+    // The panel's texts for the answer on show (panelWords), as JSON:
+    // "h0Caption", "h0", "hBefore", "hCheckDay", "rootZone", "cycles",
+    // "verdict" ("none", "meets", "fails", "noVerdict"), "verdictText",
+    // "spacingLine", "spacingToUse", "waterlogged", "notes" [texts] and
+    // "failed", worded by `translate`.
+    std::string panelWords(const Translator &translate) const;
+    // Draws the settled check-day head over the run, labelled in the language
+    // of `translate`, while the answer on show is not greyed; clears it otherwise.
+    void showEquilibriumLevel(const Translator &translate);
     void clearEquilibriumLevel();
 
-    // The design curve to ask for now, given the panel's latest answer (JSON,
-    // or "null"): designCurveRequestJson of designCurveRequestFor; "null" while
-    // that answer is for other inputs than L, or there is none.
-    std::string designCurveRequest(const std::string &answerJson) const;
+    // The design curve to ask for now, given the answer on show:
+    // designCurveRequestJson of designCurveRequestFor; "null" while that
+    // answer is for other inputs than L, or there is none.
+    std::string designCurveRequest() const;
     // What the curve's chart marks, as JSON: "largest" (m, or null) and
     // "largestFigure" (its text as the panel writes it, or null) while the
     // latest answer found one for the inputs as they stand but for L; "dot":
     // {"spacing", "head"} (L as that answer read it, at its hN*), or null
-    // unless the answer is on show (`answerOnShow`: no new one is awaited);
-    // "headAxis": [0, upper], the head axis from 0 to a little above the
-    // curve's `curveTop` (its "top", or anything not above 0 without a curve)
-    // and the dot, as the window's chart fits it.
-    std::string designCurveMarks(const std::string &answerJson, bool answerOnShow, double curveTop) const;
+    // while a newer answer is awaited; "headAxis": [0, upper], the head axis
+    // from 0 to a little above the curve's `curveTop` (its "top", or anything
+    // not above 0 without a curve) and the dot, as the window's chart fits it.
+    std::string designCurveMarks(double curveTop) const;
+    // The run kept for comparison in one line (referenceLine), worded by
+    // `translate`; empty without one.
+    std::string referenceLine(const Translator &translate) const;
     // The caption's lines as a JSON array of texts, dated `year`-`month`-`day`.
-    std::string handoutCaption(const std::string &answerJson, const Translator &translate, int year, int month,
-                               int day) const;
+    std::string handoutCaption(const Translator &translate, int year, int month, int day) const;
     // The program's version, as the window shows it.
     static std::string version();
+    // The speeds "Velocidade" offers, a JSON array of ticks per event, the
+    // default first; a speed as the box lists it ("100×", "100× (37×)" while
+    // only `reached` > 0 ticks per event are reached); the timer's period.
+    static std::string speeds();
+    static std::string speedText(int ticks, int reached);
+    static int timerIntervalMs() { return TickBatch::kTimerIntervalMs; }
 
     std::string chartInfo() const;
     std::span<const double> seriesX(int series) const;
@@ -262,6 +283,8 @@ private:
     Clock clock_;
     double budgetMs_ = 8;
     bool withSteadyState_ = false;
+    std::optional<AnalysisReport> answer_;
+    bool computing_ = false;
     TimerCadence cadence_;
     int cadenceStarts_ = 0;  // the timer start the beat follows
     HistoryCopy heads_;

@@ -14,7 +14,8 @@ export function inputsKey(inputs) {
 }
 
 export class AnalysisRequests extends WorkerRequests {
-  // onAnswer(answer) hears each answer in force (the core's JSON, parsed),
+  // onAnswer(bytes) hears each answer in force (the core's JSON, as the
+  // worker brought it back),
   // onFailure(text) a worker that could not answer, onComputing(bool) when
   // an answer is awaited or not.
   constructor(wasm, { onAnswer, onFailure, onComputing }) {
@@ -50,11 +51,11 @@ export class AnalysisRequests extends WorkerRequests {
     this.busy = false;
   }
 
-  answered(answer) {
+  answered(bytes) {
     this.pending = null;
-    this.shownKey = inputsKey(answer.inputs);
+    this.shownKey = inputsKey(JSON.parse(bytes).inputs);
     this.onComputing(false);
-    this.onAnswer(answer);
+    this.onAnswer(bytes);
   }
 
   settle() {

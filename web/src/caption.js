@@ -9,20 +9,17 @@
 import { onLanguageChange, tr } from './i18n.js';
 
 export class HandoutCaption {
-  // `answer()`: the panel's latest answer (the worker's JSON, parsed), or null.
-  constructor(element, session, answer) {
+  // The panel's answer is the one the session keeps on show.
+  constructor(element, session) {
     this.element = element;
     this.session = session;
-    this.answer = answer;
     window.addEventListener('beforeprint', () => this.refresh());
     onLanguageChange(() => this.refresh());
   }
 
   lines() {
-    const answer = this.answer();
     const today = new Date();
-    return JSON.parse(this.session.handoutCaption(answer ? JSON.stringify(answer) : 'null', tr,
-      today.getFullYear(), today.getMonth() + 1, today.getDate()));
+    return JSON.parse(this.session.handoutCaption(tr, today.getFullYear(), today.getMonth() + 1, today.getDate()));
   }
 
   // The printed caption as things stand.

@@ -103,7 +103,8 @@ export class CrossSection {
   overlayFor(info, drains, { width, height, ratio }) {
     // The axes' ranges rather than their revision: the model sets them again
     // at every tick, mostly to the same values.
-    const key = [...info.axes.bottom, ...info.axes.left, ...drains.x, ...drains.y, width, height, ratio,
+    const marks = info.series[4].marks ?? [];
+    const key = [...info.axes.bottom, ...info.axes.left, ...drains.x, ...drains.y, ...marks, width, height, ratio,
       decimalSeparator(), currentLanguage()].join('|');
     if (this.overlay?.key === key) return this.overlay;
     const canvas = this.overlay?.canvas ?? document.createElement('canvas');
@@ -129,7 +130,7 @@ export class CrossSection {
     const px = (x) => plot.left + (x - xMin) * sx;
     const py = (y) => plot.top + (yMax - y) * sy;
     this.axes(g, plot, info, px, py, sx, sy, ratio);
-    this.drains(g, drains, kSeries[4], px, py);
+    this.drains(g, drains, marks, kSeries[4], px, py);
     if (band) this.band(g, plot, titles, band);
     else this.legend(g, plot, titles);
     this.overlay = { key, canvas, plot, sx, px, py };
@@ -194,8 +195,9 @@ export class CrossSection {
     g.setLineDash([]);
   }
 
-  // The drains: black circles, each marked with its height and an arrow.
-  drains(g, { x, y }, style, px, py) {
+  // The drains: black circles, each marked with its height, as the core
+  // writes it, and an arrow.
+  drains(g, { x, y }, marks, style, px, py) {
     g.fillStyle = style.colour;
     g.strokeStyle = style.colour;
     g.lineWidth = 1;
@@ -216,13 +218,8 @@ export class CrossSection {
       g.lineTo(cx, tip);
       g.lineTo(cx + 3, tip - 4);
       g.stroke();
-      g.fillText(this.valueText(y[k]), cx, tip - 16);
+      g.fillText(marks[k] ?? '', cx, tip - 16);
     }
-  }
-
-  // A drain's height as its mark writes it: up to six significant digits.
-  valueText(value) {
-    return String(Number(value.toPrecision(6))).replace('.', decimalSeparator());
   }
 
   axes(g, plot, info, px, py, sx, sy, ratio) {

@@ -5,8 +5,6 @@
 // and the window's tab order.
 import { separatorChoice, localeSeparator, onLanguageChange, tr } from './i18n.js';
 
-// The speeds the core takes, ticks per timer event.
-export const kSpeeds = [1, 2, 5, 10, 20, 50, 100];
 
 // Every control of the window in its tab order (the chart included), each
 // with the caption, accessible name and tooltip the window gives it.
@@ -38,15 +36,15 @@ const kControls = [
 // The "Arquivo" menu's items as the page lays them out in a row (files.js).
 const kFileControls = ['open-scenario', 'save-scenario', 'examples', 'export-data', 'export-dialect', 'print'];
 
-export function speedText(speed) {
-  return `${speed}×`;
-}
-
 export class Controls {
-  constructor() {
+  // `core` is the module: the speeds it takes, ticks per timer event, and
+  // their texts.
+  constructor(core) {
+    this.core = core;
     this.element = (id) => document.getElementById(id);
     this.speed = this.element('speed');
-    for (const speed of kSpeeds) this.speed.add(new Option(speedText(speed), String(speed)));
+    this.speeds = JSON.parse(core.speeds());
+    for (const speed of this.speeds) this.speed.add(new Option(core.speedText(speed, 0), String(speed)));
     this.reached = null;
     // The window's tab order comes first; what the page adds follows in
     // document order.
@@ -64,8 +62,7 @@ export class Controls {
   showReachedSpeed(reached) {
     this.reached = reached;
     [...this.speed.options].forEach((option, k) => {
-      const asked = kSpeeds[k];
-      option.text = option.selected && reached !== null ? `${speedText(asked)} (${speedText(reached)})` : speedText(asked);
+      option.text = this.core.speedText(this.speeds[k], option.selected && reached !== null ? reached : 0);
     });
   }
 

@@ -68,10 +68,10 @@ export class CurveRequests extends WorkerRequests {
     this.endWorker();
   }
 
-  answered(answer) {
+  answered(bytes) {
     this.shownKey = this.wantedKey;
     this.setComputing(false);
-    this.onCurve(answer);
+    this.onCurve(JSON.parse(bytes));
   }
 
   settle() {

@@ -207,13 +207,13 @@ class CurveChart {
 }
 
 export class DesignCurve {
-  // `panel`: the equilibrium panel, whose answer and greying the curve follows.
-  constructor({ strip, button, section }, session, wasm, panel) {
+  // The curve follows the panel's answer and its greying, as the session
+  // keeps them.
+  constructor({ strip, button, section }, session, wasm) {
     this.strip = strip;
     this.button = button;
     this.section = section;
     this.session = session;
-    this.panel = panel;
     this.shown = false;
     this.waiting = false;
     this.curve = null;
@@ -269,15 +269,11 @@ export class DesignCurve {
       this.waiting = false;
       return;
     }
-    const wanted = JSON.parse(this.session.designCurveRequest(this.answerJson()));
+    const wanted = JSON.parse(this.session.designCurveRequest());
     this.waiting = wanted === null;
     if (wanted) this.requests.request(wanted);
     else this.requests.withdraw();
     this.draw();
-  }
-
-  answerJson() {
-    return this.panel.answer ? JSON.stringify(this.panel.answer) : 'null';
   }
 
   computing() {
@@ -286,8 +282,7 @@ export class DesignCurve {
 
   draw() {
     if (!this.shown) return;
-    const marks = JSON.parse(this.session.designCurveMarks(this.answerJson(), !this.panel.computing,
-      this.curve?.top ?? 0));
+    const marks = JSON.parse(this.session.designCurveMarks(this.curve?.top ?? 0));
     // A worker that could not answer at all is said as the panel says it.
     const note = this.failure !== null ? tr('WebPage', 'A análise falhou: %1').replace('%1', this.failure)
       : noteText(this.curve?.note);

@@ -35,14 +35,12 @@ export function download(blob, fileName) {
 export class FileControls {
   // `core`: the module, for the examples and the byte limit. onChanged() is
   // called after the core has typed a scenario in; onFailure(word) with a
-  // function that words a failure; answerShown() tells whether the panel
-  // shows an answer for the inputs as they stand.
-  constructor(core, session, { onChanged, onFailure, answerShown }) {
+  // function that words a failure.
+  constructor(core, session, { onChanged, onFailure }) {
     this.core = core;
     this.session = session;
     this.onChanged = onChanged;
     this.onFailure = onFailure;
-    this.answerShown = answerShown;
     this.element = (id) => document.getElementById(id);
     this.examples = JSON.parse(core.scenarioExamples());
     const menu = this.element('examples');
@@ -98,7 +96,7 @@ export class FileControls {
   }
 
   exportData() {
-    const answer = JSON.parse(this.session.exportData(this.element('export-dialect').value, this.answerShown()));
+    const answer = JSON.parse(this.session.exportData(this.element('export-dialect').value));
     if (answer.failure) {
       this.onFailure(() => failureText(answer));
       return;

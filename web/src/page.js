@@ -5,7 +5,7 @@
 // timer runs the core is woken every 10 ms or so with performance.now() and
 // runs the timer events due (a late wake-up makes up the events it missed);
 // the charts are drawn at most once per animation frame.
-import { AnalysisRequests, inputsKey } from './analysis.js';
+import { AnalysisRequests } from './analysis.js';
 import { HandoutCaption } from './caption.js';
 import { CrossSection } from './chart.js';
 import { captionBand, downloadPng, stackedCharts } from './chart-image.js';
@@ -19,7 +19,6 @@ import { ModelSettings } from './model.js';
 import { EquilibriumPanel } from './panel.js';
 import { ReportDialog } from './reports.js';
 
-const kTimerIntervalMs = 10;
 
 export class Page {
   constructor(core, wasm) {
@@ -29,6 +28,7 @@ export class Page {
     this.session = new core.WebSession(this.separator);
     this.table = JSON.parse(core.inputTable(decimalSeparator()));
     this.timer = null;
+    this.timerIntervalMs = core.timerIntervalMs();
     this.frameRequested = false;
 
     this.inputs = new InputBoxes(this.session, this.table, element('inputs'), {
@@ -36,21 +36,21 @@ export class Page {
       onEdited: () => this.requestAnalysis(),
       onEnter: () => this.call(() => this.session.ligar()),
     });
-    this.controls = new Controls();
+    this.controls = new Controls(core);
     this.reports = new ReportDialog(element('report'), () => this.call(() => this.session.reportClosed()));
     this.chart = new CrossSection(element('chart1'), this.session);
     this.head = new HeadChart(element('head-chart'), this.session, () => this.afterCall());
-    this.panel = new EquilibriumPanel(element('panel'), this.session, this.table, {
+    this.panel = new EquilibriumPanel(element('panel'), this.session, {
       onUse: (text) => this.useSpacing(text),
       onCompare: () => this.call(() => this.session.keepReference()),
       onClearReference: () => this.call(() => this.session.clearReference()),
     });
     this.curve = new DesignCurve({ strip: element('head-chart').parentElement, button: element('curve-button'),
-      section: element('curve-chart') }, this.session, wasm, this.panel);
-    this.caption = new HandoutCaption(element('handout-caption'), this.session, () => this.panel.answer);
+      section: element('curve-chart') }, this.session, wasm);
+    this.caption = new HandoutCaption(element('handout-caption'), this.session);
     this.analysis = new AnalysisRequests(wasm, {
-      onAnswer: (answer) => {
-        this.panel.showAnswer(answer);
+      onAnswer: (bytes) => {
+        this.panel.showAnswer(bytes);
         this.answerChanged();
       },
       onFailure: (text) => {
@@ -67,7 +67,6 @@ export class Page {
     this.files = new FileControls(core, this.session, {
       onChanged: () => this.scenarioTypedIn(),
       onFailure: (word) => this.reports.show([word]),
-      answerShown: () => this.answerShown(),
     });
     this.files.offerDialect(this.separator);
     this.wire();
@@ -140,13 +139,6 @@ export class Page {
     this.afterCall();
   }
 
-  // The panel's answer is for the inputs as they stand and not being replaced.
-  answerShown() {
-    const answer = this.panel.answer;
-    if (!answer || this.panel.computing) return false;
-    return inputsKey(answer.inputs) === inputsKey(JSON.parse(this.session.analysisInputs()));
-  }
-
   // A call into the core, then what it says changed.
   call(action) {
     action();
@@ -169,7 +161,7 @@ export class Page {
     if (updates.irrigationChecked) element('mode-irrigation').checked = true;
     if ('failingInput' in updates) this.inputs.showFailingInput(updates.failingInput);
     if (updates.reference) {
-      this.panel.showReference(JSON.parse(this.session.hydrographInfo()).reference);
+      this.panel.showReference();
       this.chart.drawnKey = '';
     }
     if ('timer' in updates) this.runTimer(updates.timer);
@@ -183,7 +175,7 @@ export class Page {
     this.timer = setInterval(() => {
       this.session.timerWake(performance.now());
       this.afterCall();
-    }, kTimerIntervalMs);
+    }, this.timerIntervalMs);
   }
 
   requestAnalysis() {
@@ -199,26 +191,20 @@ export class Page {
 
   languageChanged() {
     const separator = decimalSeparator();
-    if (separator !== this.separator) this.changeSeparator(this.separator, separator);
+    if (separator !== this.separator) this.changeSeparator(separator);
     this.inputs.showAllWhetherRead();
     this.requestAnalysis();
     this.chart.drawnKey = '';
     this.afterCall();
   }
 
-  // A new decimal separator: the texts that read with the old one are
-  // rewritten with the new, so a number typed before still reads after.
-  changeSeparator(before, after) {
-    const rewritten = [];
-    this.table.forEach((_, index) => {
-      const text = this.session.inputText(index);
-      if (text.includes(before) && this.session.readFailure(index) === '')
-        rewritten.push([index, text.replaceAll(before, after)]);
-    });
+  // A new decimal separator is taken as the window takes a change of its
+  // settings: the texts stay as typed, and one written with the old separator
+  // no longer reads until it is typed again.
+  changeSeparator(after) {
     this.separator = after;
     this.session.setDecimalSeparator(after);
     this.files.offerDialect(after);
-    for (const [index, text] of rewritten) this.inputs.setText(index, text);
     this.model.show();
   }
 

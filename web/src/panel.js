@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "Equilíbrio dinâmico" panel: the analysis's answer for the inputs as
-// they stand, worded as the window's panel words it (the figures come
-// written by the core), greyed while a new answer is awaited; "Usar" hands
-// the largest spacing on. Beside the title, "Comparar" and "Limpar" keep and
+// they stand, which the core keeps and words as the window's panel (its
+// figures, verdict, spacing line and notes all come written by the core),
+// greyed while a new answer is awaited; "Usar" hands the largest spacing on. Beside the title, "Comparar" and "Limpar" keep and
 // drop the run kept for comparison, whose inputs are listed at the bottom.
 import { onLanguageChange, punctuated, tr } from './i18n.js';
 
 const kContext = 'EquilibriumPanel';
-const kNone = '—';
-const kShownOrder = ['L', 'K', 'R', 'mi', 'D', 'P', 'N', 'TR'];
 
 // A message's text in the language in use with its values put in (%1, %2, ...).
 export function filledMessage(text, values) {
@@ -22,14 +20,11 @@ export function failureText(failure) {
 }
 
 export class EquilibriumPanel {
-  // `table`: inputTable() parsed. onUse(text) hears "Usar"; onCompare() and
-  // onClearReference() the two buttons.
-  constructor(element, session, table, { onUse, onCompare, onClearReference }) {
+  // onUse(text) hears "Usar"; onCompare() and onClearReference() the two buttons.
+  constructor(element, session, { onUse, onCompare, onClearReference }) {
     this.element = element;
     this.session = session;
-    this.table = table;
     this.part = (name) => element.querySelector(`[data-part="${name}"]`);
-    this.answer = null;
     this.failure = null;
     this.computing = false;
     this.spacingText = '';
@@ -44,22 +39,23 @@ export class EquilibriumPanel {
 
   setComputing(computing) {
     this.computing = computing;
+    this.session.setComputing(computing);
     this.element.classList.toggle('computing', computing);
     this.element.setAttribute('aria-busy', computing ? 'true' : 'false');
-    if (computing) this.session.clearEquilibriumLevel();
-    else this.showLevel();
+    this.session.showEquilibriumLevel(tr);
     this.enableUse();
   }
 
-  showAnswer(answer) {
-    this.answer = answer;
+  // The worker's answer, its bytes as the core wrote them.
+  showAnswer(bytes) {
+    this.session.showAnswer(bytes);
     this.failure = null;
     this.show();
   }
 
   // The worker could not answer at all (it failed to start or threw).
   showFailure(text) {
-    this.answer = null;
+    this.session.showAnswer('null');
     this.failure = text;
     this.show();
   }
@@ -68,123 +64,33 @@ export class EquilibriumPanel {
     this.part('use').disabled = this.computing || this.spacingText === '';
   }
 
-  clearFigures() {
-    this.part('h0-caption').textContent = tr(kContext, 'h após a irrigação');
-    for (const name of ['h0', 'h-before', 'h-check-day', 'root-zone', 'cycles']) this.part(name).textContent = kNone;
-    this.showVerdict(kNone, '');
-    this.part('spacing').textContent = tr(kContext, 'Maior espaçamento que atende: %1').replace('%1', kNone);
-    this.spacingText = '';
-    this.part('waterlogging').hidden = true;
-    this.part('note').textContent = '';
-    this.part('note').classList.remove('fails');
-  }
-
-  showVerdict(text, verdict) {
-    const part = this.part('verdict');
-    part.textContent = text;
-    part.className = `verdict ${verdict}`;
-  }
-
+  // The answer on show, as the core words it.
   show() {
-    this.clearFigures();
-    const notes = [];
-    if (this.failure !== null) notes.push(this.failure);
-    if (this.answer) {
-      this.showEquilibrium(this.answer, notes);
-      this.showSpacing(this.answer, notes);
-      // The model in force and the textbook figures asked for, as the core words them.
-      notes.push(...JSON.parse(this.session.textbookNotes(JSON.stringify(this.answer), tr)));
-    }
+    const words = JSON.parse(this.session.panelWords(tr));
+    this.part('h0-caption').textContent = words.h0Caption;
+    for (const [name, key] of [['h0', 'h0'], ['h-before', 'hBefore'], ['h-check-day', 'hCheckDay'],
+      ['root-zone', 'rootZone'], ['cycles', 'cycles']])
+      this.part(name).textContent = words[key];
+    const verdict = this.part('verdict');
+    verdict.textContent = words.verdictText;
+    verdict.className = `verdict ${{ meets: 'meets', fails: 'fails' }[words.verdict] ?? ''}`;
+    this.part('spacing').textContent = words.spacingLine;
+    this.spacingText = words.spacingToUse;
+    this.part('waterlogging').hidden = !words.waterlogged;
+    const notes = this.failure !== null ? [this.failure, ...words.notes] : words.notes;
     this.part('note').textContent = notes.join('\n');
-    this.part('note').classList.toggle('fails', !this.answer?.equilibrium);
+    this.part('note').classList.toggle('fails', words.failed || this.failure !== null);
     this.enableUse();
-    this.showLevel();
+    this.session.showEquilibriumLevel(tr);
   }
 
-  showEquilibrium(answer, notes) {
-    const found = answer.equilibrium;
-    if (!found) {
-      if (answer.equilibriumFailure) notes.push(failureText(answer.equilibriumFailure));
-      return;
-    }
-    const metres = (text) => `${text} m`;
-    this.part('h0-caption').textContent = tr(kContext, found.rain ? 'h após a chuva' : 'h após a irrigação');
-    this.part('h0').textContent = metres(found.figures.h0);
-    if (found.figures.hBefore !== null) this.part('h-before').textContent = metres(found.figures.hBefore);
-    if (found.figures.hCheckDay !== null) this.part('h-check-day').textContent = metres(found.figures.hCheckDay);
-    this.part('root-zone').textContent = metres(found.figures.rootZone);
-    if (found.cyclesTo1mm !== null) this.part('cycles').textContent = String(found.cyclesTo1mm);
-    this.part('waterlogging').hidden = !found.waterlogged;
-    if (found.meets === null) this.showVerdict(tr(kContext, 'Sem veredito'), '');
-    else this.showVerdict(tr(kContext, found.meets ? 'Atende' : 'Não atende'), found.meets ? 'meets' : 'fails');
-    if (found.rain)
-      notes.push(tr(kContext, 'Chuva: uma só recarga, sem equilíbrio dinâmico nem irrigações seguintes; '
-        + 'o veredito vale para o dia N após a chuva.'));
-    if (found.hCheckDay === null) {
-      const texts = answer.inputs.texts;
-      notes.push(tr(kContext, 'O dia N (%1) nunca chega: a irrigação vem antes (TR = %2).')
-        .replace('%1', texts[this.index('N')].trim()).replace('%2', texts[this.index('TR')].trim()));
-    }
-  }
-
-  showSpacing(answer, notes) {
-    const limit = answer.spacing;
-    if (!limit) {
-      // The same failing input stops both questions: its message is said once.
-      const failure = answer.spacingFailure;
-      if (failure && failure.message !== answer.equilibriumFailure?.message)
-        notes.push(tr(kContext, 'Espaçamento: %1').replace('%1', failureText(failure)));
-      return;
-    }
-    const separator = answer.inputs.decimalSeparator;
-    let line = '';
-    if (limit.outcome === 'found' && limit.spacingText !== null)
-      line = tr(kContext, 'Maior espaçamento que atende: %1 m').replace('%1', limit.spacingText);
-    // The ends of the search, as the window words them: 100 km and 0.25 m.
-    else if (limit.outcome === 'largestMeets')
-      line = tr(kContext, 'Maior espaçamento que atende: ≥ %1 km').replace('%1', '100');
-    else if (limit.outcome === 'smallestFails')
-      line = tr(kContext, 'Nenhum espaçamento atende, nem %1 m').replace('%1', `0${separator}25`);
-    if (line !== '') this.part('spacing').textContent = line;
-    // Only a spacing found can be typed into L.
-    if (limit.outcome === 'found' && limit.spacingText !== null) this.spacingText = limit.spacingText;
-  }
-
-  index(name) {
-    return this.table.findIndex((row) => row.name === name);
-  }
-
-  // The settled check-day head drawn over the run, with its label worded
-  // here: "equilíbrio no dia 3", or after the one rain "h no dia 3 após a chuva".
-  showLevel() {
-    const found = this.answer?.equilibrium;
-    if (this.computing || !found || found.hCheckDay === null) {
-      this.session.clearEquilibriumLevel();
-      return;
-    }
-    const checkDay = this.answer.inputs.texts[this.index('N')].trim();
-    const label = found.rain
-      ? tr('Hydrograph', 'h no dia %1 após a chuva').replace('%1', checkDay)
-      : tr('Hydrograph', 'equilíbrio no dia ') + checkDay;
-    this.session.setEquilibriumLevel(found.hCheckDay, label);
-  }
-
-  // "referência: L = 38 m, K = 0,5 m/dia, ...": the kept run's texts as typed.
-  showReference(reference) {
+  // "referência: L = 38 m, K = 0,5 m/dia, ...": the kept run's texts as
+  // typed, in the core's words; hidden without one.
+  showReference() {
+    const text = this.session.referenceLine(tr);
     const line = this.part('reference');
-    this.reference = reference;
-    this.part('clear').disabled = !reference;
-    line.hidden = !reference;
-    if (!reference) {
-      line.textContent = '';
-      return;
-    }
-    const inputs = kShownOrder.map((name) => {
-      const row = this.table[this.index(name)];
-      return `${name} = ${reference.texts[this.index(name)].trim()} ${tr('TForm1', row.unit)}`;
-    });
-    let text = tr('TForm1', 'referência: %1').replace('%1', inputs.join(', '));
-    if (reference.rain) text += tr('TForm1', '; chuva');
+    this.part('clear').disabled = text === '';
+    line.hidden = text === '';
     line.textContent = text;
   }
 
@@ -214,6 +120,6 @@ export class EquilibriumPanel {
     this.part('use').title = tr('TForm1', 'Escreve o maior espaçamento que atende na caixa L');
     this.part('use').setAttribute('aria-label', tr('TForm1', 'Usar o maior espaçamento que atende'));
     this.show();
-    this.showReference(this.reference ?? null);
+    this.showReference();
   }
 }

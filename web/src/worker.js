@@ -27,8 +27,9 @@ self.onmessage = async ({ data }) => {
   const { tag, inputs, curve } = data;
   try {
     // {tag, curve}: the design curve's worker asks for a curve instead.
+    // The core's bytes as it wrote them, for the page's core to read.
     const answer = curve ? core.designCurve(curve) : core.analyse(inputs);
-    self.postMessage({ tag, answer: JSON.parse(answer) });
+    self.postMessage({ tag, answer });
   } catch (error) {
     self.postMessage({ tag, failure: String(error?.message ?? error) });
   }

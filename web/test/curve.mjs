@@ -28,7 +28,7 @@ function drawnAndCore(page) {
   return page.evaluate(() => {
     const { session, curve } = window.vadorimPage;
     const [x, y] = curve.chart.plot.data;
-    const request = JSON.parse(session.designCurveRequest(curve.answerJson()));
+    const request = JSON.parse(session.designCurveRequest());
     const core = JSON.parse(window.vadorimCore.designCurve(request));
     const kept = core.points.filter((point) => point.hCheckDay !== null);
     return {
@@ -82,7 +82,8 @@ export const tests = [
         // The largest spacing as the panel writes it, the dot at L and the panel's hN*.
         assert.equal(shown.marks.largestFigure, '33,49');
         assert.equal(shown.marks.dot.spacing, 38);
-        const panelHead = await page.evaluate(() => window.vadorimPage.panel.answer.equilibrium.hCheckDay);
+        // The panel's hN* as the level it draws over the run, from the same answer.
+        const panelHead = await page.evaluate(() => JSON.parse(window.vadorimPage.session.hydrographInfo()).equilibrium.head);
         assert.equal(shown.marks.dot.head, panelHead);
 
         // Alt+C with the focus in a box: back to the head over time, and no curve computed while hidden.

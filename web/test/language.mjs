@@ -2,7 +2,7 @@
 // Portuguese and English, switched live and remembered; the decimal
 // separator from the browser's language, or as the user chose it.
 import assert from 'node:assert/strict';
-import { noErrors, openPage, settledPanel, text, value } from './browser.mjs';
+import { noErrors, openPage, settledPanel, text, typeInto, value } from './browser.mjs';
 
 const kWords = {
   pt: { ligar: 'Ligar', label: 'N (dias)', verdict: 'Não atende', title: 'Lençol no meio do espaçamento',
@@ -68,16 +68,19 @@ export const tests = [
     },
   })),
   {
-    name: 'choosing the other separator rewrites the texts that read and keeps the boxes unframed',
+    name: 'choosing the other separator leaves the texts as typed: a comma no longer reads until retyped',
     async run({ browser, urls }) {
       const page = await openPage(browser, urls.folder);
       try {
         await settledPanel(page);
         await page.select('#separator', '.');
-        assert.equal(await value(page, '#input-K'), '0.5');
-        const framed = await page.$$eval('.inputs input', (boxes) => boxes.filter((b) => b.classList.contains('failing')).length);
-        assert.equal(framed, 0);
+        await page.waitForFunction(() => document.getElementById('input-K').classList.contains('failing'));
+        assert.equal(await value(page, '#input-K'), '0,5');
+        const framed = await page.$$eval('.inputs input', (boxes) => boxes.filter((b) => b.classList.contains('failing')).map((b) => b.id));
+        assert.deepEqual(framed, ['input-K']);
+        await typeInto(page, '#input-K', '0.5');
         assert.ok((await settledPanel(page)).spacing.endsWith('33.49 m'));
+        assert.equal(await page.$eval('#input-K', (box) => box.classList.contains('failing')), false);
         noErrors(page);
       } finally {
         await page.closeContext();
