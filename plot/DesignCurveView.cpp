@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "DesignCurveAxis.h"
 #include "Chart1Layout.h"
 #include "ChartPainting.h"
 #include "HydrographStyle.h"
@@ -20,8 +21,6 @@ const QColor kCurrentColour = toQColor(chart1::kPalette[0]);
 constexpr int kCurrentMarkerSize = 9;
 const QColor kLargestColour(60, 60, 60);
 const QColor kNoteColour(192, 0, 0);
-// Room above the highest thing drawn, for the largest spacing's label.
-constexpr double kHeadHeadroom = 1.15;
 
 QCPGraph *newGraph(QCustomPlot &plot, const QPen &pen)
 {
@@ -225,6 +224,5 @@ void DesignCurveView::fitHeadAxis()
         for (const QCPGraphData &point : *graph->data())
             top = std::max(top, point.value);
     }
-    const double withRoom = top * kHeadHeadroom;
-    yAxis->setRange(0, top > 0 ? (std::isfinite(withRoom) ? withRoom : top) : 1);
+    yAxis->setRange(0, vadorim::designCurveHeadTop(top));
 }

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DesignCurveRequest.h"
 
+#include <algorithm>
+
+#include "AnalysisMessages.h"
 #include "CurveRange.h"
+#include "HandoutText.h"
 #include "ModelError.h"
 #include "TickSteps.h"
+#include "TranslatableText.h"
 
 namespace vadorim {
 
@@ -43,6 +48,89 @@ std::optional<DesignCurveRequest> designCurveRequestFor(const AnalysisInputs &no
     if (answer.spacing && answer.spacing->outcome == SpacingLimit::Outcome::Found)
         largest = answer.spacing->spacing;
     return DesignCurveRequest{withoutSpacing(now), chooseCurveRange(typedSpacing(now), largest)};
+}
+
+DesignCurveMarks designCurveMarksFor(const AnalysisInputs &now, const std::optional<AnalysisReport> &latest,
+                                     const std::optional<AnalysisReport> &onShow)
+{
+    DesignCurveMarks marks;
+    if (latest && sameBesidesSpacing(latest->inputs, now) && latest->spacing &&
+        latest->spacing->outcome == SpacingLimit::Outcome::Found)
+        marks.largest = latest->spacing->spacing;
+    if (onShow && onShow->equilibrium && onShow->equilibrium->hCheckDay) {
+        if (const std::optional<double> spacing = typedSpacing(onShow->inputs))
+            marks.dot = DesignCurveMarks::Dot{*spacing, *onShow->equilibrium->hCheckDay};
+    }
+    return marks;
+}
+
+bool DesignCurveNote::operator==(const DesignCurveNote &other) const
+{
+    const auto sameFailure = [](const std::optional<AnalysisError> &a, const std::optional<AnalysisError> &b) {
+        if (!a || !b)
+            return !a && !b;
+        return a->kind() == b->kind() && a->input() == b->input() && a->message() == b->message();
+    };
+    return kind == other.kind && failed == other.failed && points == other.points &&
+           sameFailure(failure, other.failure) && message == other.message;
+}
+
+DesignCurveNote designCurveNoteOf(const DesignCurveReport &report)
+{
+    DesignCurveNote note;
+    if (report.failure) {
+        note.kind = DesignCurveNote::Kind::Failure;
+        note.failure = report.failure;
+        return note;
+    }
+    if (!report.curve)
+        return note;
+    const std::vector<DesignCurvePoint> &points = report.curve->points;
+    note.points = static_cast<std::int64_t>(points.size());
+    const auto hasFailed = [](const DesignCurvePoint &point) { return point.failure.has_value(); };
+    note.failed = static_cast<std::int64_t>(std::count_if(points.begin(), points.end(), hasFailed));
+    if (note.failed > 0) {
+        note.kind = note.failed == note.points ? DesignCurveNote::Kind::NoPoint : DesignCurveNote::Kind::SomePoints;
+        note.failure = std::find_if(points.begin(), points.end(), hasFailed)->failure;
+        return note;
+    }
+    // The check-day comes or not whatever the spacing: said once.
+    if (std::any_of(points.begin(), points.end(), [](const DesignCurvePoint &point) { return !point.hCheckDay; })) {
+        note.kind = DesignCurveNote::Kind::CheckDayNeverComes;
+        const auto &texts = report.inputs.inputs.texts;
+        note.message = checkDayNeverComes(texts[std::size_t(FormControls::Input::N)],
+                                          texts[std::size_t(FormControls::Input::TR)]);
+    }
+    return note;
+}
+
+std::string designCurveNoteText(const DesignCurveNote &note, const Translator &translate)
+{
+    const auto words = [&translate](const char *text) {
+        return translate ? translate("DesignCurveNote", text) : std::string(text);
+    };
+    const std::string first = note.failure ? panelFailureText(*note.failure, translate) : std::string();
+    switch (note.kind) {
+    case DesignCurveNote::Kind::Failure:
+        return first;
+    case DesignCurveNote::Kind::NoPoint:
+        return fillMessage(words(QT_TRANSLATE_NOOP("DesignCurveNote", "Nenhum espaçamento da curva tem resposta: %1")),
+                           {first});
+    case DesignCurveNote::Kind::SomePoints:
+        return fillMessage(words(QT_TRANSLATE_NOOP("DesignCurveNote",
+                                                   "%1 de %2 espaçamentos sem resposta, deixados fora da curva: %3")),
+                           {std::to_string(note.failed), std::to_string(note.points), first});
+    case DesignCurveNote::Kind::CheckDayNeverComes:
+        if (note.message) {
+            const Message &message = *note.message;
+            return fillMessage(translate ? translate(kMessagesContext, message.text.c_str()) : message.text,
+                               message.values);
+        }
+        break;
+    case DesignCurveNote::Kind::None:
+        break;
+    }
+    return {};
 }
 
 }  // namespace vadorim

@@ -6,11 +6,15 @@
 // changes the curve asked for only through its range.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "AnalysisReport.h"
 #include "DesignCurve.h"
+#include "Message.h"
+#include "Translator.h"
 
 namespace vadorim {
 
@@ -27,6 +31,43 @@ struct DesignCurveReport {
     std::optional<AnalysisError> failure;  // when there is no curve
     bool cancelled = false;               // abandoned: the request changed meanwhile
 };
+
+// What the curve's chart marks beside the curve.
+struct DesignCurveMarks {
+    // The largest spacing that meets, while the latest answer found one for the
+    // inputs as they stand but for L (it does not depend on L).
+    std::optional<double> largest;
+    // L as the answer on show read it, at the hN* the panel shows for it.
+    struct Dot {
+        double spacing = 0;
+        double head = 0;
+    };
+    std::optional<Dot> dot;
+};
+
+// The marks for the inputs as they stand (`now`), given the latest answer and
+// the one on show (none while a newer one is awaited).
+DesignCurveMarks designCurveMarksFor(const AnalysisInputs &now, const std::optional<AnalysisReport> &latest,
+                                     const std::optional<AnalysisReport> &onShow);
+
+// What the curve's chart says about the points it leaves out: the failure of
+// the inputs that fails the whole curve, else the spacings without an answer
+// (said with the first one's message: the others usually fail alike), else a
+// check-day that never comes, said once.
+struct DesignCurveNote {
+    enum class Kind { None, Failure, NoPoint, SomePoints, CheckDayNeverComes };
+    Kind kind = Kind::None;
+    std::int64_t failed = 0;               // spacings without an answer
+    std::int64_t points = 0;               // spacings asked for
+    std::optional<AnalysisError> failure;  // the whole curve's, or the first spacing's
+    std::optional<Message> message;        // the check-day's
+
+    bool operator==(const DesignCurveNote &other) const;
+};
+
+DesignCurveNote designCurveNoteOf(const DesignCurveReport &report);
+// The note in the language of `translate`; empty for Kind::None.
+std::string designCurveNoteText(const DesignCurveNote &note, const Translator &translate);
 
 // Works out the report for a request on a worker thread, asking `cancel` now
 // and then whether to give up. Reads only its arguments.

@@ -17,13 +17,10 @@
 #include "AnalysisReport.h"
 #include "FormControls.h"
 #include "Hydrograph.h"
+#include "Translator.h"
 
 namespace vadorim {
 
-// A text of the program's own in the language in use: `text` (Portuguese, as
-// QT_TRANSLATE_NOOP marks it under `context`) translated, in UTF-8; the text
-// itself when there is no translation.
-using Translator = std::function<std::string(const char *context, const char *text)>;
 
 // A day of the calendar, as the user's clock gives it.
 struct CalendarDate {

@@ -10,7 +10,6 @@
 
 #include "AnalysisRunner.h"
 #include "ChartPainting.h"
-#include "DesignCurveNote.h"
 #include "DesignCurveRequest.h"
 #include "DesignCurveView.h"
 #include "EngineAnalysis.h"
@@ -18,6 +17,7 @@
 #include "HydrographView.h"
 #include "RequestRunner.h"
 #include "Unit1.h"
+#include "Wording.h"
 #include "ui_Unit1.h"
 
 namespace {
@@ -142,26 +142,16 @@ void TForm1::showCurve()
     }
     curveView_->setCurve(points, report->inputs.range.last,
                          report->curve ? std::optional(report->curve->rootZone) : std::nullopt);
-    curveView_->setNote(designCurveNote(*report));
+    curveView_->setNote(QString::fromStdString(
+        vadorim::designCurveNoteText(vadorim::designCurveNoteOf(*report), vadorim::translatorInUse())));
 }
 
 void TForm1::showCurveMarks()
 {
     const vadorim::AnalysisInputs now = analysisInputs();
-    // The largest spacing does not depend on L: it stays while only L is retyped.
-    const std::optional<vadorim::AnalysisReport> &answer = analysis_->report();
-    std::optional<double> largest;
-    if (answer && vadorim::sameBesidesSpacing(answer->inputs, now) && answer->spacing &&
-        answer->spacing->outcome == vadorim::SpacingLimit::Outcome::Found)
-        largest = answer->spacing->spacing;
-    curveView_->setLargestSpacing(largest, largest ? EquilibriumPanel::figure(*largest, 2, now.decimalSeparator)
-                                                   : QString());
-    // The dot: L as the analysis read it, at the hN* the panel shows for it;
-    // none while the panel is computing.
-    std::optional<QPointF> dot;
-    if (shownAnalysis_ && shownAnalysis_->equilibrium && shownAnalysis_->equilibrium->hCheckDay) {
-        if (const std::optional<double> spacing = vadorim::typedSpacing(shownAnalysis_->inputs))
-            dot = QPointF(*spacing, *shownAnalysis_->equilibrium->hCheckDay);
-    }
-    curveView_->setCurrent(dot);
+    // No dot while the panel is computing: no answer is on show then.
+    const vadorim::DesignCurveMarks marks = vadorim::designCurveMarksFor(now, analysis_->report(), shownAnalysis_);
+    curveView_->setLargestSpacing(
+        marks.largest, marks.largest ? EquilibriumPanel::figure(*marks.largest, 2, now.decimalSeparator) : QString());
+    curveView_->setCurrent(marks.dot ? std::optional(QPointF(marks.dot->spacing, marks.dot->head)) : std::nullopt);
 }

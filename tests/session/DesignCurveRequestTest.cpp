@@ -96,5 +96,63 @@ TEST(DesignCurveRequest, OnlyAFoundLargestSpacingSetsTheRange)
     }
 }
 
+// The note under the curve, from hand-made reports: the whole curve's
+// failure, every point or some failing (said with the first one's message),
+// a check-day that never comes, or nothing to say.
+TEST(DesignCurveNote, SaysWhyPointsAreLeftOut)
+{
+    const AnalysisError capReached(AnalysisError::Kind::NotConverged, "the cap");
+    const AnalysisError kFails(AnalysisError::Kind::Input, "'x' is not a valid floating point value", Input::K);
+    // `fails[k]`: spacing k + 1 failed; the others have a check-day head when it comes.
+    const auto report = [](std::vector<bool> fails, bool checkDayComes, const AnalysisError &failure) {
+        DesignCurveReport made;
+        made.inputs.inputs.texts[std::size_t(Input::N)] = "8";
+        made.inputs.inputs.texts[std::size_t(Input::TR)] = "7";
+        made.curve.emplace();
+        for (std::size_t k = 0; k < fails.size(); ++k) {
+            DesignCurvePoint point;
+            point.spacing = double(k + 1);
+            if (fails[k])
+                point.failure = failure;
+            else if (checkDayComes)
+                point.hCheckDay = 0.1 * double(k);
+            made.curve->points.push_back(point);
+        }
+        return made;
+    };
+    DesignCurveReport wholeCurve;
+    wholeCurve.failure = kFails;
+    struct Case {
+        const char *name;
+        DesignCurveReport report;
+        DesignCurveNote::Kind kind;
+        const char *note;
+    };
+    const Case cases[] = {
+        {"none", report({false, false, false}, true, capReached), DesignCurveNote::Kind::None, ""},
+        {"all", report({true, true, true}, true, capReached), DesignCurveNote::Kind::NoPoint,
+         "Nenhum espaçamento da curva tem resposta: the cap."},
+        {"some", report({false, true, true, false}, true, capReached), DesignCurveNote::Kind::SomePoints,
+         "2 de 4 espaçamentos sem resposta, deixados fora da curva: the cap."},
+        {"the whole curve", wholeCurve, DesignCurveNote::Kind::Failure, "K: 'x' is not a valid floating point value."},
+        {"the check-day never comes", report({false, false}, false, capReached),
+         DesignCurveNote::Kind::CheckDayNeverComes, "O dia N (8) nunca chega: a irrigação vem antes (TR = 7)"},
+        {"no curve yet", DesignCurveReport{}, DesignCurveNote::Kind::None, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const DesignCurveNote note = designCurveNoteOf(c.report);
+        EXPECT_EQ(note.kind, c.kind);
+        EXPECT_EQ(designCurveNoteText(note, {}), c.note);
+    }
+    // Worded by the translation in use, the message's values put in after.
+    const Translator english = [](const char *, const char *text) {
+        return std::string(text).rfind("%1 de %2", 0) == 0 ? std::string("%1 of %2 spacings left out: %3")
+                                                            : std::string(text);
+    };
+    EXPECT_EQ(designCurveNoteText(designCurveNoteOf(report({true, false}, true, capReached)), english),
+              "1 of 2 spacings left out: the cap.");
+}
+
 }  // namespace
 }  // namespace vadorim::testing

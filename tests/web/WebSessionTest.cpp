@@ -783,5 +783,21 @@ TEST(WebSession, AnAnswerIsInForceOnlyForTheInputsAsTheyStand)
     EXPECT_TRUE(page.answerInForce());
 }
 
+// The note under a curve is worded by the page's session from the curve's
+// own bytes, as the window words it; nothing for a text that is not a curve.
+TEST(WebSession, TheCurvesNoteIsWordedFromTheCurvesBytes)
+{
+    WebSession page(",");
+    page.setInputText(7, "8");  // N after TR: the check-day never comes
+    const std::string curve = designCurveJson(page.inputs(), DesignCurveRange{10, 50, 5});
+    EXPECT_EQ(page.curveNote(curve, {}), "O dia N (8) nunca chega: a irrigação vem antes (TR = 7)");
+    page.setInputText(7, "3");
+    EXPECT_EQ(page.curveNote(designCurveJson(page.inputs(), DesignCurveRange{10, 50, 5}), {}), "");
+    // The whole curve refused: a count of one point.
+    EXPECT_EQ(page.curveNote(designCurveJson(page.inputs(), DesignCurveRange{10, 50, 1}), {}).substr(0, 3), "L: ");
+    for (const std::string notACurve : {"null", "{\"note\":{\"kind\":\"other\"}}", "[", ""})
+        EXPECT_EQ(page.curveNote(notACurve, {}), "") << notACurve;
+}
+
 }  // namespace
 }  // namespace vadorim::web

@@ -13,7 +13,7 @@
 
 #include "AnalysisRunner.h"
 #include "CurveRange.h"
-#include "DesignCurveNote.h"
+#include "DesignCurveRequest.h"
 #include "DesignCurveView.h"
 #include "EquilibriumPanel.h"
 #include "HandoutActions.h"
@@ -393,40 +393,6 @@ TEST_F(DesignCurveWindowTest, TheChartSavedHoldsTheCurveWhileItIsShown)
     ASSERT_TRUE(actions.saveChart(dir.filePath(QStringLiteral("tempo.png"))));
     EXPECT_EQ(bottomBand(dir.filePath(QStringLiteral("tempo.png"))), drawnAlone(headChart()));
     EXPECT_TRUE(reports.empty());
-}
-
-// The notes for points that failed, from hand-made answers.
-TEST(DesignCurveNote, SaysWhenEveryPointOrSomeFailed)
-{
-    const AnalysisError capReached(AnalysisError::Kind::NotConverged, "the cap");
-    const auto report = [](std::vector<bool> fails, const AnalysisError &failure) {
-        DesignCurveReport made;
-        made.curve.emplace();
-        for (std::size_t k = 0; k < fails.size(); ++k) {
-            DesignCurvePoint point;
-            point.spacing = double(k + 1);
-            if (fails[k])
-                point.failure = failure;
-            else
-                point.hCheckDay = 0.1 * double(k);
-            made.curve->points.push_back(point);
-        }
-        return made;
-    };
-    struct Case {
-        const char *name;
-        std::vector<bool> fails;
-        const char *note;
-    };
-    const Case cases[] = {
-        {"none", {false, false, false}, ""},
-        {"all", {true, true, true}, "Nenhum espaçamento da curva tem resposta: the cap."},
-        {"some", {false, true, true, false}, "2 de 4 espaçamentos sem resposta, deixados fora da curva: the cap."},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(designCurveNote(report(c.fails, capReached)), QString::fromUtf8(c.note));
-    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -162,51 +163,39 @@ void writeSteady(JsonText &json, const std::optional<SteadySpacing> &steady)
     json.endObject();
 }
 
+const char *noteKindName(DesignCurveNote::Kind kind)
+{
+    switch (kind) {
+    case DesignCurveNote::Kind::Failure: return "failure";
+    case DesignCurveNote::Kind::NoPoint: return "noPoint";
+    case DesignCurveNote::Kind::SomePoints: return "somePoints";
+    case DesignCurveNote::Kind::CheckDayNeverComes: return "checkDayNeverComes";
+    case DesignCurveNote::Kind::None: break;
+    }
+    return "none";
+}
+
+// The note as designCurveNoteOf makes it, for the page's session to word
+// (readDesignCurveNoteJson); null when there is nothing to say.
 void writeCurveNote(JsonText &json, const DesignCurveReport &report)
 {
-    // As DesignCurveNote words it: the whole curve's failure, else the
-    // spacings that failed (said with the first one's message), else a
-    // check-day that never comes, once.
-    const auto writeNote = [&json](const char *kind, std::int64_t failed, std::int64_t points,
-                                   const std::optional<AnalysisError> &failure, const std::optional<Message> &message) {
-        json.beginObject();
-        json.key("kind").string(kind);
-        json.key("failed").integer(failed);
-        json.key("points").integer(points);
-        json.key("failure");
-        writeFailure(json, failure);
-        json.key("message");
-        if (message)
-            writeMessage(json, *message);
-        else
-            json.null();
-        json.endObject();
-    };
-    if (report.failure) {
-        writeNote("failure", 0, 0, report.failure, std::nullopt);
-        return;
-    }
-    if (!report.curve) {
+    const DesignCurveNote note = designCurveNoteOf(report);
+    if (note.kind == DesignCurveNote::Kind::None) {
         json.null();
         return;
     }
-    const auto &points = report.curve->points;
-    const auto count = static_cast<std::int64_t>(points.size());
-    const auto hasFailed = [](const DesignCurvePoint &point) { return point.failure.has_value(); };
-    const auto failed = static_cast<std::int64_t>(std::count_if(points.begin(), points.end(), hasFailed));
-    if (failed > 0) {
-        const auto first = std::find_if(points.begin(), points.end(), hasFailed);
-        writeNote(failed == count ? "noPoint" : "somePoints", failed, count, first->failure, std::nullopt);
-        return;
-    }
-    if (std::any_of(points.begin(), points.end(), [](const DesignCurvePoint &point) { return !point.hCheckDay; })) {
-        using Input = FormControls::Input;
-        const auto &texts = report.inputs.inputs.texts;
-        writeNote("checkDayNeverComes", 0, count, std::nullopt,
-                  checkDayNeverComes(texts[std::size_t(Input::N)], texts[std::size_t(Input::TR)]));
-        return;
-    }
-    json.null();
+    json.beginObject();
+    json.key("kind").string(noteKindName(note.kind));
+    json.key("failed").integer(note.failed);
+    json.key("points").integer(note.points);
+    json.key("failure");
+    writeFailure(json, note.failure);
+    json.key("message");
+    if (note.message)
+        writeMessage(json, *note.message);
+    else
+        json.null();
+    json.endObject();
 }
 
 // ---- Reading an answer back ---------------------------------------------
@@ -333,6 +322,35 @@ SpacingLimit spacingIn(const Json &value)
 }
 
 }  // namespace
+
+std::optional<DesignCurveNote> readDesignCurveNoteJson(const std::string &curveJson)
+{
+    try {
+        const Json curve = Json::parse(curveJson);
+        const Json &value = curve.at("note");
+        DesignCurveNote note;
+        if (value.is_null())
+            return note;
+        const std::string kind = value.at("kind").get<std::string>();
+        constexpr DesignCurveNote::Kind kKinds[] = {
+            DesignCurveNote::Kind::Failure, DesignCurveNote::Kind::NoPoint, DesignCurveNote::Kind::SomePoints,
+            DesignCurveNote::Kind::CheckDayNeverComes};
+        const auto named = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                        [&kind](DesignCurveNote::Kind k) { return kind == noteKindName(k); });
+        if (named == std::end(kKinds))
+            return std::nullopt;
+        note.kind = *named;
+        note.failed = value.at("failed").get<std::int64_t>();
+        note.points = value.at("points").get<std::int64_t>();
+        note.failure = failureIn(value.at("failure"));
+        if (const Json &message = value.at("message"); !message.is_null())
+            note.message = Message{message.at("text").get<std::string>(),
+                                   message.at("values").get<std::vector<std::string>>()};
+        return note;
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
 
 std::string panelFigure(double value, int decimals, const std::string &decimalSeparator)
 {

@@ -83,6 +83,10 @@ std::string inputTableJson(const std::string &decimalSeparator);
 // (1e9 or more) with six significant digits.
 std::string panelFigure(double value, int decimals, const std::string &decimalSeparator);
 
+// The "note" of a curve as designCurveJson wrote it; none for a text that is
+// not such a curve.
+std::optional<DesignCurveNote> readDesignCurveNoteJson(const std::string &curveJson);
+
 class JsonText;
 
 // A message as the page words it, for the answers' notes and the files'

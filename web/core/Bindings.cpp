@@ -144,6 +144,11 @@ std::string panelWords(const WebSession &session, const val &translate)
     return session.panelWords(translatorOf(translate, "panelWords"));
 }
 
+std::string curveNote(const WebSession &session, const std::string &curveBytes, const val &translate)
+{
+    return session.curveNote(curveBytes, translatorOf(translate, "curveNote"));
+}
+
 std::string referenceLine(const WebSession &session, const val &translate)
 {
     return session.referenceLine(translatorOf(translate, "referenceLine"));
@@ -221,6 +226,7 @@ EMSCRIPTEN_BINDINGS(vadorim)
         .function("designCurveMarks", &WebSession::designCurveMarks)
         .function("handoutCaption", &handoutCaption)
         .function("referenceLine", &referenceLine)
+        .function("curveNote", &curveNote)
         .function("modelChoice", &WebSession::modelChoice)
         .function("chooseModel", &chooseModel)
         .function("chartInfo", &WebSession::chartInfo)

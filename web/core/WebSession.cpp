@@ -11,6 +11,7 @@
 #include "Chart1Style.h"
 #include "DaysGestures.h"
 #include "DefaultInputs.h"
+#include "DesignCurveAxis.h"
 #include "DesignCurveRequest.h"
 #include "JsonText.h"
 #include "NumberText.h"
@@ -314,43 +315,36 @@ std::string WebSession::designCurveRequest() const
 
 std::string WebSession::designCurveMarks(double curveTop) const
 {
-    // Room above the highest thing drawn, for the largest spacing's label (DesignCurveView).
-    constexpr double kHeadHeadroom = 1.15;
     const AnalysisInputs now = inputs();
-    const std::optional<AnalysisReport> &answer = answer_;
+    const DesignCurveMarks marks = designCurveMarksFor(now, answer_, computing_ ? std::nullopt : answer_);
     JsonText json;
     json.beginObject();
-    // The largest spacing does not depend on L: it stays while only L is retyped.
-    std::optional<double> largest;
-    if (answer && sameBesidesSpacing(answer->inputs, now) && answer->spacing &&
-        answer->spacing->outcome == SpacingLimit::Outcome::Found)
-        largest = answer->spacing->spacing;
-    json.key("largest").number(largest);
+    json.key("largest").number(marks.largest);
     json.key("largestFigure");
-    if (largest)
-        json.string(panelFigure(*largest, 2, now.decimalSeparator));
+    if (marks.largest)
+        json.string(panelFigureText(*marks.largest, 2, now.decimalSeparator));
     else
         json.null();
-    // The dot: L as the answer read it, at the hN* the panel shows for it.
     json.key("dot");
-    const std::optional<double> spacing = answer ? typedSpacing(answer->inputs) : std::nullopt;
     double top = curveTop > 0 ? curveTop : 0;
-    if (!computing_ && spacing && answer->equilibrium && answer->equilibrium->hCheckDay) {
+    if (marks.dot) {
         json.beginObject();
-        json.key("spacing").number(*spacing);
-        json.key("head").number(*answer->equilibrium->hCheckDay);
+        json.key("spacing").number(marks.dot->spacing);
+        json.key("head").number(marks.dot->head);
         json.endObject();
-        top = std::max(top, *answer->equilibrium->hCheckDay);
+        top = std::max(top, marks.dot->head);
     } else {
         json.null();
     }
-    const double withRoom = top * kHeadHeadroom;
-    json.key("headAxis").beginArray();
-    json.number(0.0);
-    json.number(top > 0 ? (std::isfinite(withRoom) ? withRoom : top) : 1);
-    json.endArray();
+    json.key("headAxis").beginArray().number(0.0).number(designCurveHeadTop(top)).endArray();
     json.endObject();
     return json.take();
+}
+
+std::string WebSession::curveNote(const std::string &curveBytes, const Translator &translate) const
+{
+    const std::optional<DesignCurveNote> note = readDesignCurveNoteJson(curveBytes);
+    return note ? designCurveNoteText(*note, translate) : std::string();
 }
 
 std::string WebSession::referenceLine(const Translator &translate) const

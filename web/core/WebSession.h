@@ -213,6 +213,10 @@ public:
     // from 0 to a little above the curve's `curveTop` (its "top", or anything
     // not above 0 without a curve) and the dot, as the window's chart fits it.
     std::string designCurveMarks(double curveTop) const;
+    // What a design curve (the bytes designCurve() wrote) says about the
+    // points it leaves out (designCurveNoteText), worded by `translate`; empty
+    // when it has nothing to say, or for a text that is not such a curve.
+    std::string curveNote(const std::string &curveBytes, const Translator &translate) const;
     // The run kept for comparison in one line (referenceLine), worded by
     // `translate`; empty without one.
     std::string referenceLine(const Translator &translate) const;

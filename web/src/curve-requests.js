@@ -9,8 +9,8 @@
 import { WorkerRequests } from './worker-requests.js';
 
 export class CurveRequests extends WorkerRequests {
-  // onCurve(curve) hears each curve for the request as it stands (the core's
-  // JSON, parsed), onFailure(text) a worker that could not answer,
+  // onCurve(curve, bytes) hears each curve for the request as it stands (the
+  // core's JSON, parsed, and its bytes), onFailure(text) a worker that could not answer,
   // onComputing() each change of `computing`.
   constructor(wasm, { onCurve, onFailure, onComputing }) {
     super(wasm, onFailure);
@@ -71,7 +71,7 @@ export class CurveRequests extends WorkerRequests {
   answered(bytes) {
     this.shownKey = this.wantedKey;
     this.setComputing(false);
-    this.onCurve(JSON.parse(bytes));
+    this.onCurve(JSON.parse(bytes), bytes);
   }
 
   settle() {

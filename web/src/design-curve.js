@@ -20,26 +20,10 @@ import {
 import { CurveRequests } from './curve-requests.js';
 import { axisStyle, fillLegend } from './hydrograph.js';
 import { currentLanguage, onLanguageChange, tr } from './i18n.js';
-import { failureText, filledMessage } from './panel.js';
 
 const kContext = 'DesignCurveView';
 // The spacing axis before any curve, m.
 const kFirstLastSpacing = 100;
-
-// What the window's DesignCurveNote says about the points a curve leaves out.
-function noteText(note) {
-  if (!note) return '';
-  const first = note.failure ? failureText(note.failure) : '';
-  switch (note.kind) {
-    case 'failure': return first;
-    case 'noPoint': return tr('DesignCurveNote', 'Nenhum espaçamento da curva tem resposta: %1').replace('%1', first);
-    case 'somePoints':
-      return tr('DesignCurveNote', '%1 de %2 espaçamentos sem resposta, deixados fora da curva: %3')
-        .replace(/%([1-3])/g, (whole, n) => [String(note.failed), String(note.points), first][n - 1]);
-    case 'checkDayNeverComes': return filledMessage(note.message.text, note.message.values);
-    default: return '';
-  }
-}
 
 // The chart: what it is handed, drawn; nothing computed.
 class CurveChart {
@@ -217,11 +201,13 @@ export class DesignCurve {
     this.shown = false;
     this.waiting = false;
     this.curve = null;
+    this.curveBytes = null;
     this.failure = null;
     this.chart = new CurveChart(section);
     this.requests = new CurveRequests(wasm, {
-      onCurve: (curve) => {
+      onCurve: (curve, bytes) => {
         this.curve = curve;
+        this.curveBytes = bytes;
         this.failure = null;
         this.draw();
       },
@@ -285,7 +271,7 @@ export class DesignCurve {
     const marks = JSON.parse(this.session.designCurveMarks(this.curve?.top ?? 0));
     // A worker that could not answer at all is said as the panel says it.
     const note = this.failure !== null ? tr('WebPage', 'A análise falhou: %1').replace('%1', this.failure)
-      : noteText(this.curve?.note);
+      : this.session.curveNote(this.curveBytes ?? 'null', tr);
     this.chart.show({ curve: this.curve, marks, note, rain: this.session.rainChecked(), computing: this.computing() });
   }
 

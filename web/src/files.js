@@ -4,7 +4,6 @@
 // writes every file (WebSession.openScenario, scenarioFile, loadExample,
 // exportData); this module only hands it a File's bytes, downloads what it
 // writes and words its failures as the window's message box words them.
-import { filledMessage } from './panel.js';
 import { onLanguageChange, tr } from './i18n.js';
 
 const kContext = 'vadorim::HandoutActions';
@@ -12,6 +11,11 @@ const kContext = 'vadorim::HandoutActions';
 // A menu item's text without its keyboard accelerator ("&Abrir cenário…").
 function withoutAccelerator(text) {
   return text.replace(/&(.)/g, '$1');
+}
+
+// A message's text in the language in use with its values put in (%1, %2, ...).
+function filledMessage(text, values) {
+  return tr('Messages', text).replace(/%([1-9])/g, (whole, n) => values[n - 1] ?? whole);
 }
 
 // A failure of the core, worded in the language in use: a scenario's message

@@ -2,22 +2,12 @@
 // The "Equilíbrio dinâmico" panel: the analysis's answer for the inputs as
 // they stand, which the core keeps and words as the window's panel (its
 // figures, verdict, spacing line and notes all come written by the core),
-// greyed while a new answer is awaited; "Usar" hands the largest spacing on. Beside the title, "Comparar" and "Limpar" keep and
-// drop the run kept for comparison, whose inputs are listed at the bottom.
-import { onLanguageChange, punctuated, tr } from './i18n.js';
+// greyed while a new answer is awaited; "Usar" hands the largest spacing on.
+// Beside the title, "Comparar" and "Limpar" keep and drop the run kept for
+// comparison, whose inputs are listed at the bottom.
+import { onLanguageChange, tr } from './i18n.js';
 
 const kContext = 'EquilibriumPanel';
-
-// A message's text in the language in use with its values put in (%1, %2, ...).
-export function filledMessage(text, values) {
-  return tr('Messages', text).replace(/%([1-9])/g, (whole, n) => values[n - 1] ?? whole);
-}
-
-// A failure as the panel words it: "K: ...", punctuated.
-export function failureText(failure) {
-  const text = punctuated(filledMessage(failure.text, failure.values));
-  return failure.input ? `${failure.input}: ${text}` : text;
-}
 
 export class EquilibriumPanel {
   // onUse(text) hears "Usar"; onCompare() and onClearReference() the two buttons.
