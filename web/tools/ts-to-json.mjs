@@ -69,5 +69,6 @@ if (import.meta.url === `file://${process.argv[1]}`) {
       process.exit(1);
     }
   }
-  writeFileSync(output, `${JSON.stringify(table, null, 1)}\n`);
+  // Written without indentation: the browser downloads it.
+  writeFileSync(output, `${JSON.stringify(table)}\n`);
 }
