@@ -36,7 +36,25 @@ function watchFirstChart() {
 // makes and every drawing, timed where the page makes them.
 function measureFrames() {
   const page = window.vadorimPage;
-  const state = { work: 0, frames: [], measuring: false, ticks: 0 };
+  const state = { work: 0, frames: [], measuring: false, ticks: 0, calls: 0, frameCalls: [], wakes: 0, wakeCalls: 0,
+    inWake: false };
+  // Every call into the module, the session's methods and the module's own
+  // functions alike: counted for the timer's wake-ups apart from the rest,
+  // which the animation frame's drawing makes.
+  const counted = (object, names) => {
+    for (const name of names) {
+      const original = object[name];
+      if (typeof original !== 'function' || name === 'constructor') continue;
+      object[name] = (...args) => {
+        if (state.inWake) ++state.wakeCalls;
+        else ++state.calls;
+        return original.apply(object, args);
+      };
+    }
+  };
+  counted(page.session, Object.getOwnPropertyNames(Object.getPrototypeOf(page.session)));
+  const core = page.controls.core;
+  if (core) counted(core, Object.keys(core).filter((name) => /^[a-z]/.test(name)));
   const timed = (object, name) => {
     const original = object[name].bind(object);
     object[name] = (...args) => {
@@ -54,11 +72,29 @@ function measureFrames() {
   // afterCall holds the requestDraw; the timer's interval calls timerWake then afterCall.
   timed(page.session, 'timerWake');
   timed(page, 'afterCall');
+  const wake = page.session.timerWake;
+  page.session.timerWake = (...args) => {
+    state.inWake = true;
+    if (state.measuring) ++state.wakes;
+    return wake(...args);
+  };
+  const after = page.afterCall.bind(page);
+  page.afterCall = (...args) => {
+    try {
+      return after(...args);
+    } finally {
+      state.inWake = false;
+    }
+  };
   timed(page.chart, 'draw');
   timed(page.head, 'draw');
   const frame = () => {
-    if (state.measuring) state.frames.push(state.work);
+    if (state.measuring) {
+      state.frames.push(state.work);
+      state.frameCalls.push(state.calls);
+    }
     state.work = 0;
+    state.calls = 0;
     requestAnimationFrame(frame);
   };
   requestAnimationFrame(frame);
@@ -75,18 +111,22 @@ async function runAt(page, speed, seconds) {
   const start = await ticks(page);
   await page.evaluate(() => {
     window.frameWork.frames = [];
+    window.frameWork.frameCalls = [];
+    window.frameWork.wakes = 0;
+    window.frameWork.wakeCalls = 0;
     window.frameWork.measuring = true;
   });
   const started = Date.now();
   await sleep(seconds * 1000);
   const end = await ticks(page);
   const elapsed = (Date.now() - started) / 1000;
-  const frames = await page.evaluate(() => {
-    window.frameWork.measuring = false;
-    return window.frameWork.frames;
+  const { frames, frameCalls, wakes, wakeCalls } = await page.evaluate(() => {
+    const state = window.frameWork;
+    state.measuring = false;
+    return state;
   });
   await page.click('#desligar');
-  return { ticksPerSecond: (end - start) / elapsed, frames };
+  return { ticksPerSecond: (end - start) / elapsed, frames, frameCalls, callsPerWake: wakeCalls / wakes };
 }
 
 const browser = await launch();
@@ -129,7 +169,9 @@ try {
       const start = performance.now();
       p.inputs.setText(index, text);
       await new Promise((resolve) => {
-        const check = () => (panel.classList.contains('computing') || p.panel.answer?.inputs.texts[index] !== text
+        const shown = () => (p.session.answerInForce ? p.session.answerInForce()
+          : p.panel.answer?.inputs.texts[index] === text);
+        const check = () => (panel.classList.contains('computing') || !shown()
           ? setTimeout(check, 1) : resolve());
         check();
       });
@@ -150,6 +192,8 @@ try {
     + ` largest ${fmt(Math.max(...slow.frames), 2)} ms over ${slow.frames.length} frames`);
   console.log(`100x: ${fmt(fast.ticksPerSecond, 0)} ticks/s held over 10 s; work per frame: median`
     + ` ${fmt(median(fast.frames), 2)} ms`);
+  console.log(`calls into the module while running at 1x: ${fmt(median(slow.frameCalls), 0)} per animation frame`
+    + ` (median; largest ${Math.max(...slow.frameCalls)}), ${fmt(slow.callsPerWake, 2)} per timer wake-up`);
   const inWorker = finder.map((f) => f.worker);
   const shown = finder.map((f) => f.shown);
   console.log(`spacing finder at the defaults, request sent to the worker to answer received: median`

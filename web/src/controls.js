@@ -59,7 +59,10 @@ export class Controls {
   }
 
   // "100× (52×)" when the run falls short of the speed asked for.
+  // Called every frame: the texts are asked of the core only when the speed
+  // reached changes (a change of the speed asked for passes through null).
   showReachedSpeed(reached) {
+    if (reached === this.reached) return;
     this.reached = reached;
     [...this.speed.options].forEach((option, k) => {
       option.text = this.core.speedText(this.speeds[k], option.selected && reached !== null ? reached : 0);
