@@ -75,6 +75,7 @@ Equilibrium findEquilibrium(const AnalysisInputs &inputs, const CancelCheck &can
 Equilibrium findEquilibriumWithin(const AnalysisInputs &inputs, const AnalysisLimits &limits,
                                   const CancelCheck &cancel)
 {
+    checkFieldCanExist(inputs, true);
     const TModelState fresh = freshRunState(inputs, true);
     if (const std::optional<Message> why = neverSettles(fresh, inputs.rain, inputs.conventions))
         throw AnalysisError(AnalysisError::Kind::NotConverged, *why);
@@ -121,6 +122,7 @@ SpacingLimit findLargestSpacing(const AnalysisInputs &inputs, const CancelCheck 
 SpacingLimit findLargestSpacingWithin(const AnalysisInputs &inputs, const AnalysisLimits &limits,
                                       const CancelCheck &cancel)
 {
+    checkFieldCanExist(inputs, false);
     const TModelState fresh = freshRunState(inputs, false);
     const double rootZone = rootZoneOf(fresh);
     CycleRunGoal goal;

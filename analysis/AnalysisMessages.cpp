@@ -36,6 +36,16 @@ Message checkDayNeverComes(std::string_view checkDayText, std::string_view inter
             {std::string(checkDayText), std::string(intervalText)}};
 }
 
+Message mustBeAboveZero(std::string_view inputName)
+{
+    return {QT_TRANSLATE_NOOP("Messages", "%1 deve ser maior que 0"), {std::string(inputName)}};
+}
+
+Message mustNotBeNegative(std::string_view inputName)
+{
+    return {QT_TRANSLATE_NOOP("Messages", "%1 não pode ser negativo"), {std::string(inputName)}};
+}
+
 Message constantDepthNeverDrains()
 {
     return {QT_TRANSLATE_NOOP("Messages", "Com Deq = D = 0 o lençol nunca drena: não há equilíbrio"), {}};

@@ -34,6 +34,12 @@ Message checkDayNeverComes(std::string_view checkDayText, std::string_view inter
 Message constantDepthNeverDrains();
 Message constantDepthNeverSettles();
 
+// An input that describes no field: "mi deve ser maior que 0" (a conductivity,
+// porosity, recharge, drain depth, spacing or interval of 0 or less), or "D
+// não pode ser negativo" (a depth to the barrier or a check-day below 0).
+Message mustBeAboveZero(std::string_view inputName);
+Message mustNotBeNegative(std::string_view inputName);
+
 // What the spacing finder says when there is no boundary to find.
 Message largestSpacingMeets();
 Message smallestSpacingFails();

@@ -104,8 +104,43 @@ bool drainedForGood(const TModelState &s, const ModelConventions &conventions)
 
 }  // namespace
 
+void checkFieldCanExist(const AnalysisInputs &inputs, bool withSpacing)
+{
+    using Input = FormControls::Input;
+    struct Bound {
+        Input input;
+        bool zeroAllowed;
+    };
+    // In the inputs' own order, so the first one the user would mend is named.
+    constexpr Bound kBounds[] = {{Input::L, false}, {Input::K, false}, {Input::R, false}, {Input::mi, false},
+                                 {Input::TR, false}, {Input::D, true}, {Input::P, false}, {Input::N, true}};
+    const auto checked = [&](const Bound &bound) {
+        return !(bound.input == Input::L && !withSpacing) && !(bound.input == Input::TR && inputs.rain);
+    };
+    double values[FormControls::kInputCount] = {};
+    for (const Bound &bound : kBounds) {
+        if (!checked(bound))
+            continue;
+        const auto k = static_cast<std::size_t>(bound.input);
+        try {
+            values[k] = readInputText(inputs.texts[k], inputs.decimalSeparator);
+        } catch (const ModelError &) {
+            return;  // a text that does not read is said by the first tick, as the window says it
+        }
+    }
+    for (const Bound &bound : kBounds) {
+        const double value = values[static_cast<std::size_t>(bound.input)];
+        if (!checked(bound) || (bound.zeroAllowed ? value >= 0 : value > 0))
+            continue;
+        const std::string_view name = inputName(bound.input);
+        throw AnalysisError(AnalysisError::Kind::Input, bound.zeroAllowed ? mustNotBeNegative(name) : mustBeAboveZero(name),
+                            bound.input);
+    }
+}
+
 TModelState freshRunState(const AnalysisInputs &inputs, bool readSpacing)
 {
+
     // "Ligar" pressed on a window just created: a zero state with the
     // check-day snapshot armed, as Simulation::FormCreate and Button1Click leave it.
     TModelState state;

@@ -238,6 +238,7 @@ DesignCurve findDesignCurveWithin(const AnalysisInputs &inputs, const DesignCurv
     checkCurveRange(range);
     // Read once: a failure here is one of the seven other inputs, or of the
     // first tick at the smallest spacing, and the spacing finder fails on it too.
+    checkFieldCanExist(inputs, false);
     const TModelState fresh = freshRunState(inputs, false);
 
     DesignCurve curve;

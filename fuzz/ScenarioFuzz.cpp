@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "JsonText.h"
+#include "JsonGrammar.h"
 #include "ScenarioFile.h"
 #include "Utf8Text.h"
 
@@ -50,7 +50,7 @@ Scenario asReadBack(Scenario scenario)
 
 void readAsFile(std::string_view bytes)
 {
-    const JsonText text = readJsonText(bytes);
+    const CheckedJson text = checkedJson(bytes);
     if (!text.fault && nlohmann::json::parse(text.standard, nullptr, false).is_discarded())
         fault("not standard JSON:", text.standard);
     Scenario read;

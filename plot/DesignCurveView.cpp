@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "DesignCurveAxis.h"
+#include "DesignCurveStyle.h"
 #include "Chart1Layout.h"
 #include "ChartPainting.h"
 #include "HydrographStyle.h"
@@ -14,13 +14,11 @@ namespace {
 
 // The curve in the check-day colour of the head over time, whose markers it
 // continues: each point is a check-day head.
-const QColor kCurveColour = toQColor(hydrograph::kCheckDayColour);
-constexpr int kCurveMarkerSize = 4;  // pixels across
+const QColor kCurveColour = toQColor(design_curve::kCurveColour);
 // The spacing typed into L: a disc in the live water table's colour.
-const QColor kCurrentColour = toQColor(chart1::kPalette[0]);
-constexpr int kCurrentMarkerSize = 9;
-const QColor kLargestColour(60, 60, 60);
-const QColor kNoteColour(192, 0, 0);
+const QColor kCurrentColour = toQColor(design_curve::kTypedSpacingColour);
+const QColor kLargestColour = toQColor(design_curve::kLargestSpacingColour);
+const QColor kNoteColour = toQColor(design_curve::kNoteColour);
 
 QCPGraph *newGraph(QCustomPlot &plot, const QPen &pen)
 {
@@ -73,15 +71,16 @@ DesignCurveView::DesignCurveView(QWidget *parent)
 
 void DesignCurveView::addGraphs()
 {
-    curve_ = newGraph(*this, QPen(kCurveColour, 2));
-    curve_->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, kCurveColour, kCurveColour, kCurveMarkerSize));
+    curve_ = newGraph(*this, QPen(kCurveColour, design_curve::kCurveWidth));
+    curve_->setScatterStyle(
+        QCPScatterStyle(QCPScatterStyle::ssDisc, kCurveColour, kCurveColour, design_curve::kCurveMarkerSize));
 
     rootZone_ = newGraph(*this, toQPen(chart1::seriesStyle(kRootZoneSeries).line));
 
     current_ = newGraph(*this, Qt::NoPen);
     current_->setLineStyle(QCPGraph::lsNone);
     current_->setScatterStyle(
-        QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(Qt::black, 1), QBrush(kCurrentColour), kCurrentMarkerSize));
+        QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(Qt::black, 1), QBrush(kCurrentColour), design_curve::kTypedSpacingMarkerSize));
 }
 
 void DesignCurveView::addItems()

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One string of a JSON text, read by the rules of JsonText.h: in UTF-8,
+// One string of a JSON text, read by the rules of JsonGrammar.h: in UTF-8,
 // control characters allowed as they are, an escape of a character that
 // needs none standing for that character, half a surrogate pair alone read
 // as "?", and a byte-order mark dropped from the start of a value written
@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "JsonText.h"
+#include "JsonGrammar.h"
 
 namespace vadorim {
 

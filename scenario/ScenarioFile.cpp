@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reads and writes scenario files: the size is checked before the text is
-// read as JSON (JsonText.h, by the rules these files have always been read
+// read as JSON (JsonGrammar.h, by the rules these files have always been read
 // with), repeated keys right after, the version before the fields, and each
 // field for its presence, its type and, for the texts, its length. The
 // document is then held by nlohmann's JSON, which also writes the files.
@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "JsonText.h"
+#include "JsonGrammar.h"
 #include "RepeatedKeys.h"
 #include "ScenarioBytes.h"
 #include "ScenarioSave.h"
@@ -215,7 +215,7 @@ Scenario parseScenario(std::string_view bytes, const std::string &path)
         throw ScenarioError(Problem::TooLarge, path,
                             detail(QT_TRANSLATE_NOOP("Messages", "o arquivo passa de 1 MB e não é um cenário")));
 
-    const JsonText text = readJsonText(bytes);
+    const CheckedJson text = checkedJson(bytes);
     if (text.fault)
         throw ScenarioError(Problem::NotJson, path,
                             detail(QT_TRANSLATE_NOOP("Messages", "não é um arquivo JSON válido (%1 no byte %2)"),

@@ -3,8 +3,9 @@
 // to standard output and, when asked, the chart to a file; or, with --analise,
 // the analysis of the inputs; or, with --curva, their design curve. Exit
 // status: 0 done, 1 a tick, the analysis or a point of the curve failed or the
-// output could not be written, 2 a bad option or a --cenario file that could
-// not be read (only a bad option is followed by the hint to --help).
+// output could not be written, 2 a bad option, inputs that --analise refuses
+// as no field can have them, or a --cenario file that could not be read (only
+// the last is not followed by the hint to --help).
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "AnalysisRows.h"
+#include "CycleRun.h"
 #include "Language.h"
 #include "Wording.h"
 #include "ChartCsv.h"
@@ -88,6 +90,13 @@ int runProgram(int argc, char **argv)
     }
 
     if (options.analysis) {
+        // Inputs of a field that cannot exist are refused as a bad option is:
+        // the tick would run with them, but there is nothing to analyse.
+        try {
+            checkFieldCanExist(analysisInputsOf(options, separator), true);
+        } catch (const AnalysisError &failure) {
+            return refused(OptionError(worded(failure.message()).toStdString()));
+        }
         CsvOutput rows(stdout, standardOutput(), options.format);
         return writeAnalysisReport(rows, stderr, options, separator) ? kSuccess : kRunFailed;
     }

@@ -521,6 +521,14 @@
         <source>o campo %1 deve ser um número maior que 0 (metros)</source>
         <translation>the field %1 must be a number above 0 (metres)</translation>
     </message>
+    <message>
+        <source>%1 deve ser maior que 0</source>
+        <translation>%1 must be above 0</translation>
+    </message>
+    <message>
+        <source>%1 não pode ser negativo</source>
+        <translation>%1 cannot be negative</translation>
+    </message>
 </context>
 <context>
     <name>ModelAction</name>

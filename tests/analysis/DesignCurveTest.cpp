@@ -183,8 +183,9 @@ TEST(DesignCurve, InputsThatFailAtEverySpacingFailTheWholeCurve)
     const Case cases[] = {
         {"K does not read", inputsFor({{Input::K, "abc"}}), Input::K},
         {"N does not read", inputsFor({{Input::N, ""}}), Input::N},
-        {"no drainable porosity", inputsFor({{Input::mi, "0"}}), std::nullopt},
-        {"drains above the impermeable layer's bottom", inputsFor({{Input::P, "-5"}}), std::nullopt},
+        // A field that cannot exist has no curve, its input named.
+        {"no drainable porosity", inputsFor({{Input::mi, "0"}}), Input::mi},
+        {"drains above the impermeable layer's bottom", inputsFor({{Input::P, "-5"}}), Input::P},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -112,8 +112,9 @@ TEST(DrainedFall, HeadsEqualAPlainTickByTickRunBitForBit)
 
 // A head of 0 on a rising water table (a negative conductivity with nothing to
 // lift it) is no drained fall: e^(-alpha t) still grows, and the tick that
-// overflows fails the analysis as it fails the window's run, long before the
-// cap, and long before the interval ends.
+// overflows fails the cycles as it fails the window's run, long before the
+// cap, and long before the interval ends. (The analysis refuses such a field
+// before running any cycle; the cycles still run whatever the tick runs.)
 TEST(DrainedFall, AGrowingFactorIsNotSkipped)
 {
     const AnalysisInputs inputs =
@@ -130,7 +131,7 @@ TEST(DrainedFall, AGrowingFactorIsNotSkipped)
     }
     ASSERT_EQ(tickMessage, kOverflowMessage);
     try {
-        findEquilibriumWithin(inputs, {10000, 50000});
+        runCycles(freshRunState(inputs, true), false, {}, {10000, 50000}, {});
         ADD_FAILURE() << "no failure";
     } catch (const AnalysisError &failure) {
         EXPECT_EQ(failure.kind(), AnalysisError::Kind::Input);

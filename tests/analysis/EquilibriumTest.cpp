@@ -71,15 +71,17 @@ TEST(Equilibrium, HeadsEqualAPlainTickByTickRunBitForBit)
     struct Case {
         const char *name;
         AnalysisInputs inputs;
+        bool fieldExists = true;  // false: the cycles run as the tick runs, the analysis refuses the field
     };
     const Case cases[] = {
         {"defaults", inputsFor()},
         {"point separator", inputsFor({{Input::K, "0.5"}, {Input::L, "33.49"}}, false, ".")},
         {"short interval", inputsFor({{Input::TR, "2,5"}, {Input::N, "1"}})},
-        {"check-day on the irrigation tick", inputsFor({{Input::N, "-1"}})},
-        {"an irrigation every tick", inputsFor({{Input::TR, "0"}, {Input::L, "5"}, {Input::N, "-1"}})},
-        {"check-day never comes", inputsFor({{Input::TR, "0"}})},
-        {"interval below zero", inputsFor({{Input::TR, "-1"}})},
+        {"check-day on the irrigation tick", inputsFor({{Input::N, "-1"}}), false},
+        {"an irrigation every tick", inputsFor({{Input::TR, "0"}, {Input::L, "5"}, {Input::N, "-1"}}), false},
+        {"an irrigation every tick, the interval one tick", inputsFor({{Input::TR, "0,01"}, {Input::L, "5"}})},
+        {"check-day never comes", inputsFor({{Input::TR, "0"}}), false},
+        {"interval below zero", inputsFor({{Input::TR, "-1"}}), false},
         {"wide and deep", inputsFor({{Input::L, "80"}, {Input::D, "4"}, {Input::K, "1,3"}, {Input::R, "25"}})},
         {"rain", inputsFor({}, true)},
         {"rain, late check-day", inputsFor({{Input::N, "12,5"}, {Input::TR, "2"}}, true)},
@@ -91,6 +93,10 @@ TEST(Equilibrium, HeadsEqualAPlainTickByTickRunBitForBit)
         expectCyclesAsShown(shown, run);
         if (::testing::Test::HasFatalFailure())
             return;
+        if (!c.fieldExists) {
+            EXPECT_THROW(findEquilibrium(c.inputs), AnalysisError);
+            continue;
+        }
 
         const Equilibrium settled = findEquilibrium(c.inputs);
         const ShownCycle &at = shown[*run.settled];
@@ -183,13 +189,6 @@ TEST(Equilibrium, FailsWithTheMessageOfTheFirstTick)
         {"N with a point under a comma locale", {{Input::N, "3.5"}}, Input::N},
         {"spacing above 100000 m", {{Input::L, "100000,2"}}, Input::L},
         {"spacing beyond a 64-bit step count", {{Input::L, "1e19"}}, Input::L},
-        {"no porosity", {{Input::mi, "0"}}, std::nullopt},
-        {"no conductivity and no spacing", {{Input::L, "0"}, {Input::K, "0"}}, std::nullopt},
-        {"bottom above the surface", {{Input::P, "-2"}}, std::nullopt},
-        {"surface below zero, bottom above it", {{Input::P, "-1"}, {Input::D, "0,5"}}, std::nullopt},
-        {"negative spacing", {{Input::L, "-3"}}, std::nullopt},
-        // The reaction factor comes before the chart's ranges in the tick.
-        {"no spacing and the bottom above the surface", {{Input::L, "0"}, {Input::P, "-2"}}, std::nullopt},
         {"huge recharge", {{Input::R, "1e307"}, {Input::mi, "1e-10"}}, std::nullopt},
     };
     for (const Case &c : cases) {
@@ -211,25 +210,48 @@ TEST(Equilibrium, FailsWithTheMessageOfTheFirstTick)
     }
 }
 
-// An interval below zero fires with the start of the run, so the first tick
-// begins two cycles with one h0; that alone is no sign of settling.
-TEST(Equilibrium, TwoCyclesBegunOnOneTickAreNotSettled)
+// The tick runs with any number, but only a field that can exist has an
+// equilibrium: the first input that describes none is named, and why, before
+// any tick runs. The spacing is left to the finder's own (Spacing tests).
+TEST(Equilibrium, RefusesAFieldThatCannotExist)
 {
-    const Equilibrium settled = findEquilibrium(inputsFor({{Input::TR, "-1"}}));
-    EXPECT_GT(settled.cycles, 2);
-    EXPECT_GT(settled.h0, 100.0) << "an irrigation every tick piles the water up";
-}
-
-TEST(Equilibrium, HeadsThatGrowWithoutEndFailAsTheTickDoes)
-{
-    // A negative conductivity makes the water table rise instead of fall.
-    try {
-        findEquilibrium(inputsFor({{Input::K, "-0,5"}}));
-        ADD_FAILURE() << "no failure";
-    } catch (const AnalysisError &failure) {
-        EXPECT_EQ(failure.kind(), AnalysisError::Kind::Input);
-        EXPECT_STREQ(failure.what(), kOverflowMessage);
-        EXPECT_FALSE(failure.input());
+    struct Case {
+        const char *name;
+        std::initializer_list<Typed> typed;
+        bool rain;
+        std::optional<Input> input;  // none: an answer
+        const char *message;
+    };
+    const Case cases[] = {
+        {"no porosity", {{Input::mi, "0"}}, false, Input::mi, "mi deve ser maior que 0"},
+        {"a negative porosity", {{Input::mi, "-1"}}, false, Input::mi, "mi deve ser maior que 0"},
+        {"no conductivity and no spacing: the first in the inputs' order", {{Input::L, "0"}, {Input::K, "0"}}, false,
+         Input::L, "L deve ser maior que 0"},
+        {"a negative conductivity", {{Input::K, "-0,5"}}, false, Input::K, "K deve ser maior que 0"},
+        {"no recharge", {{Input::R, "0"}}, false, Input::R, "R deve ser maior que 0"},
+        {"the drains above the surface", {{Input::P, "-2"}}, false, Input::P, "P deve ser maior que 0"},
+        {"the drains at the surface", {{Input::P, "0"}}, false, Input::P, "P deve ser maior que 0"},
+        {"a negative spacing", {{Input::L, "-3"}}, false, Input::L, "L deve ser maior que 0"},
+        {"the barrier above the drains", {{Input::D, "-1"}}, false, Input::D, "D não pode ser negativo"},
+        {"a check-day before the recharge", {{Input::N, "-1"}}, true, Input::N, "N não pode ser negativo"},
+        {"an interval below zero", {{Input::TR, "-1"}}, false, Input::TR, "TR deve ser maior que 0"},
+        {"no interval", {{Input::TR, "0"}}, false, Input::TR, "TR deve ser maior que 0"},
+        // Rain reads no interval; a barrier at the drains and a check-day at the recharge exist.
+        {"rain with no interval", {{Input::TR, "0"}}, true, std::nullopt, ""},
+        {"the drains on the barrier, checked at the recharge", {{Input::D, "0"}, {Input::N, "0"}}, false, std::nullopt,
+         ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            findEquilibrium(inputsFor(c.typed, c.rain));
+            EXPECT_FALSE(c.input) << "an answer";
+        } catch (const AnalysisError &failure) {
+            ASSERT_TRUE(c.input) << failure.what();
+            EXPECT_EQ(failure.kind(), AnalysisError::Kind::Input);
+            EXPECT_EQ(failure.input(), c.input);
+            EXPECT_EQ(std::string(failure.what()), c.message);
+        }
     }
 }
 
@@ -248,12 +270,6 @@ TEST(Equilibrium, StopsAtTheCapsWithTheirMessage)
          inputsFor({{Input::N, "1e300"}}, true),
          {10000, 30000},
          "A análise não chegou ao dia N em 30000 tiques"},
-        // An irrigation every tick on a deep layer: h0 creeps up by less each
-        // cycle but still by more than a nanometre after 10000 of them.
-        {"slowly settling, default caps",
-         inputsFor({{Input::K, "0,00188"}, {Input::D, "100000"}, {Input::L, "50"}, {Input::TR, "0"}}),
-         {},
-         "A análise não convergiu em 10000 ciclos"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -37,10 +37,14 @@ bool meetsWhenTyped(AnalysisInputs inputs, const std::string &spacing)
 
 TEST(LargestSpacing, DefaultInputsGive33Point49Metres)
 {
-    const SpacingLimit limit = findLargestSpacing(inputsFor());
-    EXPECT_EQ(limit.outcome, SpacingLimit::Outcome::Found);
-    ASSERT_TRUE(limit.spacing);
-    EXPECT_EQ(*limit.spacing, storeDouble(parseFloat("33,49", ",")));
+    // The spacing typed does not count, whatever it is: a student mends L with the answer.
+    for (const char *typed : {"38", "-3", "0", "abc"}) {
+        SCOPED_TRACE(typed);
+        const SpacingLimit limit = findLargestSpacing(inputsFor({{Input::L, typed}}));
+        EXPECT_EQ(limit.outcome, SpacingLimit::Outcome::Found);
+        ASSERT_TRUE(limit.spacing);
+        EXPECT_EQ(*limit.spacing, storeDouble(parseFloat("33,49", ",")));
+    }
 }
 
 TEST(LargestSpacing, TypingTheAnswerMeetsAndOneCentimetreMoreDoesNot)
@@ -79,11 +83,6 @@ TEST(LargestSpacing, SaysWhenThereIsNoBoundaryToFind)
     const Case cases[] = {
         // One rain falls from 0.2 m and the check-day head stays below 0.333 m.
         {"rain below the roots at every spacing", inputsFor({}, true), SpacingLimit::Outcome::LargestMeets, 100000},
-        // Without conductivity the water table never falls.
-        {"no conductivity", inputsFor({{Input::K, "0"}}), SpacingLimit::Outcome::SmallestFails, std::nullopt},
-        // Roots below the drains: no head above them meets it.
-        {"roots below the drains", inputsFor({{Input::P, "-0,5"}}), SpacingLimit::Outcome::SmallestFails,
-         std::nullopt},
         {"check-day after the interval", inputsFor({{Input::N, "8"}}), SpacingLimit::Outcome::CheckDayNeverComes,
          std::nullopt},
     };
@@ -106,10 +105,13 @@ TEST(LargestSpacing, FailsOnTheOtherInputsAsTheTickDoes)
     const Case cases[] = {
         {"K does not read", {{Input::K, "meio"}}, "'meio' is not a valid floating point value", Input::K},
         {"P beyond a double", {{Input::P, "2e308"}}, kOverflowMessage, Input::P},
-        {"no porosity", {{Input::mi, "0"}}, kZeroDivideMessage, std::nullopt},
-        {"bottom above the surface", {{Input::P, "-2"}}, "Axis Maximum Value must be >= Minimum", std::nullopt},
-        {"bottom just above the surface", {{Input::P, "0,5"}, {Input::D, "-0,6"}}, "Axis Minimum Value must be <= Maximum",
-         std::nullopt},
+        // A field that cannot exist has no spacing either.
+        {"no porosity", {{Input::mi, "0"}}, "mi deve ser maior que 0", Input::mi},
+        {"no conductivity", {{Input::K, "0"}}, "K deve ser maior que 0", Input::K},
+        {"the drains above the surface", {{Input::P, "-2"}}, "P deve ser maior que 0", Input::P},
+        {"the barrier above the drains", {{Input::P, "0,5"}, {Input::D, "-0,6"}}, "D não pode ser negativo", Input::D},
+        {"a negative porosity whatever L says", {{Input::L, "abc"}, {Input::mi, "-5"}}, "mi deve ser maior que 0",
+         Input::mi},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -14,12 +14,17 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
+#include <utility>
+#include <optional>
 
 #include "Analysis.h"
 #include "AnalysisMessages.h"
 #include "FloatChecks.h"
+#include "ModelError.h"
 #include "RandomTexts.h"
 #include "SimulationFixture.h"
+#include "TickSteps.h"
 
 namespace vadorim::testing {
 namespace {
@@ -89,6 +94,32 @@ std::optional<std::string> firstTickFailure(const AnalysisInputs &inputs)
     return std::nullopt;
 }
 
+// The refusal the analysis owes a field that cannot exist: the first input in
+// the inputs' order out of its bounds (L, K, R, mi, P and, in irrigation, TR
+// above 0; D and N not below 0; L only when the question reads it), with its
+// message, provided every text checked reads. None otherwise.
+std::optional<std::pair<Input, std::string>> impossibleField(const AnalysisInputs &inputs, bool withSpacing)
+{
+    std::vector<std::pair<Input, double>> read;
+    for (const Input input : {Input::L, Input::K, Input::R, Input::mi, Input::TR, Input::D, Input::P, Input::N}) {
+        if ((input == Input::L && !withSpacing) || (input == Input::TR && inputs.rain))
+            continue;
+        try {
+            read.emplace_back(input, readInputText(inputs.texts[static_cast<std::size_t>(input)], inputs.decimalSeparator));
+        } catch (const ModelError &) {
+            return std::nullopt;
+        }
+    }
+    for (const auto &[input, value] : read) {
+        const std::string name(inputName(input));
+        if ((input == Input::D || input == Input::N) && value < 0)
+            return std::make_pair(input, name + " não pode ser negativo");
+        if (input != Input::D && input != Input::N && !(value > 0))
+            return std::make_pair(input, name + " deve ser maior que 0");
+    }
+    return std::nullopt;
+}
+
 class AnalysisProperty : public ::testing::TestWithParam<char> {
 protected:
     void checkCase(const AnalysisInputs &inputs);
@@ -98,9 +129,12 @@ protected:
 void AnalysisProperty::checkCase(const AnalysisInputs &inputs)
 {
     const std::optional<std::string> tickFailure = firstTickFailure(inputs);
+    const auto noField = impossibleField(inputs, true);
+    const auto noFieldButL = impossibleField(inputs, false);
 
     try {
         const Equilibrium settled = findEquilibriumWithin(inputs, kLimits);
+        ASSERT_FALSE(noField) << "no such field: " << noField->second;
         ASSERT_FALSE(tickFailure) << "the first tick fails with " << *tickFailure;
         ++outcomes_["equilibrium found"];
         for (double value : {settled.h0, settled.rootZone, settled.hBefore.value_or(0), settled.hCheckDay.value_or(0)})
@@ -127,7 +161,12 @@ void AnalysisProperty::checkCase(const AnalysisInputs &inputs)
         ASSERT_LE(settled.ticks, kLimits.maxTicks);
     } catch (const AnalysisError &failure) {
         const std::string message = failure.what();
-        if (failure.kind() == AnalysisError::Kind::NotConverged) {
+        if (noField) {
+            ++outcomes_["equilibrium: no such field"];
+            ASSERT_EQ(failure.kind(), AnalysisError::Kind::Input);
+            ASSERT_EQ(failure.input(), noField->first);
+            ASSERT_EQ(message, noField->second);
+        } else if (failure.kind() == AnalysisError::Kind::NotConverged) {
             ++outcomes_["equilibrium not converged"];
             ASSERT_FALSE(tickFailure) << "the first tick fails with " << *tickFailure;
             ASSERT_TRUE(isCapMessage(message, inputs, false)) << message;
@@ -142,6 +181,7 @@ void AnalysisProperty::checkCase(const AnalysisInputs &inputs)
 
     try {
         const SpacingLimit limit = findLargestSpacingWithin(inputs, kLimits);
+        ASSERT_FALSE(noFieldButL) << "no such field: " << noFieldButL->second;
         ++outcomes_["spacing outcome " + std::to_string(static_cast<int>(limit.outcome))];
         switch (limit.outcome) {
         case SpacingLimit::Outcome::Found:
@@ -159,7 +199,10 @@ void AnalysisProperty::checkCase(const AnalysisInputs &inputs)
     } catch (const AnalysisError &failure) {
         ++outcomes_["spacing failure"];
         const std::string message = failure.what();
-        if (failure.kind() == AnalysisError::Kind::NotConverged) {
+        if (noFieldButL) {
+            ASSERT_EQ(failure.input(), noFieldButL->first);
+            ASSERT_EQ(message, noFieldButL->second);
+        } else if (failure.kind() == AnalysisError::Kind::NotConverged) {
             ASSERT_TRUE(isCapMessage(message, inputs, true)) << message;
         } else if (failure.input()) {
             ASSERT_NE(failure.input(), Input::L) << "the finder does not read L: " << message;

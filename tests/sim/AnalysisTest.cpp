@@ -192,10 +192,10 @@ TEST(Analysis, AFailingInputGivesItsMessageAndStatus1)
         std::string err;
     } cases[] = {
         {{"--K", "x"}, "vadorim-sim: 'x' is not a valid floating point value\n"},
-        {{"--mi", "0"}, "vadorim-sim: Floating point division by zero\n"},
         {{"--L", "200000"}, "vadorim-sim: Espaçamento L acima do máximo de 100000 m\n"},
         {{"--mode", "chuva", "--TR", "?"}, "vadorim-sim: '?' is not a valid floating point value\n"},
-        {{"--P", "-2"}, "vadorim-sim: Axis Maximum Value must be >= Minimum\n"},
+        // A text that does not read is said first, even beside an impossible field.
+        {{"--mi", "-1", "--K", "x"}, "vadorim-sim: 'x' is not a valid floating point value\n"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.err);
@@ -204,6 +204,35 @@ TEST(Analysis, AFailingInputGivesItsMessageAndStatus1)
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.err, c.err);
     }
+}
+
+// Inputs no field can have get no analysis: refused as a bad option is, the
+// first such input named; a run tick by tick still takes them.
+TEST(Analysis, RefusesAFieldThatCannotExistAsABadOption)
+{
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"--mi", "-1"}, "mi deve ser maior que 0"},
+        {{"--mi", "0"}, "mi deve ser maior que 0"},
+        {{"--R", "-1"}, "R deve ser maior que 0"},
+        {{"--N", "-1"}, "N não pode ser negativo"},
+        {{"--P", "-2", "--D", "-1"}, "D não pode ser negativo"},
+        {{"--TR", "0"}, "TR deve ser maior que 0"},
+        {{"--L", "0"}, "L deve ser maior que 0"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        const SimResult result = runSim(withSeparator(c.args));
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "vadorim-sim: " + c.message + "\nUse vadorim-sim --help para ver as opções.\n");
+    }
+    // Rain has no interval to refuse.
+    EXPECT_EQ(runSim(withSeparator({"--mode", "chuva", "--TR", "0"})).status, 0);
+    std::vector<std::string> ticks{"--decimal-separator", ",", "--mi", "-1", "--ticks", "3"};
+    EXPECT_EQ(runSim(ticks).status, 0);
 }
 
 TEST(Analysis, RefusesOptionsOfATickByTickRun)

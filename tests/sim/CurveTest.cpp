@@ -142,7 +142,8 @@ TEST(Curve, InputsThatFailEverywhereWriteNoRows)
     };
     const Case cases[] = {
         {{"--K", "abc"}, "vadorim-sim: 'abc' is not a valid floating point value\n"},
-        {{"--mi", "0"}, "vadorim-sim: Floating point division by zero\n"},
+        // A field that cannot exist has no curve.
+        {{"--mi", "0"}, "vadorim-sim: mi deve ser maior que 0\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.args[0]);

@@ -698,6 +698,12 @@ TEST(WebSession, ThePanelsWordsAreTheCoresForTheAnswerOnShow)
         {"K does not read: said once for both questions", [](WebSession &w) { w.setInputText(K, "x"); },
          "h após a irrigação", "—", "—", "none", "—", "Maior espaçamento que atende: —", "",
          {"K: 'x' is not a valid floating point value."}, true},
+        {"a field that cannot exist: named, and no spacing either", [](WebSession &w) { w.setInputText(mi, "-1"); },
+         "h após a irrigação", "—", "—", "none", "—", "Maior espaçamento que atende: —", "",
+         {"mi: mi deve ser maior que 0."}, true},
+        {"an impossible spacing alone keeps the largest one, for Usar", [](WebSession &w) { w.setInputText(L, "-3"); },
+         "h após a irrigação", "—", "—", "none", "—", "Maior espaçamento que atende: 33,49 m", "33,49",
+         {"L: L deve ser maior que 0."}, true},
         {"the check-day never comes", [](WebSession &w) { w.setInputText(N, "8"); }, "h após a irrigação", "0,494 m",
          "—", "noVerdict", "Sem veredito", "Maior espaçamento que atende: —", "",
          {"O dia N (8) nunca chega: a irrigação vem antes (TR = 7)."}, false},
@@ -797,6 +803,29 @@ TEST(WebSession, TheCurvesNoteIsWordedFromTheCurvesBytes)
     EXPECT_EQ(page.curveNote(designCurveJson(page.inputs(), DesignCurveRange{10, 50, 1}), {}).substr(0, 3), "L: ");
     for (const std::string notACurve : {"null", "{\"note\":{\"kind\":\"other\"}}", "[", ""})
         EXPECT_EQ(page.curveNote(notACurve, {}), "") << notACurve;
+}
+
+// The page draws with the window's table of looks: a line's legend sample in
+// its legend pen, the bars' in their own colour, each pen by its name.
+TEST(WebSession, TheChartsLooksAreTheWindowsTable)
+{
+    const Json style = Json::parse(WebSession::chartStyle());
+    ASSERT_EQ(style["series"].size(), 5u);
+    const Json &bars = style["series"][0];
+    EXPECT_EQ(bars["bars"], true);
+    EXPECT_EQ(bars["legendColour"], bars["colour"]);
+    const Json &checkDay = style["series"][3];  // LF (N): its curve in the palette, its pen red
+    EXPECT_EQ(checkDay["colour"], "rgb(241, 76, 20)");
+    EXPECT_EQ(checkDay["legendColour"], "rgb(255, 0, 0)");
+    EXPECT_EQ(checkDay["pen"], "dot");
+    const Json &drains = style["series"][4];
+    EXPECT_EQ(drains["pen"], "smallDots");
+    EXPECT_EQ(drains["pointRadius"], chart1::seriesStyle(4).pointHalfSize);
+    EXPECT_EQ(drains["valueMarks"], true);
+    EXPECT_EQ(style["rootZone"], Json::parse(R"x({"colour":"rgb(0, 128, 64)","width":3,"pen":"dot"})x"));
+    EXPECT_EQ(style["equilibrium"]["pen"], "dash");
+    EXPECT_EQ(style["leftAxis"]["title"], "profundidade/altura (m)");
+    EXPECT_DOUBLE_EQ(style["referenceAlpha"].get<double>(), 90.0 / 255.0);
 }
 
 }  // namespace

@@ -169,6 +169,7 @@ EMSCRIPTEN_BINDINGS(vadorim)
     function("designCurve", &designCurve);
     function("version", &WebSession::version);
     function("speeds", &WebSession::speeds);
+    function("chartStyle", &WebSession::chartStyle);
     function("speedText", &WebSession::speedText);
     function("timerIntervalMs", &WebSession::timerIntervalMs);
     function("inputTable", &vadorim::web::inputTableJson);

@@ -9,9 +9,10 @@
 #include "BarThinning.h"
 #include "Chart1Layout.h"
 #include "Chart1Style.h"
+#include "HydrographStyle.h"
 #include "DaysGestures.h"
 #include "DefaultInputs.h"
-#include "DesignCurveAxis.h"
+#include "DesignCurveStyle.h"
 #include "DesignCurveRequest.h"
 #include "JsonText.h"
 #include "NumberText.h"
@@ -379,6 +380,115 @@ std::string WebSession::speeds()
     for (int ticks : TickBatch::kSpeeds)
         json.integer(ticks);
     json.endArray();
+    return json.take();
+}
+
+namespace {
+
+std::string cssColour(ChartRgb colour)
+{
+    return "rgb(" + std::to_string(colour.red) + ", " + std::to_string(colour.green) + ", " +
+           std::to_string(colour.blue) + ")";
+}
+
+const char *penName(ChartPenStyle style)
+{
+    switch (style) {
+    case ChartPenStyle::Solid: return "solid";
+    case ChartPenStyle::Dot: return "dot";
+    case ChartPenStyle::SmallDots: return "smallDots";
+    case ChartPenStyle::None: break;
+    }
+    return "none";
+}
+
+void writePen(JsonText &json, const ChartPen &pen)
+{
+    json.key("colour").string(cssColour(pen.colour));
+    json.key("width").integer(pen.width);
+    json.key("pen").string(penName(pen.style));
+}
+
+void writeAxis(JsonText &json, const ChartAxisStyle &axis)
+{
+    json.beginObject();
+    json.key("title").string(std::string(axis.title));
+    json.key("labelStep").number(axis.labelStep);
+    json.key("minorTicks").integer(axis.minorTickCount);
+    json.endObject();
+}
+
+}  // namespace
+
+std::string WebSession::chartStyle()
+{
+    JsonText json;
+    json.beginObject();
+    json.key("background").string(cssColour(chart1::kBackground));
+    json.key("text").string(cssColour(chart1::kTextColour));
+    json.key("referenceAlpha").number(chart1::kReferenceAlpha / 255.0);
+    json.key("series").beginArray();
+    for (std::size_t k = 0; k < kChart1SeriesCount; ++k) {
+        const ChartSeriesStyle &style = chart1::seriesStyle(k);
+        json.beginObject();
+        json.key("colour").string(cssColour(style.colour));
+        json.key("bars").boolean(style.barWidthRatio > 0);
+        json.key("width").integer(style.line.width);
+        json.key("pen").string(penName(style.line.style));
+        // A bar's sample is drawn in the bars' colour; a line's with its legend pen.
+        json.key("legendColour").string(
+            cssColour(style.legendLine.style == ChartPenStyle::None ? style.colour : style.legendLine.colour));
+        json.key("pointRadius").integer(style.pointHalfSize);
+        json.key("valueMarks").boolean(style.valueMarks);
+        json.endObject();
+    }
+    json.endArray();
+    json.key("leftAxis");
+    writeAxis(json, chart1::leftAxisStyle());
+    json.key("bottomAxis");
+    writeAxis(json, chart1::bottomAxisStyle());
+    const auto pen = [&json](const char *name, const ChartPen &drawn) {
+        json.key(name).beginObject();
+        writePen(json, drawn);
+        json.endObject();
+    };
+    // The equilibrium lines are dashed, in their colour, at their width.
+    const auto dashed = [&json](const char *name, ChartRgb colour) {
+        json.key(name).beginObject();
+        json.key("colour").string(cssColour(colour));
+        json.key("width").integer(hydrograph::kEquilibriumWidth);
+        json.key("pen").string("dash");
+        json.endObject();
+    };
+    pen("head", hydrograph::kHeadPen);
+    json.key("checkDay").beginObject();
+    json.key("colour").string(cssColour(hydrograph::kCheckDayColour));
+    json.key("size").integer(hydrograph::kCheckDayMarkerSize);
+    json.endObject();
+    pen("rootZone", chart1::seriesStyle(kRootZoneSeries).line);
+    pen("soilSurface", hydrograph::kSoilSurfacePen);
+    dashed("equilibrium", hydrograph::kEquilibriumColour);
+    pen("referenceHead", hydrograph::kReferenceHeadPen);
+    dashed("referenceEquilibrium", hydrograph::kReferenceEquilibriumColour);
+    json.key("designCurve").beginObject();
+    json.key("curve").beginObject();
+    json.key("colour").string(cssColour(design_curve::kCurveColour));
+    json.key("width").integer(design_curve::kCurveWidth);
+    json.key("pointSize").integer(design_curve::kCurveMarkerSize);
+    json.endObject();
+    json.key("typedSpacing").beginObject();
+    json.key("colour").string(cssColour(design_curve::kTypedSpacingColour));
+    json.key("border").string(cssColour(chart1::kTextColour));
+    json.key("size").integer(design_curve::kTypedSpacingMarkerSize);
+    json.endObject();
+    json.key("largestSpacing").beginObject();
+    json.key("colour").string(cssColour(design_curve::kLargestSpacingColour));
+    json.key("width").integer(1);
+    json.key("pen").string("dash");
+    json.endObject();
+    json.key("note").beginObject().key("colour").string(cssColour(design_curve::kNoteColour)).endObject();
+    json.endObject();
+    json.endObject();
     return json.take();
 }
 

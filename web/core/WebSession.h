@@ -228,6 +228,18 @@ public:
     // default first; a speed as the box lists it ("100×", "100× (37×)" while
     // only `reached` > 0 ticks per event are reached); the timer's period.
     static std::string speeds();
+    // How the charts look, as the window draws them (chart/Chart1Style.h,
+    // chart/HydrographStyle.h): JSON {"background", "text", "referenceAlpha",
+    // "series": [{"colour", "bars", "width", "pen", "legendColour",
+    // "pointRadius", "valueMarks"}] (the cross-section's five), "leftAxis"
+    // and "bottomAxis" ({"title", "labelStep", "minorTicks"}), and the head
+    // over time's "head", "checkDay" ({"colour", "size"}), "rootZone",
+    // "soilSurface", "equilibrium", "referenceHead" and
+    // "referenceEquilibrium", and the design curve's "designCurve" ({"curve",
+    // "typedSpacing", "largestSpacing", "note"})}. Colours are "rgb(r, g, b)"; a pen is "solid",
+    // "dot" (dots as long as the pen is wide), "smallDots" (every other
+    // pixel), "dash" or "none", with its width in pixels.
+    static std::string chartStyle();
     static std::string speedText(int ticks, int reached);
     static int timerIntervalMs() { return TickBatch::kTimerIntervalMs; }
 

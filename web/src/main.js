@@ -2,6 +2,7 @@
 // Starts the page: the core's bytes compiled, its instance, then the page
 // around it, its about line, and the offline copy where the edition has one.
 import { startOffline, wasmBytes } from './assets.js';
+import { takeCoreStyle } from './chart-style.js';
 import { compileCore, instantiateCore } from './core.js';
 import { tr } from './i18n.js';
 import { Page } from './page.js';
@@ -9,6 +10,7 @@ import { Page } from './page.js';
 try {
   const wasm = await compileCore(await wasmBytes());
   const core = await instantiateCore(wasm);
+  takeCoreStyle(core);
   window.vadorimPage = new Page(core, wasm);
   document.getElementById('about').textContent = `Vadorim ${core.version()}`;
 } catch (error) {

@@ -4,7 +4,7 @@
 // out in its standard form. Where each fault is reported, and in what words,
 // follows the reader scenario files were always read with, byte for byte.
 
-#include "JsonText.h"
+#include "JsonGrammar.h"
 
 #include <clocale>
 #include <cmath>
@@ -58,7 +58,7 @@ class Reader {
 public:
     explicit Reader(std::string_view text) : text_(text) {}
 
-    JsonText read()
+    CheckedJson read()
     {
         if (text_.size() > kByteOrderMark.size() && text_.starts_with(kByteOrderMark))
             at_ = kByteOrderMark.size();
@@ -279,7 +279,7 @@ private:
 
 }  // namespace
 
-JsonText readJsonText(std::string_view text)
+CheckedJson checkedJson(std::string_view text)
 {
     return Reader(text).read();
 }

@@ -29,11 +29,13 @@ struct JsonFault {
     std::size_t byte;         // where the reading stopped, counted from 0
 };
 
-struct JsonText {
+struct CheckedJson {
     std::string standard;  // the document in standard JSON, without spaces; empty on a fault
     std::optional<JsonFault> fault;
 };
 
-JsonText readJsonText(std::string_view text);
+// `text` checked by the rules above: rewritten in standard JSON, or where and
+// why it stops.
+CheckedJson checkedJson(std::string_view text);
 
 }  // namespace vadorim
