@@ -59,23 +59,26 @@
 // The analysis runs in a Web Worker, in its own instance of the module:
 //   analyse(inputs) takes the inputs as analysisInputs() gives them (the
 //   texts, the mode, the separator and the model's conventions) and returns
-//   the panel's answer as JSON (AnalysisJson.h); textbookNotes() words the
-//   lines the panel adds for the conventions chosen with chooseModel(); the
-//   page shows the settled check-day head over the run with
-//   setEquilibriumLevel(head, label), and clearEquilibriumLevel() while an
-//   answer for other texts is pending.
+//   the panel's answer as JSON (AnalysisJson.h). The page hands those bytes
+//   to showAnswer() and says with setComputing() while a newer answer is
+//   awaited; the session keeps the answer on show, and everything below
+//   reads it: panelWords(translate) words the panel, showEquilibriumLevel()
+//   draws the settled check-day head over the run, the export writes its
+//   figures while it is in force.
 //
 // The design curve, shown in the head over time's place, as the window keeps
-// it (Unit1Curve.cpp): designCurveRequest(answer) says which curve to ask for
-// given the panel's latest answer (the answer's JSON as analyse() gave it, or
-// "null"); the worker computes it with designCurve(request) (AnalysisJson.h's
-// designCurveJson); designCurveMarks()
-// gives the largest spacing's line and the dot at L.
+// it (Unit1Curve.cpp): designCurveRequest() says which curve to ask for given
+// the answer on show; the worker computes it with designCurve(request)
+// (AnalysisJson.h's designCurveJson); designCurveMarks() gives the largest
+// spacing's line and the dot at L, curveNote(bytes, translate) what the curve
+// says about the points it leaves out.
 //
-// A handout's caption: handoutCaption(answer, translate, year, month, day)
-// gives its lines (HandoutText.h) for the inputs as they stand, the answer
-// counted only while it answers them; translate(context, text) words the
-// program's texts in the page's language. version() is the program's version.
+// A handout's caption: handoutCaption(translate, year, month, day) gives its
+// lines (HandoutText.h) for the inputs as they stand, the answer counted only
+// while it answers them; translate(context, text) words the program's texts
+// in the page's language. version() is the program's version; chartStyle(),
+// speeds(), speedText() and timerIntervalMs() the window's looks, speeds and
+// period.
 #pragma once
 
 #include <array>
