@@ -140,7 +140,6 @@ void checkFieldCanExist(const AnalysisInputs &inputs, bool withSpacing)
 
 TModelState freshRunState(const AnalysisInputs &inputs, bool readSpacing)
 {
-
     // "Ligar" pressed on a window just created: a zero state with the
     // check-day snapshot armed, as Simulation::FormCreate and Button1Click leave it.
     TModelState state;

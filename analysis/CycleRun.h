@@ -26,20 +26,19 @@ struct CycleHeads {
     bool dischargeLost = false;
 };
 
+// Refuses the inputs of a field that cannot exist, naming the first such
+// input: a conductivity, recharge, porosity or drain depth of 0 or less, an
+// interval of 0 or less between irrigations (rain has none), a depth to the
+// barrier or a check-day below 0, and, when `withSpacing`, a spacing of 0 or
+// less. The equilibrium, the spacing finder and the design curve ask before
+// they run; the tick, and the cycles below, run whatever they are given. A
+// text that does not read is left to the first tick to say.
+void checkFieldCanExist(const AnalysisInputs &inputs, bool withSpacing);
+
 // The state a run starts from: "Ligar" pressed on a window just created, with
 // the inputs read once and checked as the first tick would check them
 // (including the chart's ranges). Throws AnalysisError naming a failing input.
 // With readSpacing false, L's text is not read and the spacing is left to the caller.
-// Refuses the inputs of a field that cannot exist, naming the first such
-// input (the equilibrium, the spacing finder and the design curve ask before
-// they run; the cycles themselves run whatever the tick runs): a conductivity, recharge, porosity or drain depth of 0 or less, an
-// interval of 0 or less between irrigations (rain has none), a depth to the
-// barrier or a check-day below 0, and, when `withSpacing`, a spacing of 0 or
-// less. The tick runs with any of these; the analysis gives them no
-// equilibrium, verdict or spacing. A text that does not read is left to the
-// first tick to say.
-void checkFieldCanExist(const AnalysisInputs &inputs, bool withSpacing);
-
 TModelState freshRunState(const AnalysisInputs &inputs, bool readSpacing);
 
 // The smallest spacing a search or a probe may take, in whole centimetres:

@@ -64,17 +64,6 @@ DesignCurveMarks designCurveMarksFor(const AnalysisInputs &now, const std::optio
     return marks;
 }
 
-bool DesignCurveNote::operator==(const DesignCurveNote &other) const
-{
-    const auto sameFailure = [](const std::optional<AnalysisError> &a, const std::optional<AnalysisError> &b) {
-        if (!a || !b)
-            return !a && !b;
-        return a->kind() == b->kind() && a->input() == b->input() && a->message() == b->message();
-    };
-    return kind == other.kind && failed == other.failed && points == other.points &&
-           sameFailure(failure, other.failure) && message == other.message;
-}
-
 DesignCurveNote designCurveNoteOf(const DesignCurveReport &report)
 {
     DesignCurveNote note;
@@ -106,9 +95,7 @@ DesignCurveNote designCurveNoteOf(const DesignCurveReport &report)
 
 std::string designCurveNoteText(const DesignCurveNote &note, const Translator &translate)
 {
-    const auto words = [&translate](const char *text) {
-        return translate ? translate("DesignCurveNote", text) : std::string(text);
-    };
+    const auto words = [&translate](const char *text) { return translatedText(translate, "DesignCurveNote", text); };
     const std::string first = note.failure ? panelFailureText(*note.failure, translate) : std::string();
     switch (note.kind) {
     case DesignCurveNote::Kind::Failure:
@@ -121,11 +108,8 @@ std::string designCurveNoteText(const DesignCurveNote &note, const Translator &t
                                                    "%1 de %2 espaçamentos sem resposta, deixados fora da curva: %3")),
                            {std::to_string(note.failed), std::to_string(note.points), first});
     case DesignCurveNote::Kind::CheckDayNeverComes:
-        if (note.message) {
-            const Message &message = *note.message;
-            return fillMessage(translate ? translate(kMessagesContext, message.text.c_str()) : message.text,
-                               message.values);
-        }
+        if (note.message)
+            return wordedMessage(*note.message, translate);
         break;
     case DesignCurveNote::Kind::None:
         break;

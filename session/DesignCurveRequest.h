@@ -61,8 +61,6 @@ struct DesignCurveNote {
     std::int64_t points = 0;               // spacings asked for
     std::optional<AnalysisError> failure;  // the whole curve's, or the first spacing's
     std::optional<Message> message;        // the check-day's
-
-    bool operator==(const DesignCurveNote &other) const;
 };
 
 DesignCurveNote designCurveNoteOf(const DesignCurveReport &report);

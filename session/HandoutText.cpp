@@ -137,14 +137,10 @@ public:
 
     std::string operator()(const char *context, const char *text) const
     {
-        return translate_ ? translate_(context, text) : std::string(text);
+        return translatedText(translate_, context, text);
     }
 
-    // A message of the model or the analysis, its text translated, then its values put in.
-    std::string message(const Message &message) const
-    {
-        return fillMessage((*this)(kMessagesContext, message.text.c_str()), message.values);
-    }
+    std::string message(const Message &message) const { return wordedMessage(message, translate_); }
 
     const Translator &translator() const { return translate_; }
 
@@ -426,6 +422,11 @@ std::string panelFigureText(double value, int decimals, std::string_view decimal
             out += c;
     }
     return out;
+}
+
+std::string wordedMessage(const Message &message, const Translator &translate)
+{
+    return fillMessage(translatedText(translate, kMessagesContext, message.text.c_str()), message.values);
 }
 
 std::string panelFailureText(const AnalysisError &failure, const Translator &translate)

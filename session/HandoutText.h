@@ -8,7 +8,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,10 +16,14 @@
 #include "AnalysisReport.h"
 #include "FormControls.h"
 #include "Hydrograph.h"
+#include "Message.h"
 #include "Translator.h"
 
 namespace vadorim {
 
+// A message of the model or the analysis as `translate` words it: its text
+// translated, then its values put in.
+std::string wordedMessage(const Message &message, const Translator &translate);
 
 // A day of the calendar, as the user's clock gives it.
 struct CalendarDate {

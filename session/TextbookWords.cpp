@@ -18,7 +18,7 @@ constexpr int kDischargeDecimals = 2;  // hundredths of a millimetre a day
 
 std::string said(const Translator &translate, const char *text)
 {
-    return translate ? translate(kPanel, text) : std::string(text);
+    return translatedText(translate, kPanel, text);
 }
 
 std::string withSeparator(std::string_view formula, std::string_view decimalSeparator)
@@ -77,10 +77,7 @@ std::string steadySpacingLine(const SteadySpacing &steady, std::string_view deci
     case SteadySpacing::Outcome::None:
         break;
     }
-    const std::string why = steady.why ? fillMessage(translate ? translate(kMessagesContext, steady.why->text.c_str())
-                                                               : steady.why->text,
-                                                     steady.why->values)
-                                       : std::string();
+    const std::string why = steady.why ? wordedMessage(*steady.why, translate) : std::string();
     return why;
 }
 

@@ -13,4 +13,10 @@ namespace vadorim {
 // empty Translator leaves every text in Portuguese.
 using Translator = std::function<std::string(const char *context, const char *text)>;
 
+// `text` of `context` as `translate` words it.
+inline std::string translatedText(const Translator &translate, const char *context, const char *text)
+{
+    return translate ? translate(context, text) : std::string(text);
+}
+
 }  // namespace vadorim

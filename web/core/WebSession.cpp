@@ -236,8 +236,7 @@ std::string WebSession::chooseModel(const std::string &meanFlowDepth, bool equiv
     if (equivalentDepth) {
         chosen.drainRadius = typedDrainRadius(drainRadius, separator);
         if (!chosen.drainRadius) {
-            return fillMessage(translate ? translate("ModelDialog", kDrainRadiusRefused) : kDrainRadiusRefused,
-                               {separator});
+            return fillMessage(translatedText(translate, "ModelDialog", kDrainRadiusRefused), {separator});
         }
     }
     session_.simulation().setConventions(chosen);
