@@ -202,6 +202,7 @@ export class DesignCurve {
     this.waiting = false;
     this.curve = null;
     this.curveBytes = null;
+    this.worded = { bytes: null, language: '', note: '' };
     this.failure = null;
     this.chart = new CurveChart(section);
     this.requests = new CurveRequests(wasm, {
@@ -262,6 +263,16 @@ export class DesignCurve {
     this.draw();
   }
 
+  // What the curve on show says about the points it leaves out, worded by the
+  // core from the curve's bytes once per curve and language, not at every drawing.
+  curveNote() {
+    const language = currentLanguage();
+    if (this.worded.bytes !== this.curveBytes || this.worded.language !== language) {
+      this.worded = { bytes: this.curveBytes, language, note: this.session.curveNote(this.curveBytes ?? 'null', tr) };
+    }
+    return this.worded.note;
+  }
+
   computing() {
     return this.waiting || this.requests.computing;
   }
@@ -271,7 +282,7 @@ export class DesignCurve {
     const marks = JSON.parse(this.session.designCurveMarks(this.curve?.top ?? 0));
     // A worker that could not answer at all is said as the panel says it.
     const note = this.failure !== null ? tr('WebPage', 'A análise falhou: %1').replace('%1', this.failure)
-      : this.session.curveNote(this.curveBytes ?? 'null', tr);
+      : this.curveNote();
     this.chart.show({ curve: this.curve, marks, note, rain: this.session.rainChecked(), computing: this.computing() });
   }
 
