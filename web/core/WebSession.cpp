@@ -316,7 +316,9 @@ std::string WebSession::designCurveRequest() const
 std::string WebSession::designCurveMarks(double curveTop) const
 {
     const AnalysisInputs now = inputs();
-    const DesignCurveMarks marks = designCurveMarksFor(now, answer_, computing_ ? std::nullopt : answer_);
+    // No answer is on show while a newer one is awaited (both sides lvalues: the answer is not copied).
+    static const std::optional<AnalysisReport> kNoAnswer;
+    const DesignCurveMarks marks = designCurveMarksFor(now, answer_, computing_ ? kNoAnswer : answer_);
     JsonText json;
     json.beginObject();
     json.key("largest").number(marks.largest);
