@@ -2,19 +2,19 @@
 // The three answers: the settled heads and their verdict, and the largest
 // spacing that meets the criterion. Each asks CycleRun for the heads.
 
-#include "Analysis.h"
+#include "analysis/Analysis.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
 
-#include "AnalysisMessages.h"
-#include "CycleRun.h"
-#include "FloatChecks.h"
-#include "ModelError.h"
-#include "NumberText.h"
-#include "TickSteps.h"
+#include "analysis/AnalysisMessages.h"
+#include "analysis/CycleRun.h"
+#include "model/FloatChecks.h"
+#include "model/ModelError.h"
+#include "model/NumberText.h"
+#include "model/TickSteps.h"
 
 namespace vadorim {
 

@@ -14,9 +14,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "FormControls.h"
-#include "Message.h"
-#include "ModelConventions.h"
+#include "model/FormControls.h"
+#include "model/Message.h"
+#include "model/ModelConventions.h"
 
 namespace vadorim {
 

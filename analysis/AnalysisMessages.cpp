@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AnalysisMessages.h"
+#include "analysis/AnalysisMessages.h"
 
 namespace vadorim {
 

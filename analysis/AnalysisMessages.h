@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "Message.h"
+#include "model/Message.h"
 
 namespace vadorim {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CurveRange.h"
+#include "analysis/CurveRange.h"
 
 #include <algorithm>
 #include <cmath>

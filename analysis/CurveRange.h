@@ -10,7 +10,7 @@
 
 #include <optional>
 
-#include "DesignCurve.h"
+#include "analysis/DesignCurve.h"
 
 namespace vadorim {
 

@@ -3,7 +3,7 @@
 // tick's order, the curves and texts left out, the cycles recorded as the
 // recharges and snapshots happen.
 
-#include "CycleRun.h"
+#include "analysis/CycleRun.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,13 +12,13 @@
 #include <limits>
 #include <string>
 
-#include "AnalysisMessages.h"
-#include "ChartError.h"
-#include "InputCheck.h"
-#include "ModelError.h"
-#include "NumberText.h"
-#include "ProfileCurves.h"
-#include "TickSteps.h"
+#include "analysis/AnalysisMessages.h"
+#include "chart/ChartError.h"
+#include "model/InputCheck.h"
+#include "model/ModelError.h"
+#include "model/NumberText.h"
+#include "model/ProfileCurves.h"
+#include "model/TickSteps.h"
 
 namespace vadorim {
 

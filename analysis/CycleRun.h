@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "Analysis.h"
-#include "TModelState.h"
+#include "analysis/Analysis.h"
+#include "model/TModelState.h"
 
 namespace vadorim {
 

@@ -4,7 +4,7 @@
 // findEquilibrium runs it with that spacing typed into L, the spacings shared
 // among the processor's threads.
 
-#include "DesignCurve.h"
+#include "analysis/DesignCurve.h"
 
 #include <algorithm>
 #include <atomic>
@@ -21,12 +21,12 @@
 #include <system_error>
 #include <thread>
 
-#include "AnalysisMessages.h"
-#include "CycleRun.h"
-#include "DoubleChars.h"
-#include "FloatChecks.h"
-#include "ModelError.h"
-#include "TickSteps.h"
+#include "analysis/AnalysisMessages.h"
+#include "analysis/CycleRun.h"
+#include "model/DoubleChars.h"
+#include "model/FloatChecks.h"
+#include "model/ModelError.h"
+#include "model/TickSteps.h"
 
 namespace vadorim {
 

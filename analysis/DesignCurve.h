@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Analysis.h"
+#include "analysis/Analysis.h"
 
 namespace vadorim {
 

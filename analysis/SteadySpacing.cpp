@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SteadySpacing.h"
+#include "analysis/SteadySpacing.h"
 
 #include <cmath>
 
-#include "CycleRun.h"
-#include "EquivalentDepth.h"
-#include "FloatChecks.h"
-#include "TickSteps.h"
+#include "analysis/CycleRun.h"
+#include "model/EquivalentDepth.h"
+#include "model/FloatChecks.h"
+#include "model/TickSteps.h"
 
 namespace vadorim {
 

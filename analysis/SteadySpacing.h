@@ -12,7 +12,7 @@
 
 #include <optional>
 
-#include "Analysis.h"
+#include "analysis/Analysis.h"
 
 namespace vadorim {
 

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <string_view>
 
-#include "ApplicationSetup.h"
-#include "LanguageChoice.h"
-#include "Unit1.h"
+#include "window/ApplicationSetup.h"
+#include "window/LanguageChoice.h"
+#include "window/Unit1.h"
 
 int main(int argc, char *argv[])
 {

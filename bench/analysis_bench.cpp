@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <string>
 
-#include "Analysis.h"
-#include "DefaultInputs.h"
-#include "DesignCurve.h"
+#include "analysis/Analysis.h"
+#include "model/DefaultInputs.h"
+#include "analysis/DesignCurve.h"
 
 namespace {
 

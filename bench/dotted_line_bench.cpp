@@ -9,10 +9,10 @@
 #include <QApplication>
 #include <memory>
 
-#include "ApplicationSetup.h"
-#include "Chart1Style.h"
-#include "ChartPainting.h"
-#include "DottedLineGraph.h"
+#include "window/ApplicationSetup.h"
+#include "chart/Chart1Style.h"
+#include "plot/ChartPainting.h"
+#include "plot/DottedLineGraph.h"
 
 namespace {
 

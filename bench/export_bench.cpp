@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "CsvOutput.h"
-#include "HeadHistory.h"
-#include "RunDataTable.h"
+#include "csv/CsvOutput.h"
+#include "chart/HeadHistory.h"
+#include "tables/RunDataTable.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "HeadHistory.h"
-#include "HistoryColumns.h"
-#include "Hydrograph.h"
+#include "chart/HeadHistory.h"
+#include "chart/HistoryColumns.h"
+#include "chart/Hydrograph.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <new>
 #include <string>
 
-#include "Chart1Layout.h"
-#include "HeadlessControls.h"
-#include "Simulation.h"
-#include "TChart.h"
+#include "chart/Chart1Layout.h"
+#include "model/HeadlessControls.h"
+#include "model/Simulation.h"
+#include "chart/TChart.h"
 
 namespace {
 

@@ -14,14 +14,14 @@
 #include <QTimer>
 #include <cmath>
 
-#include "AnalysisRunner.h"
-#include "ApplicationSetup.h"
-#include "ChartView.h"
-#include "DefaultInputs.h"
-#include "EngineAnalysis.h"
-#include "Hydrograph.h"
-#include "HydrographView.h"
-#include "Unit1.h"
+#include "window/AnalysisRunner.h"
+#include "window/ApplicationSetup.h"
+#include "plot/ChartView.h"
+#include "model/DefaultInputs.h"
+#include "session/EngineAnalysis.h"
+#include "chart/Hydrograph.h"
+#include "plot/HydrographView.h"
+#include "window/Unit1.h"
 
 namespace {
 

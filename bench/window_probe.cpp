@@ -34,11 +34,11 @@
 #include <cstdio>
 #include <ctime>
 
-#include "ApplicationSetup.h"
-#include "HandoutActions.h"
-#include "Language.h"
-#include "ScenarioExamples.h"
-#include "Unit1.h"
+#include "window/ApplicationSetup.h"
+#include "window/HandoutActions.h"
+#include "translations/Language.h"
+#include "scenario/ScenarioExamples.h"
+#include "window/Unit1.h"
 
 int main(int argc, char *argv[])
 {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Chart1Layout.h"
+#include "chart/Chart1Layout.h"
 
-#include "TChart.h"
-#include "TranslatableText.h"
+#include "chart/TChart.h"
+#include "text/TranslatableText.h"
 
 void loadChart1(TChart &chart)
 {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Chart1Style.h"
+#include "chart/Chart1Style.h"
 
 #include <string>
 
-#include "Chart1Layout.h"
-#include "ChartError.h"
-#include "TranslatableText.h"
+#include "chart/Chart1Layout.h"
+#include "chart/ChartError.h"
+#include "text/TranslatableText.h"
 
 namespace chart1 {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DaysInView.h"
+#include "chart/DaysInView.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "SteppedAxis.h"
+#include "chart/SteppedAxis.h"
 
 namespace {
 

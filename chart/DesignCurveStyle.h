@@ -9,8 +9,8 @@
 
 #include <cmath>
 
-#include "Chart1Style.h"
-#include "HydrographStyle.h"
+#include "chart/Chart1Style.h"
+#include "chart/HydrographStyle.h"
 
 namespace design_curve {
 

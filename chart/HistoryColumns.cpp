@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HistoryColumns.h"
+#include "chart/HistoryColumns.h"
 
 #include <algorithm>
 #include <cmath>

@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "DaysInView.h"
-#include "HeadHistory.h"
+#include "chart/DaysInView.h"
+#include "chart/HeadHistory.h"
 
 class HistoryColumns {
 public:

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Hydrograph.h"
+#include "chart/Hydrograph.h"
 
-#include "HydrographStyle.h"
+#include "chart/HydrographStyle.h"
 
 Hydrograph::Hydrograph(std::size_t maxBuckets)
     : heads_(maxBuckets), checkDays_(maxBuckets), days_(hydrograph::kInitialDays), headRange_(hydrograph::kInitialHead)

@@ -14,10 +14,10 @@
 #include <optional>
 #include <string>
 
-#include "ChangeTracker.h"
-#include "DaysInView.h"
-#include "HeadHistory.h"
-#include "SteppedAxis.h"
+#include "chart/ChangeTracker.h"
+#include "chart/DaysInView.h"
+#include "chart/HeadHistory.h"
+#include "chart/SteppedAxis.h"
 
 class Hydrograph {
 public:

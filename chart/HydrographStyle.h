@@ -8,8 +8,8 @@
 
 #include <string_view>
 
-#include "Chart1Style.h"
-#include "TranslatableText.h"
+#include "chart/Chart1Style.h"
+#include "text/TranslatableText.h"
 
 namespace hydrograph {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ReferenceCurves.h"
+#include "chart/ReferenceCurves.h"
 
-#include "Chart1Layout.h"
-#include "TChart.h"
+#include "chart/Chart1Layout.h"
+#include "chart/TChart.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SteppedAxis.h"
+#include "chart/SteppedAxis.h"
 
 #include <algorithm>
 #include <cmath>

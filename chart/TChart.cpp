@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TChart.h"
+#include "chart/TChart.h"
 
 #include <string>
 
-#include "ChartError.h"
+#include "chart/ChartError.h"
 
 TChart::TChart()
     : LeftAxis(*this, tracker_, 0.0, 0.0), BottomAxis(*this, tracker_, 0.0, 0.0)

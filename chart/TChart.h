@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
-#include "ChangeTracker.h"
-#include "TChartAxis.h"
-#include "TChartSeries.h"
+#include "chart/ChangeTracker.h"
+#include "chart/TChartAxis.h"
+#include "chart/TChartSeries.h"
 
 class TChart {
 public:

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TChartAxis.h"
+#include "chart/TChartAxis.h"
 
-#include "ChartError.h"
-#include "TChart.h"
+#include "chart/ChartError.h"
+#include "chart/TChart.h"
 
 void checkAxisMinimum(double value, double maximum)
 {

@@ -4,7 +4,7 @@
 // the user sees; while the chart is being loaded the checks are off.
 #pragma once
 
-#include "ChangeTracker.h"
+#include "chart/ChangeTracker.h"
 
 class TChart;
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TChartSeries.h"
+#include "chart/TChartSeries.h"
 
 #include <algorithm>
 
-#include "ChartError.h"
+#include "chart/ChartError.h"
 
 TChartSeries::TChartSeries(ChangeTracker &tracker, std::string title)
     : tracker_(tracker), title_(std::move(title))

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "ChangeTracker.h"
+#include "chart/ChangeTracker.h"
 
 class TChartSeries;
 

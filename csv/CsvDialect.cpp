@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CsvDialect.h"
+#include "csv/CsvDialect.h"
 
 namespace vadorim {
 

@@ -3,14 +3,14 @@
 // dialect's separators, and large writes to the file with every failure turned
 // into an OutputError.
 
-#include "CsvOutput.h"
+#include "csv/CsvOutput.h"
 
 #include <cerrno>
 #include <charconv>
 #include <algorithm>
 #include <cstring>
 
-#include "DoubleChars.h"
+#include "model/DoubleChars.h"
 
 namespace vadorim {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "CsvDialect.h"
-#include "Message.h"
+#include "csv/CsvDialect.h"
+#include "model/Message.h"
 
 namespace vadorim {
 

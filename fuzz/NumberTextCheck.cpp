@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "NumberTextCheck.h"
+#include "fuzz/NumberTextCheck.h"
 
 #include <cmath>
 #include <cstdio>
@@ -7,10 +7,10 @@
 #include <sstream>
 #include <string_view>
 
-#include "FloatChecks.h"
-#include "ModelError.h"
-#include "NumberText.h"
-#include "ReferenceNumber.h"
+#include "model/FloatChecks.h"
+#include "model/ModelError.h"
+#include "model/NumberText.h"
+#include "fuzz/ReferenceNumber.h"
 
 namespace vadorim::fuzz {
 

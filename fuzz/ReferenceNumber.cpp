@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ReferenceNumber.h"
+#include "fuzz/ReferenceNumber.h"
 
 #include <cerrno>
 #include <clocale>

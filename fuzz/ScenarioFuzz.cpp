@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "JsonGrammar.h"
-#include "ScenarioFile.h"
-#include "Utf8Text.h"
+#include "scenario/JsonGrammar.h"
+#include "scenario/ScenarioFile.h"
+#include "text/Utf8Text.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DefaultInputs.h"
+#include "model/DefaultInputs.h"
 
-#include "InputTable.h"
+#include "model/InputTable.h"
 
 namespace vadorim {
 

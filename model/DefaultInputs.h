@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "FormControls.h"
+#include "model/FormControls.h"
 
 namespace vadorim {
 

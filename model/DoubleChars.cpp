@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DoubleChars.h"
+#include "model/DoubleChars.h"
 
 #include <algorithm>
 #include <cstdio>

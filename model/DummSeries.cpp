@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DummSeries.h"
+#include "model/DummSeries.h"
 
 #include <cmath>
 
-#include "Constants.h"
+#include "model/Constants.h"
 
 namespace vadorim {
 

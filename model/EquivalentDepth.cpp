@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "EquivalentDepth.h"
+#include "model/EquivalentDepth.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Constants.h"
+#include "model/Constants.h"
 
 namespace vadorim {
 

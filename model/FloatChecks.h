@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "ModelError.h"
+#include "model/ModelError.h"
 
 namespace vadorim {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FormControls.h"
+#include "model/FormControls.h"
 
-#include "InputTable.h"
+#include "model/InputTable.h"
 
 namespace vadorim {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HeadlessControls.h"
+#include "model/HeadlessControls.h"
 
-#include "DefaultInputs.h"
+#include "model/DefaultInputs.h"
 
 namespace vadorim {
 

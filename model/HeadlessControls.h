@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "FormControls.h"
+#include "model/FormControls.h"
 
 namespace vadorim {
 

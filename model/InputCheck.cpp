@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "InputCheck.h"
+#include "model/InputCheck.h"
 
-#include "Constants.h"
-#include "TChartAxis.h"
-#include "TickSteps.h"
+#include "model/Constants.h"
+#include "chart/TChartAxis.h"
+#include "model/TickSteps.h"
 
 namespace vadorim {
 

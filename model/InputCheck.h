@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "FormControls.h"
-#include "ModelConventions.h"
-#include "TModelState.h"
+#include "model/FormControls.h"
+#include "model/ModelConventions.h"
+#include "model/TModelState.h"
 
 namespace vadorim {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "InputTable.h"
+#include "model/InputTable.h"
 
 namespace vadorim {
 

@@ -9,9 +9,9 @@
 #include <optional>
 #include <string_view>
 
-#include "FormControls.h"
-#include "TModelState.h"
-#include "TranslatableText.h"
+#include "model/FormControls.h"
+#include "model/TModelState.h"
+#include "text/TranslatableText.h"
 
 namespace vadorim {
 

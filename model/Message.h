@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "TranslatableText.h"
+#include "text/TranslatableText.h"
 
 namespace vadorim {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ModelConventions.h"
+#include "model/ModelConventions.h"
 
 #include <algorithm>
 

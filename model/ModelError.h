@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "FormControls.h"
-#include "TranslatableText.h"
+#include "model/FormControls.h"
+#include "text/TranslatableText.h"
 
 namespace vadorim {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "NumberText.h"
+#include "model/NumberText.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -10,8 +10,8 @@
 #include <locale.h>
 #include <string>
 
-#include "DoubleChars.h"
-#include "ModelError.h"
+#include "model/DoubleChars.h"
+#include "model/ModelError.h"
 
 namespace vadorim {
 

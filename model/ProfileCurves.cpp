@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ProfileCurves.h"
+#include "model/ProfileCurves.h"
 
-#include "Constants.h"
-#include "FloatChecks.h"
-#include "TChartSeries.h"
+#include "model/Constants.h"
+#include "model/FloatChecks.h"
+#include "chart/TChartSeries.h"
 
 namespace vadorim {
 

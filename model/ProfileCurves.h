@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "Constants.h"
-#include "FloatChecks.h"
+#include "model/Constants.h"
+#include "model/FloatChecks.h"
 
 class TChartSeries;
 

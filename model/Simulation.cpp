@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Simulation.h"
+#include "model/Simulation.h"
 
-#include "Chart1Layout.h"
-#include "ChartError.h"
-#include "ModelError.h"
-#include "Constants.h"
-#include "NumberText.h"
-#include "ProfileCurves.h"
-#include "TChart.h"
-#include "TickSteps.h"
+#include "chart/Chart1Layout.h"
+#include "chart/ChartError.h"
+#include "model/ModelError.h"
+#include "model/Constants.h"
+#include "model/NumberText.h"
+#include "model/ProfileCurves.h"
+#include "chart/TChart.h"
+#include "model/TickSteps.h"
 
 #include <utility>
 

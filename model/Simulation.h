@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "FormControls.h"
-#include "TickSteps.h"
-#include "TModelState.h"
+#include "model/FormControls.h"
+#include "model/TickSteps.h"
+#include "model/TModelState.h"
 
 class TChart;
 class TChartSeries;

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TickSteps.h"
+#include "model/TickSteps.h"
 
-#include "EquivalentDepth.h"
-#include "InputTable.h"
-#include "ModelError.h"
-#include "NumberText.h"
-#include "TChart.h"
+#include "model/EquivalentDepth.h"
+#include "model/InputTable.h"
+#include "model/ModelError.h"
+#include "model/NumberText.h"
+#include "chart/TChart.h"
 
 #include <span>
 

@@ -15,12 +15,12 @@
 #include <string>
 #include <string_view>
 
-#include "Constants.h"
-#include "FloatChecks.h"
-#include "DummSeries.h"
-#include "FormControls.h"
-#include "ModelConventions.h"
-#include "TModelState.h"
+#include "model/Constants.h"
+#include "model/FloatChecks.h"
+#include "model/DummSeries.h"
+#include "model/FormControls.h"
+#include "model/ModelConventions.h"
+#include "model/TModelState.h"
 
 class TChart;
 

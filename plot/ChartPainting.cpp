@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChartPainting.h"
+#include "plot/ChartPainting.h"
 
 #include <qcustomplot.h>
 

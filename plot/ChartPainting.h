@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QPen>
 
-#include "Chart1Style.h"
+#include "chart/Chart1Style.h"
 
 QColor toQColor(ChartRgb rgb);
 QPen toQPen(const ChartPen &pen);

@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ChartView.h"
+#include "plot/ChartView.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <QCoreApplication>
 
-#include "BarThinning.h"
-#include "Chart1Layout.h"
-#include "Chart1Style.h"
-#include "ChartAxis.h"
-#include "ChartPainting.h"
-#include "DottedLineGraph.h"
-#include "FixedStepTicker.h"
-#include "SelfPainted.h"
-#include "SeriesLegendItem.h"
-#include "ValueMarks.h"
+#include "chart/BarThinning.h"
+#include "chart/Chart1Layout.h"
+#include "chart/Chart1Style.h"
+#include "plot/ChartAxis.h"
+#include "plot/ChartPainting.h"
+#include "plot/DottedLineGraph.h"
+#include "plot/FixedStepTicker.h"
+#include "plot/SelfPainted.h"
+#include "plot/SeriesLegendItem.h"
+#include "plot/ValueMarks.h"
 
 namespace {
 

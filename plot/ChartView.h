@@ -18,9 +18,9 @@
 
 #include <qcustomplot.h>
 
-#include "SelfPainted.h"
-#include "ReferenceCurves.h"
-#include "TChart.h"
+#include "plot/SelfPainted.h"
+#include "chart/ReferenceCurves.h"
+#include "chart/TChart.h"
 
 class FixedStepTicker;
 class LiveBars;

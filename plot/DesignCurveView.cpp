@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DesignCurveView.h"
+#include "plot/DesignCurveView.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "DesignCurveStyle.h"
-#include "Chart1Layout.h"
-#include "ChartPainting.h"
-#include "HydrographStyle.h"
-#include "TitledChart.h"
+#include "chart/DesignCurveStyle.h"
+#include "chart/Chart1Layout.h"
+#include "plot/ChartPainting.h"
+#include "chart/HydrographStyle.h"
+#include "plot/TitledChart.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include <qcustomplot.h>
 
-#include "TitledChart.h"
+#include "plot/TitledChart.h"
 
 class DesignCurveView : public QCustomPlot {
     Q_OBJECT

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DottedLineGraph.h"
+#include "plot/DottedLineGraph.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FixedStepTicker.h"
+#include "plot/FixedStepTicker.h"
 
 namespace {
 

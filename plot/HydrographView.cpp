@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HydrographView.h"
+#include "plot/HydrographView.h"
 
 #include <QCoreApplication>
 #include <cmath>
 
-#include "Chart1Layout.h"
-#include "ChartPainting.h"
-#include "HydrographStyle.h"
-#include "MarkerGraph.h"
-#include "TitledChart.h"
+#include "chart/Chart1Layout.h"
+#include "plot/ChartPainting.h"
+#include "chart/HydrographStyle.h"
+#include "plot/MarkerGraph.h"
+#include "plot/TitledChart.h"
 
 namespace {
 

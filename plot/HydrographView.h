@@ -27,10 +27,10 @@
 
 #include <qcustomplot.h>
 
-#include "HistoryColumns.h"
-#include "Hydrograph.h"
-#include "SelfPainted.h"
-#include "TitledChart.h"
+#include "chart/HistoryColumns.h"
+#include "chart/Hydrograph.h"
+#include "plot/SelfPainted.h"
+#include "plot/TitledChart.h"
 
 class HydrographView : public SelfPaintingPlot {
     Q_OBJECT

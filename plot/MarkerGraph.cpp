@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MarkerGraph.h"
+#include "plot/MarkerGraph.h"
 
 #include <climits>
 #include <cmath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SelfPainted.h"
+#include "plot/SelfPainted.h"
 
 #include <QPainter>
 #include <cmath>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SeriesLegendItem.h"
+#include "plot/SeriesLegendItem.h"
 
-#include "ChartPainting.h"
+#include "plot/ChartPainting.h"
 
 SeriesLegendItem::SeriesLegendItem(QCPLegend *legend, QString title, const ChartSeriesStyle &style)
     : QCPAbstractLegendItem(legend), title_(std::move(title)), style_(style)

@@ -8,7 +8,7 @@
 
 #include <qcustomplot.h>
 
-#include "Chart1Style.h"
+#include "chart/Chart1Style.h"
 
 class SeriesLegendItem : public QCPAbstractLegendItem {
     Q_OBJECT

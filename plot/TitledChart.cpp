@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TitledChart.h"
+#include "plot/TitledChart.h"
 
 #include <algorithm>
 
 #include <qcustomplot.h>
 
-#include "ChartPainting.h"
+#include "plot/ChartPainting.h"
 
 QCPTextElement *addTitleAndLegendRows(QCustomPlot &plot)
 {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ValueMarks.h"
+#include "plot/ValueMarks.h"
 
 #include <qcustomplot.h>
 
-#include "ChartPainting.h"
-#include "NumberText.h"
+#include "plot/ChartPainting.h"
+#include "model/NumberText.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // out in its standard form. Where each fault is reported, and in what words,
 // follows the reader scenario files were always read with, byte for byte.
 
-#include "JsonGrammar.h"
+#include "scenario/JsonGrammar.h"
 
 #include <clocale>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include <locale.h>
 #include <vector>
 
-#include "JsonString.h"
+#include "scenario/JsonString.h"
 
 namespace vadorim {
 

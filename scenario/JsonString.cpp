@@ -4,9 +4,9 @@
 // from its start, spelling them out. Where a fault is reported follows the
 // reader these files were always read with, byte for byte.
 
-#include "JsonString.h"
+#include "scenario/JsonString.h"
 
-#include "Utf8Text.h"
+#include "text/Utf8Text.h"
 
 namespace vadorim {
 

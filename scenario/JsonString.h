@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "JsonGrammar.h"
+#include "scenario/JsonGrammar.h"
 
 namespace vadorim {
 

@@ -3,10 +3,10 @@
 // array, and for each object the keys read so far, spelled out (escapes
 // decoded) so that two ways of writing one key are seen as the same.
 
-#include "RepeatedKeys.h"
+#include "scenario/RepeatedKeys.h"
 
-#include "JsonString.h"
-#include "Utf8Text.h"
+#include "scenario/JsonString.h"
+#include "text/Utf8Text.h"
 
 #include <algorithm>
 #include <set>

@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-#include "FormControls.h"
-#include "ModelConventions.h"
+#include "model/FormControls.h"
+#include "model/ModelConventions.h"
 
 namespace vadorim {
 

@@ -3,7 +3,7 @@
 // was opened, and reads in pieces until the end or one byte past the limit.
 // Each refusal says what the path is or why it could not be reached.
 
-#include "ScenarioBytes.h"
+#include "scenario/ScenarioBytes.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,7 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "ScenarioError.h"
+#include "scenario/ScenarioError.h"
 
 namespace vadorim {
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "Message.h"
+#include "model/Message.h"
 
 namespace vadorim {
 

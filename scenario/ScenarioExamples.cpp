@@ -5,11 +5,11 @@
 // about. Names and lessons are in Portuguese; the window shows them translated
 // (context "ScenarioExamples").
 
-#include "ScenarioExamples.h"
+#include "scenario/ScenarioExamples.h"
 
-#include "DefaultInputs.h"
-#include "InputTable.h"
-#include "TranslatableText.h"
+#include "model/DefaultInputs.h"
+#include "model/InputTable.h"
+#include "text/TranslatableText.h"
 
 #include <initializer_list>
 #include <utility>

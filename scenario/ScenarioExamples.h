@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "Scenario.h"
+#include "scenario/Scenario.h"
 
 namespace vadorim {
 

@@ -5,18 +5,18 @@
 // field for its presence, its type and, for the texts, its length. The
 // document is then held by nlohmann's JSON, which also writes the files.
 
-#include "ScenarioFile.h"
+#include "scenario/ScenarioFile.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
-#include "JsonGrammar.h"
-#include "RepeatedKeys.h"
-#include "ScenarioBytes.h"
-#include "ScenarioSave.h"
-#include "Utf8Text.h"
+#include "scenario/JsonGrammar.h"
+#include "scenario/RepeatedKeys.h"
+#include "scenario/ScenarioBytes.h"
+#include "scenario/ScenarioSave.h"
+#include "text/Utf8Text.h"
 
 namespace vadorim {
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "Scenario.h"
-#include "ScenarioError.h"
+#include "scenario/Scenario.h"
+#include "scenario/ScenarioError.h"
 
 namespace vadorim {
 

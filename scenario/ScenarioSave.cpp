@@ -4,7 +4,7 @@
 // file system), flushes it to disk and renames it over the old one. Any
 // failure on the way removes the new file.
 
-#include "ScenarioSave.h"
+#include "scenario/ScenarioSave.h"
 
 #include <cerrno>
 #include <chrono>
@@ -15,8 +15,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "ScenarioBytes.h"
-#include "ScenarioError.h"
+#include "scenario/ScenarioBytes.h"
+#include "scenario/ScenarioError.h"
 
 namespace vadorim {
 

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "Analysis.h"
-#include "SteadySpacing.h"
+#include "analysis/Analysis.h"
+#include "analysis/SteadySpacing.h"
 
 namespace vadorim {
 

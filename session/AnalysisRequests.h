@@ -6,8 +6,8 @@
 // is LatestRequests' bookkeeping.
 #pragma once
 
-#include "AnalysisReport.h"
-#include "LatestRequests.h"
+#include "session/AnalysisReport.h"
+#include "session/LatestRequests.h"
 
 namespace vadorim {
 

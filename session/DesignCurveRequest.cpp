@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DesignCurveRequest.h"
+#include "session/DesignCurveRequest.h"
 
 #include <algorithm>
 
-#include "AnalysisMessages.h"
-#include "CurveRange.h"
-#include "HandoutText.h"
-#include "ModelError.h"
-#include "TickSteps.h"
-#include "TranslatableText.h"
+#include "analysis/AnalysisMessages.h"
+#include "analysis/CurveRange.h"
+#include "session/HandoutText.h"
+#include "model/ModelError.h"
+#include "model/TickSteps.h"
+#include "text/TranslatableText.h"
 
 namespace vadorim {
 

@@ -11,10 +11,10 @@
 #include <optional>
 #include <string>
 
-#include "AnalysisReport.h"
-#include "DesignCurve.h"
-#include "Message.h"
-#include "Translator.h"
+#include "session/AnalysisReport.h"
+#include "analysis/DesignCurve.h"
+#include "model/Message.h"
+#include "session/Translator.h"
 
 namespace vadorim {
 

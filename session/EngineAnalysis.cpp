@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "EngineAnalysis.h"
+#include "session/EngineAnalysis.h"
 
 namespace vadorim {
 

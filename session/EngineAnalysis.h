@@ -5,8 +5,8 @@
 // beside the window's, the page's Web Worker); reads only its arguments.
 #pragma once
 
-#include "AnalysisReport.h"
-#include "DesignCurveRequest.h"
+#include "session/AnalysisReport.h"
+#include "session/DesignCurveRequest.h"
 
 namespace vadorim {
 

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HandoutText.h"
+#include "session/HandoutText.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 
-#include "DoubleChars.h"
-#include "FormControls.h"
-#include "HydrographStyle.h"
-#include "InputTable.h"
-#include "Message.h"
-#include "TextbookWords.h"
-#include "Utf8Text.h"
+#include "model/DoubleChars.h"
+#include "model/FormControls.h"
+#include "chart/HydrographStyle.h"
+#include "model/InputTable.h"
+#include "model/Message.h"
+#include "session/TextbookWords.h"
+#include "text/Utf8Text.h"
 
 namespace vadorim {
 

@@ -13,11 +13,11 @@
 #include <string_view>
 #include <vector>
 
-#include "AnalysisReport.h"
-#include "FormControls.h"
-#include "Hydrograph.h"
-#include "Message.h"
-#include "Translator.h"
+#include "session/AnalysisReport.h"
+#include "model/FormControls.h"
+#include "chart/Hydrograph.h"
+#include "model/Message.h"
+#include "session/Translator.h"
 
 namespace vadorim {
 

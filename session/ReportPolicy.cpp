@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ReportPolicy.h"
+#include "session/ReportPolicy.h"
 
 #include <utility>
 

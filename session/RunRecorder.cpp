@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RunRecorder.h"
+#include "session/RunRecorder.h"
 
-#include "FormControls.h"
-#include "Hydrograph.h"
-#include "ProfileCurves.h"
-#include "Simulation.h"
+#include "model/FormControls.h"
+#include "chart/Hydrograph.h"
+#include "model/ProfileCurves.h"
+#include "model/Simulation.h"
 
 namespace vadorim {
 

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "FormControls.h"
-#include "Hydrograph.h"
-#include "ReferenceCurves.h"
+#include "model/FormControls.h"
+#include "chart/Hydrograph.h"
+#include "chart/ReferenceCurves.h"
 
 namespace vadorim {
 

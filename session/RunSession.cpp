@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RunSession.h"
+#include "session/RunSession.h"
 
 #include <algorithm>
 #include <exception>
 
-#include "Chart1Layout.h"
-#include "TickSteps.h"
+#include "chart/Chart1Layout.h"
+#include "model/TickSteps.h"
 
 namespace vadorim {
 

@@ -16,15 +16,15 @@
 #include <string>
 #include <string_view>
 
-#include "FormControls.h"
-#include "Hydrograph.h"
-#include "ReportPolicy.h"
-#include "RunRecorder.h"
-#include "RunReference.h"
-#include "Scenario.h"
-#include "Simulation.h"
-#include "TChart.h"
-#include "TickBatch.h"
+#include "model/FormControls.h"
+#include "chart/Hydrograph.h"
+#include "session/ReportPolicy.h"
+#include "session/RunRecorder.h"
+#include "session/RunReference.h"
+#include "scenario/Scenario.h"
+#include "model/Simulation.h"
+#include "chart/TChart.h"
+#include "session/TickBatch.h"
 
 namespace vadorim {
 

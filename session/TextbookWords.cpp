@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TextbookWords.h"
+#include "session/TextbookWords.h"
 
-#include "DoubleChars.h"
-#include "Message.h"
-#include "ModelError.h"
-#include "TickSteps.h"
+#include "model/DoubleChars.h"
+#include "model/Message.h"
+#include "model/ModelError.h"
+#include "model/TickSteps.h"
 
 namespace vadorim {
 

@@ -12,11 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "AnalysisReport.h"
-#include "HandoutText.h"
-#include "ModelConventions.h"
-#include "SteadySpacing.h"
-#include "TranslatableText.h"
+#include "session/AnalysisReport.h"
+#include "session/HandoutText.h"
+#include "model/ModelConventions.h"
+#include "analysis/SteadySpacing.h"
+#include "text/TranslatableText.h"
 
 namespace vadorim {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TickBatch.h"
+#include "session/TickBatch.h"
 
 #include <algorithm>
 

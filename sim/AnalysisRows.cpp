@@ -2,18 +2,18 @@
 // Asks the analysis and writes its answers as the shared analysis table, with
 // what has no row of its own said on the notes stream.
 
-#include "AnalysisRows.h"
+#include "sim/AnalysisRows.h"
 
 #include <optional>
 
-#include "Analysis.h"
-#include "AnalysisMessages.h"
-#include "AnalysisTable.h"
-#include "CsvOutput.h"
-#include "DefaultInputs.h"
-#include "SimOptions.h"
-#include "SteadySpacing.h"
-#include "Wording.h"
+#include "analysis/Analysis.h"
+#include "analysis/AnalysisMessages.h"
+#include "tables/AnalysisTable.h"
+#include "csv/CsvOutput.h"
+#include "model/DefaultInputs.h"
+#include "sim/SimOptions.h"
+#include "analysis/SteadySpacing.h"
+#include "translations/Wording.h"
 
 namespace vadorim {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "Analysis.h"
+#include "analysis/Analysis.h"
 
 namespace vadorim {
 

@@ -2,10 +2,10 @@
 // Writes the chart's points and axis ranges as CSV records, series by series
 // in list order, titles quoted when they need it.
 
-#include "ChartCsv.h"
+#include "sim/ChartCsv.h"
 
-#include "CsvOutput.h"
-#include "TChart.h"
+#include "csv/CsvOutput.h"
+#include "chart/TChart.h"
 
 namespace vadorim {
 

@@ -2,19 +2,19 @@
 // Asks the analysis for the design curve and writes it as rows L,h_dia_N,atende,
 // with what has no row of its own said on the notes stream.
 
-#include "CurveRows.h"
+#include "sim/CurveRows.h"
 
-#include "AnalysisRows.h"
+#include "sim/AnalysisRows.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "AnalysisMessages.h"
-#include "CsvOutput.h"
-#include "ModelError.h"
-#include "SimOptions.h"
-#include "TickSteps.h"
-#include "Wording.h"
+#include "analysis/AnalysisMessages.h"
+#include "csv/CsvOutput.h"
+#include "model/ModelError.h"
+#include "sim/SimOptions.h"
+#include "model/TickSteps.h"
+#include "translations/Wording.h"
 
 namespace vadorim {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "DesignCurve.h"
+#include "analysis/DesignCurve.h"
 
 namespace vadorim {
 

@@ -2,14 +2,14 @@
 // Parses and checks the command line: the eight input texts, the mode, the
 // tick counts, the scheduled actions, the separator and the chart file.
 
-#include "SimOptions.h"
+#include "sim/SimOptions.h"
 
-#include "InputTable.h"
-#include "ModelError.h"
-#include "TickSteps.h"
-#include "Language.h"
-#include "ScenarioFile.h"
-#include "Wording.h"
+#include "model/InputTable.h"
+#include "model/ModelError.h"
+#include "model/TickSteps.h"
+#include "translations/Language.h"
+#include "scenario/ScenarioFile.h"
+#include "translations/Wording.h"
 
 #include <algorithm>
 #include <charconv>

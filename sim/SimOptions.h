@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "CsvDialect.h"
-#include "FormControls.h"
-#include "Language.h"
-#include "ModelConventions.h"
+#include "csv/CsvDialect.h"
+#include "model/FormControls.h"
+#include "translations/Language.h"
+#include "model/ModelConventions.h"
 
 namespace vadorim {
 

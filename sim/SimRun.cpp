@@ -2,11 +2,11 @@
 // The run loop: the window's start-up and "Ligar", then for each tick the
 // actions due, the tick itself and its CSV row.
 
-#include "SimRun.h"
+#include "sim/SimRun.h"
 
-#include "DefaultInputs.h"
-#include "SimOptions.h"
-#include "TickCsv.h"
+#include "model/DefaultInputs.h"
+#include "sim/SimOptions.h"
+#include "sim/TickCsv.h"
 
 namespace vadorim {
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "RunSession.h"
-#include "TChart.h"
+#include "session/RunSession.h"
+#include "chart/TChart.h"
 
 namespace vadorim {
 

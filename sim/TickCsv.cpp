@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Formats the header and the per-tick rows of standard output.
 
-#include "TickCsv.h"
+#include "sim/TickCsv.h"
 
-#include "CsvOutput.h"
-#include "Simulation.h"
+#include "csv/CsvOutput.h"
+#include "model/Simulation.h"
 
 namespace vadorim {
 

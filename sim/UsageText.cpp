@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help text of vadorim-sim, in Portuguese; its English is in the translation.
 
-#include "UsageText.h"
+#include "sim/UsageText.h"
 
-#include "TranslatableText.h"
+#include "text/TranslatableText.h"
 
 namespace vadorim {
 

@@ -15,17 +15,17 @@
 #include <span>
 #include <string>
 
-#include "AnalysisRows.h"
-#include "CycleRun.h"
-#include "Language.h"
-#include "Wording.h"
-#include "ChartCsv.h"
-#include "CsvOutput.h"
-#include "CurveRows.h"
-#include "SimOptions.h"
-#include "SimRun.h"
-#include "UsageText.h"
-#include "UserLocale.h"
+#include "sim/AnalysisRows.h"
+#include "analysis/CycleRun.h"
+#include "translations/Language.h"
+#include "translations/Wording.h"
+#include "sim/ChartCsv.h"
+#include "csv/CsvOutput.h"
+#include "sim/CurveRows.h"
+#include "sim/SimOptions.h"
+#include "sim/SimRun.h"
+#include "sim/UsageText.h"
+#include "userlocale/UserLocale.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AnalysisTable.h"
+#include "tables/AnalysisTable.h"
 
 #include <charconv>
 #include <string>
 #include <string_view>
 
-#include "CsvOutput.h"
-#include "DoubleChars.h"
+#include "csv/CsvOutput.h"
+#include "model/DoubleChars.h"
 
 namespace vadorim {
 

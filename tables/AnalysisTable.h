@@ -5,9 +5,9 @@
 
 #include <optional>
 
-#include "Analysis.h"
-#include "ModelConventions.h"
-#include "SteadySpacing.h"
+#include "analysis/Analysis.h"
+#include "model/ModelConventions.h"
+#include "analysis/SteadySpacing.h"
 
 namespace vadorim {
 

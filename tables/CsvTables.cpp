@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CsvTables.h"
+#include "tables/CsvTables.h"
 
-#include "CsvOutput.h"
+#include "csv/CsvOutput.h"
 
 namespace vadorim {
 

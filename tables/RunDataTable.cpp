@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RunDataTable.h"
+#include "tables/RunDataTable.h"
 
-#include "AnalysisTable.h"
-#include "CsvOutput.h"
-#include "HeadHistory.h"
-#include "RunInputsTable.h"
+#include "tables/AnalysisTable.h"
+#include "csv/CsvOutput.h"
+#include "chart/HeadHistory.h"
+#include "tables/RunInputsTable.h"
 
 namespace vadorim {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Analysis.h"
-#include "SteadySpacing.h"
-#include "CsvTables.h"
+#include "analysis/Analysis.h"
+#include "analysis/SteadySpacing.h"
+#include "tables/CsvTables.h"
 
 class HeadHistory;
 

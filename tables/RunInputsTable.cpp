@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RunInputsTable.h"
+#include "tables/RunInputsTable.h"
 
-#include "CsvOutput.h"
-#include "InputTable.h"
-#include "Message.h"
-#include "ModelError.h"
-#include "NumberText.h"
+#include "csv/CsvOutput.h"
+#include "model/InputTable.h"
+#include "model/Message.h"
+#include "model/ModelError.h"
+#include "model/NumberText.h"
 
 namespace vadorim {
 

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "Analysis.h"
+#include "analysis/Analysis.h"
 
 namespace vadorim {
 

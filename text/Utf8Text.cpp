@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Utf8Text.h"
+#include "text/Utf8Text.h"
 
 namespace vadorim {
 

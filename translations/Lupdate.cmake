@@ -7,7 +7,9 @@
 #   MODE=check   does the same on a copy in WORK_DIR, then lrelease on it, and
 #                fails when any text is new, unfinished or untranslated: a
 #                text of the program's own that has no English.
-# LUPDATE and LRELEASE name the tools; SOURCE_DIR the repository.
+# LUPDATE and LRELEASE name the tools; SOURCE_DIR the repository, whose top
+# folder the includes start from ("window/Unit1.h"), so lupdate finds each
+# class a source qualifies.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(required SOURCE_DIR LUPDATE LRELEASE MODE)
@@ -24,7 +26,7 @@ endforeach()
 set(ts ${SOURCE_DIR}/translations/vadorim_en.ts)
 
 if(MODE STREQUAL "update")
-  execute_process(COMMAND ${LUPDATE} -locations none -extensions cpp,h,ui ${sources} -ts ${ts}
+  execute_process(COMMAND ${LUPDATE} -locations none -extensions cpp,h,ui -I ${SOURCE_DIR} ${sources} -ts ${ts}
                   RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "lupdate failed")
@@ -40,7 +42,7 @@ file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 file(COPY ${ts} DESTINATION ${WORK_DIR})
 set(copy ${WORK_DIR}/vadorim_en.ts)
-execute_process(COMMAND ${LUPDATE} -locations none -no-obsolete -extensions cpp,h,ui ${sources} -ts ${copy}
+execute_process(COMMAND ${LUPDATE} -locations none -no-obsolete -extensions cpp,h,ui -I ${SOURCE_DIR} ${sources} -ts ${copy}
                 OUTPUT_VARIABLE updated ERROR_VARIABLE updated RESULT_VARIABLE status)
 message("${updated}")
 if(NOT status EQUAL 0)

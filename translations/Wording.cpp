@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Wording.h"
+#include "translations/Wording.h"
 
-#include "Language.h"
+#include "translations/Language.h"
 
 namespace vadorim {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "Message.h"
+#include "model/Message.h"
 
 namespace vadorim {
 

@@ -2,7 +2,7 @@
 // Picks the locale variable that governs numbers and asks QLocale for its
 // decimal separator. Nothing here touches the C library's locale.
 
-#include "UserLocale.h"
+#include "userlocale/UserLocale.h"
 
 #include <QLocale>
 #include <QString>

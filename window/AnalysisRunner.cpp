@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AnalysisRunner.h"
+#include "window/AnalysisRunner.h"
 
 namespace vadorim {
 

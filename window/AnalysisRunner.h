@@ -11,9 +11,9 @@
 #include <QObject>
 #include <optional>
 
-#include "AnalysisReport.h"
-#include "AnalysisRequests.h"
-#include "RequestRunner.h"
+#include "session/AnalysisReport.h"
+#include "session/AnalysisRequests.h"
+#include "window/RequestRunner.h"
 
 namespace vadorim {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CaptionBlock.h"
+#include "window/CaptionBlock.h"
 
 #include <QPainter>
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
 
-#include "ChartPainting.h"
+#include "plot/ChartPainting.h"
 
 namespace vadorim {
 

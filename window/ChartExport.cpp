@@ -4,7 +4,7 @@
 // painter is in QCustomPlot's export modes, in which every part of a chart,
 // the legend's entries and the markers included, draws itself as vectors.
 
-#include "ChartExport.h"
+#include "window/ChartExport.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <qcustomplot.h>
 
-#include "CaptionBlock.h"
+#include "window/CaptionBlock.h"
 
 namespace vadorim {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ControlHelp.h"
+#include "window/ControlHelp.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
 
-#include "InputTable.h"
+#include "model/InputTable.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QString>
 #include <functional>
 
-#include "CsvDialect.h"
-#include "CsvOutput.h"
+#include "csv/CsvDialect.h"
+#include "csv/CsvOutput.h"
 
 namespace vadorim {
 

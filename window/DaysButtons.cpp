@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DaysButtons.h"
+#include "window/DaysButtons.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QToolButton>
 
-#include "ChartPainting.h"
+#include "plot/ChartPainting.h"
 
 namespace {
 

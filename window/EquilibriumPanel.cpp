@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "EquilibriumPanel.h"
+#include "window/EquilibriumPanel.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -8,8 +8,8 @@
 #include <QToolButton>
 #include <cmath>
 
-#include "HandoutText.h"
-#include "Wording.h"
+#include "session/HandoutText.h"
+#include "translations/Wording.h"
 #include "ui_EquilibriumPanel.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include <memory>
 #include <optional>
 
-#include "AnalysisReport.h"
-#include "HandoutText.h"
+#include "session/AnalysisReport.h"
+#include "session/HandoutText.h"
 
 class QLabel;
 class QToolButton;

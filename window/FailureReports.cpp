@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FailureReports.h"
+#include "window/FailureReports.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
-#include "ApplicationTitle.h"
-#include "Language.h"
-#include "Message.h"
+#include "window/ApplicationTitle.h"
+#include "translations/Language.h"
+#include "model/Message.h"
 
 FailureReports::FailureReports(QWidget *window, const vadorim::ReportPolicy &policy) : policy_(policy)
 {

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "ReportPolicy.h"
+#include "session/ReportPolicy.h"
 
 class QWidget;
 

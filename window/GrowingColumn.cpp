@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "GrowingColumn.h"
+#include "window/GrowingColumn.h"
 
 #include <QWidget>
 #include <algorithm>

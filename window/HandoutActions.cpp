@@ -5,7 +5,7 @@
 // printed through ChartExport, and the data written whole through CsvFile in
 // the dialect chosen in the dialog.
 
-#include "HandoutActions.h"
+#include "window/HandoutActions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,12 +25,12 @@
 #include <QStandardPaths>
 #include <algorithm>
 
-#include "ChartExport.h"
-#include "CsvFile.h"
-#include "Language.h"
-#include "ScenarioExamples.h"
-#include "ScenarioFile.h"
-#include "Wording.h"
+#include "window/ChartExport.h"
+#include "window/CsvFile.h"
+#include "translations/Language.h"
+#include "scenario/ScenarioExamples.h"
+#include "scenario/ScenarioFile.h"
+#include "translations/Wording.h"
 
 namespace vadorim {
 

@@ -13,9 +13,9 @@
 #include <functional>
 #include <vector>
 
-#include "CsvDialect.h"
-#include "FormControls.h"
-#include "Scenario.h"
+#include "csv/CsvDialect.h"
+#include "model/FormControls.h"
+#include "scenario/Scenario.h"
 
 class QAction;
 class QCustomPlot;

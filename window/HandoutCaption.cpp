@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HandoutCaption.h"
+#include "window/HandoutCaption.h"
 
-#include "Wording.h"
+#include "translations/Wording.h"
 
 namespace vadorim {
 

@@ -10,8 +10,8 @@
 #include <QStringList>
 #include <optional>
 
-#include "AnalysisReport.h"
-#include "HandoutText.h"
+#include "session/AnalysisReport.h"
+#include "session/HandoutText.h"
 
 namespace vadorim {
 

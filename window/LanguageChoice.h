@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "Language.h"
+#include "translations/Language.h"
 
 namespace vadorim {
 

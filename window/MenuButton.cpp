@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MenuButton.h"
+#include "window/MenuButton.h"
 
 #include <QKeyEvent>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ModelAction.h"
+#include "window/ModelAction.h"
 
 #include <QAction>
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "ModelDialog.h"
+#include "window/ModelDialog.h"
 
 class QAction;
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ModelDialog.h"
+#include "window/ModelDialog.h"
 
 #include <QEvent>
 #include <QPushButton>
 
-#include "TextbookWords.h"
+#include "session/TextbookWords.h"
 #include "ui_ModelDialog.h"
 
 using vadorim::HeadDecay;

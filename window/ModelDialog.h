@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "ModelConventions.h"
+#include "model/ModelConventions.h"
 
 namespace Ui {
 class ModelDialog;

@@ -20,9 +20,9 @@
 #include <optional>
 #include <utility>
 
-#include "Analysis.h"
-#include "LatestRequests.h"
-#include "TranslatableText.h"
+#include "analysis/Analysis.h"
+#include "session/LatestRequests.h"
+#include "text/TranslatableText.h"
 
 namespace vadorim {
 

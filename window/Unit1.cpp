@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Unit1.h"
+#include "window/Unit1.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -7,19 +7,19 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "AnalysisRunner.h"
-#include "Chart1Layout.h"
-#include "ControlHelp.h"
-#include "DaysButtons.h"
-#include "DefaultInputs.h"
-#include "DesignCurveRequest.h"
-#include "InputTable.h"
-#include "Language.h"
-#include "LanguageChoice.h"
-#include "RequestRunner.h"
-#include "TickBatch.h"
-#include "UserLocale.h"
-#include "WindowPlacement.h"
+#include "window/AnalysisRunner.h"
+#include "chart/Chart1Layout.h"
+#include "window/ControlHelp.h"
+#include "window/DaysButtons.h"
+#include "model/DefaultInputs.h"
+#include "session/DesignCurveRequest.h"
+#include "model/InputTable.h"
+#include "translations/Language.h"
+#include "window/LanguageChoice.h"
+#include "window/RequestRunner.h"
+#include "session/TickBatch.h"
+#include "userlocale/UserLocale.h"
+#include "window/WindowPlacement.h"
 #include "ui_Unit1.h"
 
 #include <ctime>

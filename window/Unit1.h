@@ -15,11 +15,11 @@
 #include <string>
 #include <utility>
 
-#include "AnalysisReport.h"
-#include "FailureReports.h"
-#include "GrowingColumn.h"
-#include "ModelAction.h"
-#include "RunSession.h"
+#include "session/AnalysisReport.h"
+#include "window/FailureReports.h"
+#include "window/GrowingColumn.h"
+#include "window/ModelAction.h"
+#include "session/RunSession.h"
 
 namespace Ui {
 class TForm1;

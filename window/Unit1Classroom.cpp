@@ -6,13 +6,13 @@
 #include <QComboBox>
 #include <QFontMetrics>
 
-#include "AnalysisRunner.h"
-#include "DesignCurveView.h"
-#include "EngineAnalysis.h"
-#include "HandoutText.h"
-#include "TickBatch.h"
-#include "Wording.h"
-#include "Unit1.h"
+#include "window/AnalysisRunner.h"
+#include "plot/DesignCurveView.h"
+#include "session/EngineAnalysis.h"
+#include "session/HandoutText.h"
+#include "session/TickBatch.h"
+#include "translations/Wording.h"
+#include "window/Unit1.h"
 #include "ui_Unit1.h"
 
 void TForm1::setUpClassroom()

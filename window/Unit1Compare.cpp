@@ -3,9 +3,9 @@
 // session keeps the run each new one ends while comparing, and "Limpar" drops
 // it. The kept run's curves are drawn faded in both charts (the head over time
 // draws them from its own data) and its inputs are listed under the panel.
-#include "HandoutText.h"
-#include "Unit1.h"
-#include "Wording.h"
+#include "session/HandoutText.h"
+#include "window/Unit1.h"
+#include "translations/Wording.h"
 #include "ui_Unit1.h"
 
 void TForm1::setUpComparison()

@@ -8,16 +8,16 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "AnalysisRunner.h"
-#include "ChartPainting.h"
-#include "DesignCurveRequest.h"
-#include "DesignCurveView.h"
-#include "EngineAnalysis.h"
-#include "EquilibriumPanel.h"
-#include "HydrographView.h"
-#include "RequestRunner.h"
-#include "Unit1.h"
-#include "Wording.h"
+#include "window/AnalysisRunner.h"
+#include "plot/ChartPainting.h"
+#include "session/DesignCurveRequest.h"
+#include "plot/DesignCurveView.h"
+#include "session/EngineAnalysis.h"
+#include "window/EquilibriumPanel.h"
+#include "plot/HydrographView.h"
+#include "window/RequestRunner.h"
+#include "window/Unit1.h"
+#include "translations/Wording.h"
 #include "ui_Unit1.h"
 
 namespace {

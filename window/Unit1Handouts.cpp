@@ -8,13 +8,13 @@
 #include <QDate>
 #include <QMenu>
 
-#include "AnalysisRunner.h"
-#include "DesignCurveView.h"
-#include "HandoutActions.h"
-#include "HandoutCaption.h"
-#include "MenuButton.h"
-#include "RunDataTable.h"
-#include "Unit1.h"
+#include "window/AnalysisRunner.h"
+#include "plot/DesignCurveView.h"
+#include "window/HandoutActions.h"
+#include "window/HandoutCaption.h"
+#include "window/MenuButton.h"
+#include "tables/RunDataTable.h"
+#include "window/Unit1.h"
 #include "ui_Unit1.h"
 
 namespace {

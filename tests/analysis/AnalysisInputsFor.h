@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "Analysis.h"
-#include "CycleRun.h"
-#include "DefaultInputs.h"
-#include "SimulationFixture.h"
-#include "TypedInputs.h"
+#include "analysis/Analysis.h"
+#include "analysis/CycleRun.h"
+#include "model/DefaultInputs.h"
+#include "tests/model/SimulationFixture.h"
+#include "tests/analysis/TypedInputs.h"
 
 namespace vadorim::testing {
 

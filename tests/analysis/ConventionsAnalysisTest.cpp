@@ -9,10 +9,10 @@
 #include <cmath>
 #include <string>
 
-#include "AnalysisInputsFor.h"
-#include "AnalysisMessages.h"
-#include "NumberText.h"
-#include "TickSteps.h"
+#include "tests/analysis/AnalysisInputsFor.h"
+#include "analysis/AnalysisMessages.h"
+#include "model/NumberText.h"
+#include "model/TickSteps.h"
 
 namespace vadorim::testing {
 namespace {

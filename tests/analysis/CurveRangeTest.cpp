@@ -9,7 +9,7 @@
 #include <cmath>
 #include <limits>
 
-#include "CurveRange.h"
+#include "analysis/CurveRange.h"
 
 namespace vadorim::testing {
 namespace {

@@ -12,10 +12,10 @@
 #include <set>
 #include <thread>
 
-#include "AnalysisInputsFor.h"
-#include "AnalysisMessages.h"
-#include "DesignCurve.h"
-#include "TickSteps.h"
+#include "tests/analysis/AnalysisInputsFor.h"
+#include "analysis/AnalysisMessages.h"
+#include "analysis/DesignCurve.h"
+#include "model/TickSteps.h"
 
 namespace vadorim::testing {
 namespace {

@@ -8,9 +8,9 @@
 #include <bit>
 #include <cstdint>
 
-#include "AnalysisInputsFor.h"
-#include "AnalysisMessages.h"
-#include "CycleRun.h"
+#include "tests/analysis/AnalysisInputsFor.h"
+#include "analysis/AnalysisMessages.h"
+#include "analysis/CycleRun.h"
 
 namespace vadorim::testing {
 namespace {

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "AnalysisInputsFor.h"
-#include "CycleRun.h"
-#include "FloatChecks.h"
-#include "NumberText.h"
+#include "tests/analysis/AnalysisInputsFor.h"
+#include "analysis/CycleRun.h"
+#include "model/FloatChecks.h"
+#include "model/NumberText.h"
 
 namespace vadorim::testing {
 namespace {

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <string>
 
-#include "EquivalentDepth.h"
-#include "SteadySpacing.h"
-#include "TypedInputs.h"
+#include "model/EquivalentDepth.h"
+#include "analysis/SteadySpacing.h"
+#include "tests/analysis/TypedInputs.h"
 
 namespace vadorim::testing {
 namespace {

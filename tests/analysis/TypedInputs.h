@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "Analysis.h"
-#include "DefaultInputs.h"
+#include "analysis/Analysis.h"
+#include "model/DefaultInputs.h"
 
 namespace vadorim::testing {
 

@@ -9,7 +9,7 @@
 #include <limits>
 #include <vector>
 
-#include "BarThinning.h"
+#include "chart/BarThinning.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // differs from its curve, the axes' titles and ticks.
 #include <gtest/gtest.h>
 
-#include "Chart1Layout.h"
-#include "Chart1Style.h"
-#include "ChartError.h"
+#include "chart/Chart1Layout.h"
+#include "chart/Chart1Style.h"
+#include "chart/ChartError.h"
 
 namespace {
 

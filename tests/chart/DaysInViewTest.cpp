@@ -8,8 +8,8 @@
 #include <limits>
 #include <set>
 
-#include "DaysInView.h"
-#include "SteppedAxis.h"
+#include "chart/DaysInView.h"
+#include "chart/SteppedAxis.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-#include "HeadHistory.h"
+#include "chart/HeadHistory.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <random>
 #include <vector>
 
-#include "HistoryColumns.h"
+#include "chart/HistoryColumns.h"
 
 namespace {
 

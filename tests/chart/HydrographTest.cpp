@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "Hydrograph.h"
-#include "HydrographStyle.h"
+#include "chart/Hydrograph.h"
+#include "chart/HydrographStyle.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "SteppedAxis.h"
+#include "chart/SteppedAxis.h"
 
 namespace {
 

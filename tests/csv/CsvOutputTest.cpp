@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "CsvOutput.h"
-#include "CsvWritten.h"
+#include "csv/CsvOutput.h"
+#include "tests/csv/CsvWritten.h"
 
 namespace vadorim {
 namespace {

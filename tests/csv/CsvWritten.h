@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "CsvOutput.h"
+#include "csv/CsvOutput.h"
 
 namespace vadorim::testing {
 

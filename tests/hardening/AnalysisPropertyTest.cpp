@@ -18,13 +18,13 @@
 #include <utility>
 #include <optional>
 
-#include "Analysis.h"
-#include "AnalysisMessages.h"
-#include "FloatChecks.h"
-#include "ModelError.h"
-#include "RandomTexts.h"
-#include "SimulationFixture.h"
-#include "TickSteps.h"
+#include "analysis/Analysis.h"
+#include "analysis/AnalysisMessages.h"
+#include "model/FloatChecks.h"
+#include "model/ModelError.h"
+#include "tests/hardening/RandomTexts.h"
+#include "tests/model/SimulationFixture.h"
+#include "model/TickSteps.h"
 
 namespace vadorim::testing {
 namespace {

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "RandomTexts.h"
-#include "SimulationFixture.h"
+#include "tests/hardening/RandomTexts.h"
+#include "tests/model/SimulationFixture.h"
 
 namespace vadorim::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <vector>
 
-#include "NumberTextCheck.h"
+#include "fuzz/NumberTextCheck.h"
 
 namespace vadorim::fuzz {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RandomTexts.h"
+#include "tests/hardening/RandomTexts.h"
 
 #include <algorithm>
 #include <cmath>

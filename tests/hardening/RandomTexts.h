@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "FormControls.h"
+#include "model/FormControls.h"
 
 namespace vadorim::testing {
 

@@ -16,11 +16,11 @@
 #include <set>
 #include <string>
 
-#include "FloatChecks.h"
-#include "NumberText.h"
-#include "RandomTexts.h"
-#include "ReferenceNumber.h"
-#include "SimulationFixture.h"
+#include "model/FloatChecks.h"
+#include "model/NumberText.h"
+#include "tests/hardening/RandomTexts.h"
+#include "fuzz/ReferenceNumber.h"
+#include "tests/model/SimulationFixture.h"
 
 namespace vadorim::testing {
 namespace {

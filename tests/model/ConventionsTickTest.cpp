@@ -8,9 +8,9 @@
 #include <cmath>
 #include <string>
 
-#include "ModelError.h"
-#include "SimulationFixture.h"
-#include "TickSteps.h"
+#include "model/ModelError.h"
+#include "tests/model/SimulationFixture.h"
+#include "model/TickSteps.h"
 
 namespace vadorim::testing {
 namespace {

@@ -20,7 +20,7 @@
 #include <system_error>
 #include <unistd.h>
 
-#include "DoubleChars.h"
+#include "model/DoubleChars.h"
 
 namespace vadorim {
 namespace {

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "DummSeries.h"
+#include "model/DummSeries.h"
 
 namespace vadorim {
 namespace {

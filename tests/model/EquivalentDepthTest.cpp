@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "EquivalentDepth.h"
+#include "model/EquivalentDepth.h"
 
 namespace vadorim {
 namespace {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "SimulationFixture.h"
+#include "tests/model/SimulationFixture.h"
 
 namespace vadorim::testing {
 namespace {

@@ -2,7 +2,7 @@
 // What the window's creation and its three buttons do to the state and the chart.
 #include <gtest/gtest.h>
 
-#include "SimulationFixture.h"
+#include "tests/model/SimulationFixture.h"
 
 namespace vadorim::testing {
 namespace {

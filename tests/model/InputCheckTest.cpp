@@ -11,10 +11,10 @@
 #include <string>
 #include <utility>
 
-#include "ChartError.h"
-#include "DefaultInputs.h"
-#include "InputCheck.h"
-#include "SimulationFixture.h"
+#include "chart/ChartError.h"
+#include "model/DefaultInputs.h"
+#include "model/InputCheck.h"
+#include "tests/model/SimulationFixture.h"
 
 namespace vadorim::testing {
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessControls.h"
-#include "ModelError.h"
-#include "TickSteps.h"
+#include "model/HeadlessControls.h"
+#include "model/ModelError.h"
+#include "model/TickSteps.h"
 
 namespace vadorim::testing {
 namespace {

@@ -7,9 +7,9 @@
 #include <charconv>
 #include <string>
 
-#include "HeadlessControls.h"
-#include "InputTable.h"
-#include "TickSteps.h"
+#include "model/HeadlessControls.h"
+#include "model/InputTable.h"
+#include "model/TickSteps.h"
 
 namespace vadorim {
 namespace {

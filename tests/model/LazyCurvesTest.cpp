@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "ProfileCurves.h"
-#include "SimulationFixture.h"
+#include "model/ProfileCurves.h"
+#include "tests/model/SimulationFixture.h"
 
 namespace vadorim::testing {
 namespace {

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "FloatChecks.h"
-#include "ModelError.h"
-#include "NumberText.h"
+#include "model/FloatChecks.h"
+#include "model/ModelError.h"
+#include "model/NumberText.h"
 
 namespace vadorim {
 namespace {

@@ -2,10 +2,10 @@
 // The sampling grid, the parabola through the drains and the root-zone line.
 #include <gtest/gtest.h>
 
-#include "Chart1Layout.h"
-#include "ProfileCurves.h"
-#include "SimulationFixture.h"
-#include "TChart.h"
+#include "chart/Chart1Layout.h"
+#include "model/ProfileCurves.h"
+#include "tests/model/SimulationFixture.h"
+#include "chart/TChart.h"
 
 namespace vadorim {
 namespace {

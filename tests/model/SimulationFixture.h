@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "Chart1Layout.h"
-#include "HeadlessControls.h"
-#include "ModelError.h"
-#include "Simulation.h"
-#include "TChart.h"
+#include "chart/Chart1Layout.h"
+#include "model/HeadlessControls.h"
+#include "model/ModelError.h"
+#include "model/Simulation.h"
+#include "chart/TChart.h"
 
 namespace vadorim::testing {
 

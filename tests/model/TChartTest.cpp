@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "ChartError.h"
-#include "TChart.h"
+#include "chart/ChartError.h"
+#include "chart/TChart.h"
 
 namespace {
 

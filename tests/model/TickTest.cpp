@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "FloatChecks.h"
-#include "SimulationFixture.h"
+#include "model/FloatChecks.h"
+#include "tests/model/SimulationFixture.h"
 
 namespace vadorim::testing {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "ScenarioFile.h"
+#include "scenario/ScenarioFile.h"
 
 namespace vadorim {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <set>
 
-#include "DefaultInputs.h"
-#include "ScenarioExamples.h"
-#include "ScenarioFile.h"
+#include "model/DefaultInputs.h"
+#include "scenario/ScenarioExamples.h"
+#include "scenario/ScenarioFile.h"
 
 namespace vadorim {
 namespace {

@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "ScenarioFile.h"
+#include "scenario/ScenarioFile.h"
 
 namespace vadorim {
 namespace {

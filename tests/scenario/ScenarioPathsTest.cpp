@@ -15,8 +15,8 @@
 #include <thread>
 #include <unistd.h>
 
-#include "ScenarioFile.h"
-#include "SpecialFiles.h"
+#include "scenario/ScenarioFile.h"
+#include "tests/sim/SpecialFiles.h"
 
 namespace vadorim::testing {
 namespace {

@@ -16,8 +16,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "ScenarioFile.h"
-#include "SpecialFiles.h"
+#include "scenario/ScenarioFile.h"
+#include "tests/sim/SpecialFiles.h"
 
 namespace vadorim::testing {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "RepeatedKeys.h"
-#include "ScenarioFile.h"
+#include "scenario/RepeatedKeys.h"
+#include "scenario/ScenarioFile.h"
 
 namespace vadorim {
 namespace {

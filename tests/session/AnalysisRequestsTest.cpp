@@ -4,7 +4,7 @@
 // as they stand started next, and texts changed back to the answer on show.
 #include <gtest/gtest.h>
 
-#include "AnalysisRequests.h"
+#include "session/AnalysisRequests.h"
 
 namespace vadorim::testing {
 namespace {

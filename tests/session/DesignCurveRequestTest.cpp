@@ -5,8 +5,8 @@
 // curve unless its range changes.
 #include <gtest/gtest.h>
 
-#include "CurveRange.h"
-#include "DesignCurveRequest.h"
+#include "analysis/CurveRange.h"
+#include "session/DesignCurveRequest.h"
 
 namespace vadorim::testing {
 namespace {

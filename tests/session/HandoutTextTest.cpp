@@ -10,9 +10,9 @@
 #include <map>
 #include <utility>
 
-#include "../analysis/TypedInputs.h"
-#include "EngineAnalysis.h"
-#include "HandoutText.h"
+#include "tests/analysis/TypedInputs.h"
+#include "session/EngineAnalysis.h"
+#include "session/HandoutText.h"
 
 namespace vadorim::testing {
 namespace {

@@ -3,7 +3,7 @@
 // always the failure as it stands when the report appears.
 #include <gtest/gtest.h>
 
-#include "ReportPolicy.h"
+#include "session/ReportPolicy.h"
 
 namespace vadorim::testing {
 namespace {

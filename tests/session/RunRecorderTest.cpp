@@ -9,12 +9,12 @@
 #include <optional>
 #include <vector>
 
-#include "Chart1Layout.h"
-#include "HeadlessControls.h"
-#include "Hydrograph.h"
-#include "RunRecorder.h"
-#include "Simulation.h"
-#include "TChart.h"
+#include "chart/Chart1Layout.h"
+#include "model/HeadlessControls.h"
+#include "chart/Hydrograph.h"
+#include "session/RunRecorder.h"
+#include "model/Simulation.h"
+#include "chart/TChart.h"
 
 namespace vadorim::testing {
 namespace {

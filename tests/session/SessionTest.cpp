@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "RunSession.h"
+#include "session/RunSession.h"
 
 namespace vadorim::testing {
 namespace {

@@ -5,10 +5,10 @@
 // only when asked for, and each outcome of the steady-state spacing.
 #include <gtest/gtest.h>
 
-#include "../analysis/TypedInputs.h"
-#include "EngineAnalysis.h"
-#include "HandoutText.h"
-#include "TextbookWords.h"
+#include "tests/analysis/TypedInputs.h"
+#include "session/EngineAnalysis.h"
+#include "session/HandoutText.h"
+#include "session/TextbookWords.h"
 
 namespace vadorim::testing {
 namespace {

@@ -3,7 +3,7 @@
 // ends at the first failing tick.
 #include <gtest/gtest.h>
 
-#include "TickBatch.h"
+#include "session/TickBatch.h"
 
 namespace vadorim::testing {
 namespace {

@@ -3,7 +3,7 @@
 // mode buttons and texts typed into the boxes.
 #include <gtest/gtest.h>
 
-#include "SimProcess.h"
+#include "tests/sim/SimProcess.h"
 
 namespace vadorim::testing {
 namespace {

@@ -4,7 +4,7 @@
 // failing inputs and options that do not go with it.
 #include <gtest/gtest.h>
 
-#include "SimProcess.h"
+#include "tests/sim/SimProcess.h"
 
 namespace vadorim::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "SimProcess.h"
+#include "tests/sim/SimProcess.h"
 
 namespace vadorim::testing {
 namespace {

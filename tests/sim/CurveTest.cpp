@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
-#include "DefaultInputs.h"
-#include "DesignCurve.h"
-#include "SimProcess.h"
+#include "model/DefaultInputs.h"
+#include "analysis/DesignCurve.h"
+#include "tests/sim/SimProcess.h"
 
 namespace vadorim::testing {
 namespace {

@@ -3,7 +3,7 @@
 // status 1, and the chart still written as the failure left it.
 #include <gtest/gtest.h>
 
-#include "SimProcess.h"
+#include "tests/sim/SimProcess.h"
 
 namespace vadorim::testing {
 namespace {

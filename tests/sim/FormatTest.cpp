@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "SimProcess.h"
+#include "tests/sim/SimProcess.h"
 
 namespace vadorim::testing {
 namespace {

@@ -3,7 +3,7 @@
 // platform's messages English in both, and the CSV the same in both languages.
 #include <gtest/gtest.h>
 
-#include "SimProcess.h"
+#include "tests/sim/SimProcess.h"
 
 namespace vadorim::testing {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <sstream>
 
-#include "DefaultInputs.h"
-#include "InputTable.h"
-#include "SimProcess.h"
+#include "model/DefaultInputs.h"
+#include "model/InputTable.h"
+#include "tests/sim/SimProcess.h"
 
 namespace vadorim::testing {
 namespace {

@@ -8,9 +8,9 @@
 #include <chrono>
 #include <fstream>
 
-#include "ScenarioFile.h"
-#include "SimProcess.h"
-#include "SpecialFiles.h"
+#include "scenario/ScenarioFile.h"
+#include "tests/sim/SimProcess.h"
+#include "tests/sim/SpecialFiles.h"
 
 namespace vadorim::testing {
 namespace {

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <fstream>
 
-#include "ScenarioExamples.h"
-#include "ScenarioFile.h"
-#include "SimProcess.h"
+#include "scenario/ScenarioExamples.h"
+#include "scenario/ScenarioFile.h"
+#include "tests/sim/SimProcess.h"
 
 namespace vadorim::testing {
 namespace {

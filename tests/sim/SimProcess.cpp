@@ -2,7 +2,7 @@
 // Starts vadorim-sim with its output in temporary files, waits for it, and
 // reads its CSV back for the tests.
 
-#include "SimProcess.h"
+#include "tests/sim/SimProcess.h"
 
 #include <gtest/gtest.h>
 

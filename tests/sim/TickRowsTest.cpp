@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "SimProcess.h"
-#include "SimulationFixture.h"
+#include "tests/sim/SimProcess.h"
+#include "tests/model/SimulationFixture.h"
 
 namespace vadorim::testing {
 namespace {

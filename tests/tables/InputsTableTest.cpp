@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
-#include "CsvOutput.h"
-#include "../csv/CsvWritten.h"
-#include "CsvTables.h"
-#include "DefaultInputs.h"
-#include "RunInputsTable.h"
+#include "csv/CsvOutput.h"
+#include "tests/csv/CsvWritten.h"
+#include "tables/CsvTables.h"
+#include "model/DefaultInputs.h"
+#include "tables/RunInputsTable.h"
 
 namespace vadorim {
 namespace {

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "UserLocale.h"
+#include "userlocale/UserLocale.h"
 
 namespace vadorim {
 namespace {

@@ -11,9 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "AnalysisJson.h"
-#include "CurveRange.h"
-#include "../analysis/TypedInputs.h"
+#include "web/core/AnalysisJson.h"
+#include "analysis/CurveRange.h"
+#include "tests/analysis/TypedInputs.h"
 
 namespace vadorim::web {
 namespace {

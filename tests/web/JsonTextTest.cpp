@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "JsonText.h"
+#include "web/core/JsonText.h"
 
 namespace vadorim::web {
 namespace {

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "AnalysisJson.h"
-#include "PageFiles.h"
-#include "ScenarioExamples.h"
-#include "WebSession.h"
+#include "web/core/AnalysisJson.h"
+#include "web/core/PageFiles.h"
+#include "scenario/ScenarioExamples.h"
+#include "web/core/WebSession.h"
 
 namespace vadorim::web {
 namespace {

@@ -7,8 +7,8 @@
 #include <limits>
 #include <vector>
 
-#include "TimerCadence.h"
-#include "WebSession.h"
+#include "web/core/TimerCadence.h"
+#include "web/core/WebSession.h"
 
 namespace vadorim::web {
 namespace {

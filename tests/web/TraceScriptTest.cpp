@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "TraceScript.h"
+#include "web/core/TraceScript.h"
 
 namespace vadorim::web {
 namespace {

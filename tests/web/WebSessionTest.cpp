@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "AnalysisJson.h"
-#include "JsonText.h"
-#include "BarThinning.h"
-#include "Chart1Style.h"
-#include "HistoryColumns.h"
-#include "WebSession.h"
+#include "web/core/AnalysisJson.h"
+#include "web/core/JsonText.h"
+#include "chart/BarThinning.h"
+#include "chart/Chart1Style.h"
+#include "chart/HistoryColumns.h"
+#include "web/core/WebSession.h"
 
 namespace vadorim::web {
 namespace {

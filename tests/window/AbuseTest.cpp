@@ -20,12 +20,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "AnalysisRunner.h"
-#include "Chart1Layout.h"
-#include "HandoutActions.h"
-#include "DefaultInputs.h"
-#include "NumberText.h"
-#include "WindowFixture.h"
+#include "window/AnalysisRunner.h"
+#include "chart/Chart1Layout.h"
+#include "window/HandoutActions.h"
+#include "model/DefaultInputs.h"
+#include "model/NumberText.h"
+#include "tests/window/WindowFixture.h"
 
 namespace vadorim::testing {
 namespace {

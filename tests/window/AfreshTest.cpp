@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "AnalysisRunner.h"
-#include "EquilibriumPanel.h"
-#include "HandoutActions.h"
-#include "WindowFixture.h"
+#include "window/AnalysisRunner.h"
+#include "window/EquilibriumPanel.h"
+#include "window/HandoutActions.h"
+#include "tests/window/WindowFixture.h"
 
 namespace vadorim::testing {
 namespace {

@@ -16,7 +16,7 @@
 #include <sched.h>
 #include <thread>
 
-#include "AnalysisRunner.h"
+#include "window/AnalysisRunner.h"
 
 namespace vadorim::testing {
 namespace {

@@ -7,11 +7,11 @@
 #include <QImage>
 #include <algorithm>
 
-#include "Chart1Layout.h"
-#include "PaintSpy.h"
-#include "SeriesLegendItem.h"
-#include "ValueMarks.h"
-#include "WindowFixture.h"
+#include "chart/Chart1Layout.h"
+#include "tests/window/PaintSpy.h"
+#include "plot/SeriesLegendItem.h"
+#include "plot/ValueMarks.h"
+#include "tests/window/WindowFixture.h"
 
 namespace vadorim::testing {
 namespace {

@@ -9,11 +9,11 @@
 #include <QComboBox>
 #include <QLabel>
 
-#include "AnalysisRunner.h"
-#include "EquilibriumPanel.h"
-#include "HandoutActions.h"
-#include "HydrographView.h"
-#include "WindowFixture.h"
+#include "window/AnalysisRunner.h"
+#include "window/EquilibriumPanel.h"
+#include "window/HandoutActions.h"
+#include "plot/HydrographView.h"
+#include "tests/window/WindowFixture.h"
 
 namespace vadorim::testing {
 namespace {

@@ -5,12 +5,12 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "AnalysisRunner.h"
-#include "Chart1Layout.h"
-#include "EquilibriumPanel.h"
-#include "HydrographView.h"
-#include "Language.h"
-#include "WindowFixture.h"
+#include "window/AnalysisRunner.h"
+#include "chart/Chart1Layout.h"
+#include "window/EquilibriumPanel.h"
+#include "plot/HydrographView.h"
+#include "translations/Language.h"
+#include "tests/window/WindowFixture.h"
 
 namespace vadorim::testing {
 namespace {

@@ -13,11 +13,11 @@
 #include <algorithm>
 #include <map>
 
-#include "AnalysisRunner.h"
-#include "CsvFile.h"
-#include "EquilibriumPanel.h"
-#include "HandoutActions.h"
-#include "WindowFixture.h"
+#include "window/AnalysisRunner.h"
+#include "window/CsvFile.h"
+#include "window/EquilibriumPanel.h"
+#include "window/HandoutActions.h"
+#include "tests/window/WindowFixture.h"
 
 namespace vadorim::testing {
 namespace {

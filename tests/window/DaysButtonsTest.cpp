@@ -8,10 +8,10 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
-#include "DaysButtons.h"
-#include "HydrographView.h"
-#include "Language.h"
-#include "WindowFixture.h"
+#include "window/DaysButtons.h"
+#include "plot/HydrographView.h"
+#include "translations/Language.h"
+#include "tests/window/WindowFixture.h"
 
 namespace vadorim::testing {
 namespace {

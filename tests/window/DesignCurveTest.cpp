@@ -11,18 +11,18 @@
 #include <QToolButton>
 #include <charconv>
 
-#include "AnalysisRunner.h"
-#include "CurveRange.h"
-#include "DesignCurveRequest.h"
-#include "DesignCurveView.h"
-#include "EquilibriumPanel.h"
-#include "HandoutActions.h"
-#include "HydrographView.h"
-#include "InputTable.h"
-#include "Language.h"
-#include "RequestRunner.h"
-#include "SimProcess.h"
-#include "WindowFixture.h"
+#include "window/AnalysisRunner.h"
+#include "analysis/CurveRange.h"
+#include "session/DesignCurveRequest.h"
+#include "plot/DesignCurveView.h"
+#include "window/EquilibriumPanel.h"
+#include "window/HandoutActions.h"
+#include "plot/HydrographView.h"
+#include "model/InputTable.h"
+#include "translations/Language.h"
+#include "window/RequestRunner.h"
+#include "tests/sim/SimProcess.h"
+#include "tests/window/WindowFixture.h"
 
 namespace vadorim::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
-#include "EquilibriumPanel.h"
+#include "window/EquilibriumPanel.h"
 
 namespace vadorim::testing {
 namespace {

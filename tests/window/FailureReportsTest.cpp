@@ -5,9 +5,9 @@
 #include <QMessageBox>
 #include <QToolTip>
 
-#include "ApplicationTitle.h"
-#include "FailureReports.h"
-#include "WindowFixture.h"
+#include "window/ApplicationTitle.h"
+#include "window/FailureReports.h"
+#include "tests/window/WindowFixture.h"
 
 namespace vadorim::testing {
 namespace {

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <optional>
 
-#include "UserLocale.h"
+#include "userlocale/UserLocale.h"
 
-#include "Chart1Layout.h"
-#include "WindowFixture.h"
+#include "chart/Chart1Layout.h"
+#include "tests/window/WindowFixture.h"
 
 namespace vadorim::testing {
 namespace {

@@ -17,13 +17,13 @@
 #include <chrono>
 #include <random>
 
-#include "ChartExport.h"
-#include "HandoutActions.h"
-#include "ScenarioExamples.h"
-#include "ScenarioFile.h"
-#include "SimProcess.h"
-#include "SpecialFiles.h"
-#include "WindowFixture.h"
+#include "window/ChartExport.h"
+#include "window/HandoutActions.h"
+#include "scenario/ScenarioExamples.h"
+#include "scenario/ScenarioFile.h"
+#include "tests/sim/SimProcess.h"
+#include "tests/sim/SpecialFiles.h"
+#include "tests/window/WindowFixture.h"
 
 namespace vadorim::testing {
 namespace {

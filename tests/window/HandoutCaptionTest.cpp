@@ -10,11 +10,11 @@
 #include <cmath>
 #include <random>
 
-#include "../analysis/TypedInputs.h"
-#include "EngineAnalysis.h"
-#include "EquilibriumPanel.h"
-#include "HandoutCaption.h"
-#include "Language.h"
+#include "tests/analysis/TypedInputs.h"
+#include "session/EngineAnalysis.h"
+#include "window/EquilibriumPanel.h"
+#include "window/HandoutCaption.h"
+#include "translations/Language.h"
 
 namespace vadorim::testing {
 namespace {

@@ -11,12 +11,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "AnalysisRunner.h"
-#include "ChartExport.h"
-#include "HandoutActions.h"
-#include "InputTable.h"
-#include "Language.h"
-#include "WindowFixture.h"
+#include "window/AnalysisRunner.h"
+#include "window/ChartExport.h"
+#include "window/HandoutActions.h"
+#include "model/InputTable.h"
+#include "translations/Language.h"
+#include "tests/window/WindowFixture.h"
 
 namespace vadorim::testing {
 namespace {

@@ -5,9 +5,9 @@
 #include <QImage>
 #include <limits>
 
-#include "Chart1Layout.h"
-#include "SeriesLegendItem.h"
-#include "WindowFixture.h"
+#include "chart/Chart1Layout.h"
+#include "plot/SeriesLegendItem.h"
+#include "tests/window/WindowFixture.h"
 
 namespace vadorim::testing {
 namespace {

@@ -17,11 +17,11 @@
 #include <functional>
 #include <vector>
 
-#include "HistoryColumns.h"
-#include "Hydrograph.h"
-#include "HydrographView.h"
-#include "MarkerGraph.h"
-#include "PaintSpy.h"
+#include "chart/HistoryColumns.h"
+#include "chart/Hydrograph.h"
+#include "plot/HydrographView.h"
+#include "plot/MarkerGraph.h"
+#include "tests/window/PaintSpy.h"
 
 namespace vadorim::testing {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Enter presses "Ligar" from an edit box, a radio button or the chart; a
 // focused button takes Enter itself; Enter with Shift, Ctrl or Alt does nothing.
-#include "WindowFixture.h"
+#include "tests/window/WindowFixture.h"
 
 namespace vadorim::testing {
 namespace {

@@ -14,14 +14,14 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "ControlHelp.h"
-#include "AnalysisRunner.h"
-#include "HandoutActions.h"
-#include "HydrographView.h"
-#include "Language.h"
-#include "LanguageChoice.h"
-#include "SeriesLegendItem.h"
-#include "WindowFixture.h"
+#include "window/ControlHelp.h"
+#include "window/AnalysisRunner.h"
+#include "window/HandoutActions.h"
+#include "plot/HydrographView.h"
+#include "translations/Language.h"
+#include "window/LanguageChoice.h"
+#include "plot/SeriesLegendItem.h"
+#include "tests/window/WindowFixture.h"
 
 // Texts in test failures as text.
 inline void PrintTo(const QString &text, std::ostream *out)

@@ -6,10 +6,10 @@
 #include <QSet>
 #include <map>
 
-#include "ControlHelp.h"
-#include "WindowPlacement.h"
+#include "window/ControlHelp.h"
+#include "window/WindowPlacement.h"
 
-#include "WindowFixture.h"
+#include "tests/window/WindowFixture.h"
 
 namespace vadorim::testing {
 namespace {

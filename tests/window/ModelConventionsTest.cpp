@@ -11,10 +11,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "EquilibriumPanel.h"
-#include "HandoutActions.h"
-#include "ModelDialog.h"
-#include "WindowFixture.h"
+#include "window/EquilibriumPanel.h"
+#include "window/HandoutActions.h"
+#include "window/ModelDialog.h"
+#include "tests/window/WindowFixture.h"
 
 namespace vadorim::testing {
 namespace {

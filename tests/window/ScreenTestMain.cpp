@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "ApplicationSetup.h"
+#include "window/ApplicationSetup.h"
 
 namespace {
 

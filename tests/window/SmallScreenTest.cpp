@@ -4,9 +4,9 @@
 // laid out); the cross-section gives up the height the window lacks.
 #include <QScreen>
 
-#include "DaysButtons.h"
-#include "HydrographView.h"
-#include "WindowFixture.h"
+#include "window/DaysButtons.h"
+#include "plot/HydrographView.h"
+#include "tests/window/WindowFixture.h"
 
 namespace vadorim::testing {
 namespace {

@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <numeric>
 
-#include "GrowingColumn.h"
-#include "WindowFixture.h"
+#include "window/GrowingColumn.h"
+#include "tests/window/WindowFixture.h"
 
 namespace vadorim::testing {
 namespace {

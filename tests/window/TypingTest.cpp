@@ -6,7 +6,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 
-#include "WindowFixture.h"
+#include "tests/window/WindowFixture.h"
 
 namespace vadorim::testing {
 namespace {

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "ChartView.h"
-#include "Unit1.h"
+#include "plot/ChartView.h"
+#include "window/Unit1.h"
 
 namespace vadorim::testing {
 

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "ApplicationSetup.h"
+#include "window/ApplicationSetup.h"
 
 int main(int argc, char **argv)
 {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AnalysisJson.h"
+#include "web/core/AnalysisJson.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,12 +8,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "AnalysisMessages.h"
-#include "DefaultInputs.h"
-#include "EngineAnalysis.h"
-#include "HandoutText.h"
-#include "InputTable.h"
-#include "JsonText.h"
+#include "analysis/AnalysisMessages.h"
+#include "model/DefaultInputs.h"
+#include "session/EngineAnalysis.h"
+#include "session/HandoutText.h"
+#include "model/InputTable.h"
+#include "web/core/JsonText.h"
 
 namespace vadorim::web {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "AnalysisReport.h"
-#include "DesignCurve.h"
-#include "DesignCurveRequest.h"
-#include "Message.h"
+#include "session/AnalysisReport.h"
+#include "analysis/DesignCurve.h"
+#include "session/DesignCurveRequest.h"
+#include "model/Message.h"
 
 namespace vadorim::web {
 

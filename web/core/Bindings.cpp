@@ -15,9 +15,9 @@
 #include <span>
 #include <string>
 
-#include "AnalysisJson.h"
-#include "PageFiles.h"
-#include "WebSession.h"
+#include "web/core/AnalysisJson.h"
+#include "web/core/PageFiles.h"
+#include "web/core/WebSession.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DaysGestures.h"
+#include "web/core/DaysGestures.h"
 
 #include <cmath>
 

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "DaysInView.h"
+#include "chart/DaysInView.h"
 
 namespace vadorim::web::daysGestures {
 

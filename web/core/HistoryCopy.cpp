@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HistoryCopy.h"
+#include "web/core/HistoryCopy.h"
 
 namespace vadorim::web {
 

@@ -16,9 +16,9 @@
 #include <span>
 #include <vector>
 
-#include "DaysInView.h"
-#include "HeadHistory.h"
-#include "HistoryColumns.h"
+#include "chart/DaysInView.h"
+#include "chart/HeadHistory.h"
+#include "chart/HistoryColumns.h"
 
 namespace vadorim::web {
 

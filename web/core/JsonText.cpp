@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "JsonText.h"
+#include "web/core/JsonText.h"
 
 #include <charconv>
 #include <cmath>
 
-#include "DoubleChars.h"
+#include "model/DoubleChars.h"
 
 namespace vadorim::web {
 

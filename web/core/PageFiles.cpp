@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PageFiles.h"
+#include "web/core/PageFiles.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 
-#include "AnalysisJson.h"
-#include "CsvOutput.h"
-#include "JsonText.h"
-#include "RunDataTable.h"
-#include "ScenarioExamples.h"
-#include "ScenarioFile.h"
-#include "WebSession.h"
+#include "web/core/AnalysisJson.h"
+#include "csv/CsvOutput.h"
+#include "web/core/JsonText.h"
+#include "tables/RunDataTable.h"
+#include "scenario/ScenarioExamples.h"
+#include "scenario/ScenarioFile.h"
+#include "web/core/WebSession.h"
 
 namespace vadorim::web {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PageUpdates.h"
+#include "web/core/PageUpdates.h"
 
-#include "JsonText.h"
+#include "web/core/JsonText.h"
 
 namespace vadorim::web {
 

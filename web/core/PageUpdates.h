@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "RunSession.h"
+#include "session/RunSession.h"
 
 namespace vadorim::web {
 

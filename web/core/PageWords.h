@@ -6,7 +6,7 @@
 // time. The page's tests check that every such call is listed here.
 #pragma once
 
-#include "TranslatableText.h"
+#include "text/TranslatableText.h"
 
 namespace vadorim::web {
 

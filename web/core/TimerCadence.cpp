@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TimerCadence.h"
+#include "web/core/TimerCadence.h"
 
 #include <cmath>
 

@@ -11,7 +11,7 @@
 
 #include <optional>
 
-#include "TickBatch.h"
+#include "session/TickBatch.h"
 
 namespace vadorim::web {
 

@@ -9,9 +9,9 @@
 #include <exception>
 #include <string>
 
-#include "JsonText.h"
-#include "TraceRun.h"
-#include "TraceScript.h"
+#include "web/core/JsonText.h"
+#include "web/core/TraceRun.h"
+#include "web/core/TraceScript.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TraceRun.h"
+#include "web/core/TraceRun.h"
 
 #include <string>
 
-#include "AnalysisJson.h"
-#include "JsonText.h"
-#include "TickBatch.h"
-#include "WebSession.h"
+#include "web/core/AnalysisJson.h"
+#include "web/core/JsonText.h"
+#include "session/TickBatch.h"
+#include "web/core/WebSession.h"
 
 namespace vadorim::web {
 

@@ -14,7 +14,7 @@
 
 #include <cstdio>
 
-#include "TraceScript.h"
+#include "web/core/TraceScript.h"
 
 namespace vadorim::web {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TraceScript.h"
+#include "web/core/TraceScript.h"
 
 #include <algorithm>
 #include <charconv>
 
-#include "InputTable.h"
-#include "JsonString.h"
-#include "TickBatch.h"
+#include "model/InputTable.h"
+#include "scenario/JsonString.h"
+#include "session/TickBatch.h"
 
 namespace vadorim::web {
 

@@ -26,7 +26,7 @@
 #include <string_view>
 #include <vector>
 
-#include "FormControls.h"
+#include "model/FormControls.h"
 
 namespace vadorim::web {
 

@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WebSession.h"
+#include "web/core/WebSession.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 
-#include "AnalysisJson.h"
-#include "BarThinning.h"
-#include "Chart1Layout.h"
-#include "Chart1Style.h"
-#include "HydrographStyle.h"
-#include "DaysGestures.h"
-#include "DefaultInputs.h"
-#include "DesignCurveStyle.h"
-#include "DesignCurveRequest.h"
-#include "JsonText.h"
-#include "NumberText.h"
-#include "TextbookWords.h"
+#include "web/core/AnalysisJson.h"
+#include "chart/BarThinning.h"
+#include "chart/Chart1Layout.h"
+#include "chart/Chart1Style.h"
+#include "chart/HydrographStyle.h"
+#include "web/core/DaysGestures.h"
+#include "model/DefaultInputs.h"
+#include "chart/DesignCurveStyle.h"
+#include "session/DesignCurveRequest.h"
+#include "web/core/JsonText.h"
+#include "model/NumberText.h"
+#include "session/TextbookWords.h"
 
 namespace vadorim::web {
 

@@ -89,11 +89,11 @@
 #include <string>
 #include <vector>
 
-#include "HandoutText.h"
-#include "HistoryCopy.h"
-#include "PageUpdates.h"
-#include "RunSession.h"
-#include "TimerCadence.h"
+#include "session/HandoutText.h"
+#include "web/core/HistoryCopy.h"
+#include "web/core/PageUpdates.h"
+#include "session/RunSession.h"
+#include "web/core/TimerCadence.h"
 
 namespace vadorim::web {
 
