@@ -60,34 +60,31 @@ function measureFrames() {
     object[name] = (...args) => {
       const start = performance.now();
       try {
-        const result = original(...args);
-        // timerWake returns the ticks that went through.
-        if (name === 'timerWake') state.ticks += result;
-        return result;
+        return original(...args);
       } finally {
         state.work += performance.now() - start;
       }
     };
   };
-  // afterCall holds the requestDraw; the timer's interval calls timerWake then afterCall.
-  timed(page.session, 'timerWake');
-  timed(page, 'afterCall');
-  const wake = page.session.timerWake;
-  page.session.timerWake = (...args) => {
+  // The timer's interval makes one call, wake(), and shows what it says;
+  // the animation frame's frame() reads the core's news and draws.
+  timed(page.session, 'wake');
+  timed(page, 'apply');
+  const wake = page.session.wake;
+  page.session.wake = (...args) => {
     state.inWake = true;
     if (state.measuring) ++state.wakes;
-    return wake(...args);
-  };
-  const after = page.afterCall.bind(page);
-  page.afterCall = (...args) => {
     try {
-      return after(...args);
+      return wake(...args);
     } finally {
       state.inWake = false;
     }
   };
-  timed(page.chart, 'draw');
-  timed(page.head, 'draw');
+  timed(page, 'frame');
+  // The ticks run: one head recorded a tick, read with the session's own
+  // method, which the counting above does not see.
+  const session = page.session;
+  state.ticksRun = () => JSON.parse(Object.getPrototypeOf(session).hydrographInfo.call(session)).points;
   const frame = () => {
     if (state.measuring) {
       state.frames.push(state.work);
@@ -101,7 +98,7 @@ function measureFrames() {
   window.frameWork = state;
 }
 
-const ticks = (page) => page.evaluate(() => window.frameWork.ticks);
+const ticks = (page) => page.evaluate(() => window.frameWork.ticksRun());
 
 async function runAt(page, speed, seconds) {
   await page.select('#speed', String(speed));

@@ -2,6 +2,7 @@
 #include "chart/TChartAxis.h"
 
 #include "chart/ChartError.h"
+#include "chart/SameBits.h"
 #include "chart/TChart.h"
 
 void checkAxisMinimum(double value, double maximum)
@@ -25,6 +26,8 @@ void TChartAxis::setMinimum(double value)
 {
     if (!owner_.loading())
         checkAxisMinimum(value, maximum_);
+    if (sameBits(value, minimum_))
+        return;
     minimum_ = value;
     changed();
 }
@@ -33,6 +36,8 @@ void TChartAxis::setMaximum(double value)
 {
     if (!owner_.loading())
         checkAxisMaximum(value, minimum_);
+    if (sameBits(value, maximum_))
+        return;
     maximum_ = value;
     changed();
 }

@@ -52,7 +52,8 @@ public:
     // Throws ChartError (checkAxisMaximum) when below the minimum.
     void setMaximum(double value);
 
-    // Bumped on every change, so a view can tell what it has not drawn yet.
+    // Moves when the range changes, so a view can tell what it has not drawn
+    // yet; setting an end to the value it holds moves nothing.
     unsigned revision() const { return revision_; }
 
 private:

@@ -15,13 +15,34 @@ void TChartSeries::Clear()
     pending_ = {};
     x_.clear();
     y_.clear();
-    changed();
+    if (empty_)
+        return;
+    empty_ = true;
+    recipe_.reset();
+    touched_ = true;
+    tracker_.mark();
 }
 
 void TChartSeries::setPending(const PendingPoints &recipe)
 {
-    Clear();
+    pending_ = {};
+    x_.clear();
+    y_.clear();
     pending_ = recipe;
+    empty_ = false;
+    recipe_ = recipe;
+    touched_ = true;
+    tracker_.mark();
+}
+
+void TChartSeries::settleRevision() const
+{
+    touched_ = false;
+    const bool same = empty_ ? revisionEmpty_ : (recipe_ && revisionRecipe_ && *recipe_ == *revisionRecipe_);
+    if (!same)
+        ++revision_;
+    revisionEmpty_ = empty_;
+    revisionRecipe_ = recipe_;
 }
 
 void TChartSeries::fillPending() const
@@ -52,6 +73,8 @@ void TChartSeries::SetXValue(std::size_t index, double value)
 {
     resolve();
     checkIndex(index);
+    if (sameBits(x_[index], value))
+        return;
     x_[index] = value;
     changed();
 }
@@ -60,6 +83,8 @@ void TChartSeries::SetYValue(std::size_t index, double value)
 {
     resolve();
     checkIndex(index);
+    if (sameBits(y_[index], value))
+        return;
     y_[index] = value;
     changed();
 }

@@ -11,11 +11,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "chart/ChangeTracker.h"
+#include "chart/SameBits.h"
 
 class TChartSeries;
 
@@ -27,6 +29,13 @@ struct PendingPoints {
     double first = 0;
     double second = 0;
     std::int32_t count = 0;
+
+    // Two recipes draw the same points when they are the same function of
+    // the same numbers (compared bit for bit, so 0 and -0 differ).
+    friend bool operator==(const PendingPoints &a, const PendingPoints &b)
+    {
+        return a.fill == b.fill && sameBits(a.first, b.first) && sameBits(a.second, b.second) && a.count == b.count;
+    }
 };
 
 class TChartSeries {
@@ -74,19 +83,32 @@ public:
 
     // Makes room for `count` points up front.
     void reserve(std::size_t count);
-    // Bumped on every change, so a view can tell what it has not drawn yet.
-    unsigned revision() const { return revision_; }
+    // Moves when the points have changed since it was last read, so a view
+    // can tell what it has not drawn yet. A series cleared and given the same
+    // recipe again, as the root-zone line is at every tick, has not changed:
+    // a recipe is compared by its inputs, never by working its points out. A
+    // series cleared and left empty has changed, unless it was empty already.
+    unsigned revision() const
+    {
+        if (touched_)
+            settleRevision();
+        return revision_;
+    }
 
 private:
     void insertPoint(double x, double y);
     void checkIndex(std::size_t index) const;
+    // The points were edited one by one: they are no recipe's any more.
     void changed()
     {
         if (filling_)
             return;
-        ++revision_;
+        empty_ = false;
+        recipe_.reset();
+        touched_ = true;
         tracker_.mark();
     }
+    void settleRevision() const;
     // Works out the points of a pending recipe, if there is one.
     void resolve() const
     {
@@ -102,7 +124,14 @@ private:
     mutable std::vector<double> y_;
     mutable PendingPoints pending_;
     mutable bool filling_ = false;
-    unsigned revision_ = 0;
+    // What the points are: empty, a recipe (worked out or not) or points
+    // edited one by one (neither); and the same as of the last revision read.
+    bool empty_ = true;
+    std::optional<PendingPoints> recipe_;
+    mutable bool revisionEmpty_ = true;
+    mutable std::optional<PendingPoints> revisionRecipe_;
+    mutable bool touched_ = false;
+    mutable unsigned revision_ = 0;
 };
 
 // The live water table is drawn as bars rising from y = 0.

@@ -270,7 +270,7 @@ bool ChartView::takeChanges()
         setBufferDevicePixelRatio(devicePixelRatioF());
         pictureChanged = true;
     }
-    // The model sets both ranges at every tick, mostly to what they were.
+    // A range's revision moves only when the model set it to other values.
     const std::array<unsigned, 2> axisRevisions = {chart_->LeftAxis.revision(), chart_->BottomAxis.revision()};
     bool axesChanged = !axesDrawn_;
     if (!axesDrawn_ || axisRevisions != drawnAxisRevisions_) {
@@ -322,7 +322,7 @@ bool ChartView::showLine(std::size_t index)
         if (!insideFlatRun)
             points.append(QCPGraphData(x[k], y[k]));
     }
-    // Most curves are drawn again at every tick with the points they had.
+    // A snapshot drawn again point by point often has the points it had.
     auto *graph = static_cast<QCPGraph *>(links_[index].plottable);
     const QCPGraphDataContainer &shown = *graph->data();
     const auto samePoint = [](const QCPGraphData &a, const QCPGraphData &b) {

@@ -95,5 +95,36 @@ TEST(LazyCurvesTest, ClearingOrChangingAPendingSeriesDropsOrWorksOutItsRecipe)
     EXPECT_EQ(live.YValues()[1], drawn.y[1]);
 }
 
+// A tick redraws the root-zone line and sets the axes again, mostly as they
+// were: only what a tick really changed tells a view to redraw it.
+TEST(LazyCurvesTest, ATickMovesTheRevisionsOfWhatItChangedOnly)
+{
+    SimulationRig rig;
+    rig.start(3);
+    const unsigned rootZone = rig.series(kRootZoneSeries).revision();
+    const unsigned live = rig.series(kLiveSeries).revision();
+    const unsigned drains = rig.series(kDrainSeries).revision();
+    const unsigned left = rig.chart.LeftAxis.revision();
+    const unsigned bottom = rig.chart.BottomAxis.revision();
+    rig.run(1);
+    EXPECT_EQ(rig.series(kRootZoneSeries).revision(), rootZone);
+    EXPECT_EQ(rig.series(kDrainSeries).revision(), drains);
+    EXPECT_EQ(rig.chart.LeftAxis.revision(), left);
+    EXPECT_EQ(rig.chart.BottomAxis.revision(), bottom);
+    EXPECT_NE(rig.series(kLiveSeries).revision(), live);
+
+    // A new P moves the root-zone line and the left axis; a failing tick
+    // leaves the line empty, which is a change too.
+    rig.type(SimulationRig::Input::P, "1,5");
+    rig.run(1);
+    EXPECT_NE(rig.series(kRootZoneSeries).revision(), rootZone);
+    EXPECT_NE(rig.chart.LeftAxis.revision(), left);
+    const unsigned drawn = rig.series(kRootZoneSeries).revision();
+    rig.type(SimulationRig::Input::K, "x");
+    rig.failingTick();
+    EXPECT_NE(rig.series(kRootZoneSeries).revision(), drawn);
+    EXPECT_EQ(rig.series(kRootZoneSeries).Count(), 0u);
+}
+
 }  // namespace
 }  // namespace vadorim::testing

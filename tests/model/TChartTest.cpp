@@ -2,6 +2,7 @@
 // The chart data: point order, point edits, axis range checks and change notices.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -111,6 +112,103 @@ TEST(TChart, AddressesSeriesByPosition)
     EXPECT_EQ(chart.SeriesList(1).Title(), "b");
     EXPECT_EQ(chart.SeriesList(0).kind(), TChartSeries::Kind::Bar);
     EXPECT_EQ(messageOf([&] { chart.SeriesList(2); }), "List index out of bounds (2)");
+}
+
+// A view redraws a series or an axis when its revision moves, so it must move
+// exactly when what it would draw changed.
+TEST(TChartSeries, RevisionMovesOnlyWhenThePointsChanged)
+{
+    const PendingPoints::Fill rising = [](TChartSeries &s, const PendingPoints &r) {
+        for (int k = 0; k < r.count; ++k)
+            s.AddXY(k, r.first + k);
+    };
+    const PendingPoints::Fill flat = [](TChartSeries &s, const PendingPoints &r) {
+        for (int k = 0; k < r.count; ++k)
+            s.AddXY(k, r.first);
+    };
+    using Step = std::function<void(TChartSeries &)>;
+    const Step none = [](TChartSeries &) {};
+    const Step recipe = [&](TChartSeries &s) { s.setPending({rising, 1.0, 0.0, 4}); };
+    const Step twoPoints = [](TChartSeries &s) {
+        s.AddXY(0, 1);
+        s.AddXY(5, 1);
+    };
+    struct Case {
+        const char *name;
+        Step before;  // the state whose revision is read first
+        Step edit;
+        bool moves;
+    };
+    const std::vector<Case> cases = {
+        {"cleared and given the same recipe", recipe,
+         [&](TChartSeries &s) {
+             s.Clear();
+             recipe(s);
+         },
+         false},
+        {"the same recipe, worked out in between",
+         [&](TChartSeries &s) {
+             recipe(s);
+             s.Count();
+         },
+         recipe, false},
+        {"a recipe with another number", recipe, [&](TChartSeries &s) { s.setPending({rising, 1.5, 0.0, 4}); }, true},
+        {"a recipe with another count", recipe, [&](TChartSeries &s) { s.setPending({rising, 1.0, 0.0, 5}); }, true},
+        {"another function of the same numbers", recipe, [&](TChartSeries &s) { s.setPending({flat, 1.0, 0.0, 4}); },
+         true},
+        {"a recipe cleared and left empty", recipe, [](TChartSeries &s) { s.Clear(); }, true},
+        {"an empty series cleared", none, [](TChartSeries &s) { s.Clear(); }, false},
+        {"an empty series given a recipe", none, recipe, true},
+        {"a recipe's point edited", recipe, [](TChartSeries &s) { s.SetYValue(0, 9.0); }, true},
+        {"a point set to the value it holds", twoPoints,
+         [](TChartSeries &s) {
+             s.SetXValue(1, 5.0);
+             s.SetYValue(0, 1.0);
+         },
+         false},
+        {"a point moved", twoPoints, [](TChartSeries &s) { s.SetXValue(1, 6.0); }, true},
+        {"points drawn one by one again, even the same", twoPoints,
+         [&](TChartSeries &s) {
+             s.Clear();
+             twoPoints(s);
+         },
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TChart chart;
+        auto &series = chart.addSeries<TLineSeries>("LF(TR)");
+        c.before(series);
+        const unsigned before = series.revision();
+        c.edit(series);
+        const unsigned after = series.revision();
+        EXPECT_EQ(after != before, c.moves);
+        // Read again with no edit between, it stays.
+        EXPECT_EQ(series.revision(), after);
+    }
+}
+
+TEST(TChartAxis, RevisionMovesOnlyWhenAnEndChanges)
+{
+    struct Case {
+        const char *name;
+        double minimum;
+        double maximum;
+        bool moves;
+    };
+    for (const Case &c : {Case{"both ends set to what they hold", 0.0, 6.0, false}, Case{"a new maximum", 0.0, 7.0, true},
+                          Case{"a new minimum", -1.0, 6.0, true}}) {
+        SCOPED_TRACE(c.name);
+        TChart chart;
+        chart.LeftAxis.setMaximum(6);
+        chart.LeftAxis.setMinimum(0);
+        const unsigned before = chart.LeftAxis.revision();
+        chart.clearChanged();
+        chart.LeftAxis.setMinimum(c.minimum);
+        chart.LeftAxis.setMaximum(c.maximum);
+        EXPECT_EQ(chart.LeftAxis.revision() != before, c.moves);
+        EXPECT_EQ(chart.changed(), c.moves);
+    }
 }
 
 }  // namespace

@@ -828,5 +828,87 @@ TEST(WebSession, TheChartsLooksAreTheWindowsTable)
     EXPECT_DOUBLE_EQ(style["referenceAlpha"].get<double>(), 90.0 / 255.0);
 }
 
+// The page asks for one frame() per animation frame: each hands over what
+// changed since the last, and only that.
+TEST(WebSession, AFrameHandsOverWhatChangedSinceTheLast)
+{
+    struct Case {
+        const char *name;
+        Call change;
+        int chartColumns;
+        int headColumns;
+        bool chart;
+        bool head;
+    };
+    const Case cases[] = {
+        {"nothing", [](WebSession &) {}, 400, 300, false, false},
+        {"a tick: the water table and the head over time", [](WebSession &s) { s.timerEvent(10); }, 400, 300, true,
+         true},
+        {"a wider cross-section", [](WebSession &) {}, 500, 300, true, false},
+        {"a wider head over time", [](WebSession &) {}, 400, 301, false, true},
+        {"a turn of the wheel", [](WebSession &s) { s.zoomDays(1, 100, 300); }, 400, 300, false, true},
+        {"a run kept for comparison", [](WebSession &s) { s.keepReference(); }, 400, 300, true, true},
+        {"another decimal separator, for the drains' marks", [](WebSession &s) { s.setDecimalSeparator("."); }, 400,
+         300, true, false},
+        {"a text typed, with no tick yet", [](WebSession &s) { s.setInputText(L, "40"); }, 400, 300, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Page page;
+        page.session.setTicksPerEvent(10);
+        for (int k = 0; k < 3; ++k)
+            page.session.timerEvent(10.0 * k);
+        const Json first = Json::parse(page.session.frame(400, 300));
+        EXPECT_TRUE(first.contains("chart"));
+        EXPECT_TRUE(first.contains("head"));
+        c.change(page.session);
+        const Json next = Json::parse(page.session.frame(c.chartColumns, c.headColumns));
+        EXPECT_EQ(next.contains("chart"), c.chart);
+        EXPECT_EQ(next.contains("head"), c.head);
+        // And then nothing more, until something changes again.
+        const Json after = Json::parse(page.session.frame(c.chartColumns, c.headColumns));
+        EXPECT_FALSE(after.contains("chart"));
+        EXPECT_FALSE(after.contains("head"));
+    }
+}
+
+TEST(WebSession, AFramesPointsAreTheChartsOwnInOneBlock)
+{
+    Page page;
+    page.session.setTicksPerEvent(100);
+    for (int k = 0; k < 8; ++k)
+        page.session.timerEvent(10.0 * k);
+    page.session.keepReference();
+    page.session.timerEvent(100);
+    WebSession &s = page.session;
+    const Json frame = Json::parse(s.frame(350, 280));
+    const std::vector<double> block(s.framePoints().begin(), s.framePoints().end());
+    const auto numbers = [&](const Json &at) {
+        const std::size_t offset = at[0];
+        const std::size_t length = at[1];
+        EXPECT_LE(offset + length, block.size());
+        return std::vector<double>(block.begin() + std::ptrdiff_t(offset),
+                                   block.begin() + std::ptrdiff_t(offset + length));
+    };
+    const auto same = [&](const Json &points, std::span<const double> x, std::span<const double> y) {
+        EXPECT_EQ(numbers(points[0]), std::vector<double>(x.begin(), x.end()));
+        EXPECT_EQ(numbers(points[1]), std::vector<double>(y.begin(), y.end()));
+    };
+    const Json &chart = frame["chart"];
+    same(chart["bars"], s.barsX(350), s.barsY(350));
+    EXPECT_EQ(chart["barWidth"].get<double>(), s.barWidth(350));
+    for (int k = 1; k < 5; ++k)
+        same(chart["lines"][k - 1], s.seriesX(k), s.seriesY(k));
+    for (int c = 0; c < 2; ++c)
+        same(chart["reference"][c], s.referenceCurveX(c), s.referenceCurveY(c));
+    EXPECT_FALSE(chart["reference"][0][0][1].get<int>() == 0);
+    EXPECT_EQ(chart["axes"], Json::parse(s.chartInfo())["axes"]);
+    const Json &head = frame["head"];
+    same(head["heads"], s.hydrographColumnsX(0, 280), s.hydrographColumnsY(0, 280));
+    same(head["checkDays"], s.hydrographX(1), s.hydrographY(1));
+    same(head["referenceHeads"], s.hydrographColumnsX(2, 280), s.hydrographColumnsY(2, 280));
+    EXPECT_EQ(head["days"], Json::parse(s.hydrographInfo())["days"]);
+}
+
 }  // namespace
 }  // namespace vadorim::web

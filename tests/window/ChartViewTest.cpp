@@ -224,13 +224,13 @@ TEST_F(ChartViewTest, OnlySeriesWhosePointsChangedAreHandedOver)
     for (std::size_t index = 0; index < kChart1SeriesCount; ++index)
         before.push_back(storage(index));
     // The model draws the root zone and moves the drains at every tick, to
-    // where they already were.
+    // where they already were: their revisions stay.
     const unsigned rootRevision = series(kRootZoneSeries).revision();
     const unsigned drainRevision = series(kDrainSeries).revision();
     tick();
     settle();
-    ASSERT_NE(series(kRootZoneSeries).revision(), rootRevision);
-    ASSERT_NE(series(kDrainSeries).revision(), drainRevision);
+    ASSERT_EQ(series(kRootZoneSeries).revision(), rootRevision);
+    ASSERT_EQ(series(kDrainSeries).revision(), drainRevision);
     EXPECT_NE(storage(kLiveSeries), before[kLiveSeries]);
     for (std::size_t index : {kIntervalSeries, kRootZoneSeries, kCheckDaySeries, kDrainSeries})
         EXPECT_EQ(storage(index), before[index]) << index;

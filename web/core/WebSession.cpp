@@ -524,9 +524,16 @@ std::span<const double> WebSession::seriesY(int index) const
 
 std::string WebSession::chartInfo() const
 {
-    const TChart &chart = session_.chart();
     JsonText json;
     json.beginObject();
+    writeChartMembers(json);
+    json.endObject();
+    return json.take();
+}
+
+void WebSession::writeChartMembers(JsonText &json) const
+{
+    const TChart &chart = session_.chart();
     json.key("axes").beginObject();
     json.key("bottom").beginArray().number(chart.BottomAxis.Minimum()).number(chart.BottomAxis.Maximum()).endArray();
     json.key("left").beginArray().number(chart.LeftAxis.Minimum()).number(chart.LeftAxis.Maximum()).endArray();
@@ -550,8 +557,6 @@ std::string WebSession::chartInfo() const
         json.endObject();
     }
     json.endArray();
-    json.endObject();
-    return json.take();
 }
 
 const ReferenceCurves::Curve *WebSession::referenceCurve(int curve) const
@@ -576,9 +581,16 @@ std::span<const double> WebSession::referenceCurveY(int curve) const
 
 std::string WebSession::hydrographInfo() const
 {
-    const Hydrograph &hydrograph = session_.hydrograph();
     JsonText json;
     json.beginObject();
+    writeHydrographMembers(json);
+    json.endObject();
+    return json.take();
+}
+
+void WebSession::writeHydrographMembers(JsonText &json) const
+{
+    const Hydrograph &hydrograph = session_.hydrograph();
     const DaysInView::Range &days = hydrograph.shownDays();
     json.key("days").beginArray().number(days.lower).number(days.upper).endArray();
     json.key("daysMode").string(daysModeName(hydrograph.daysMode()));
@@ -605,8 +617,97 @@ std::string WebSession::hydrographInfo() const
     json.key("levelsRevision").integer(hydrograph.levelsRevision());
     json.key("axesRevision").integer(hydrograph.axesRevision());
     json.key("points").integer(static_cast<std::int64_t>(hydrograph.heads().pointCount()));
+}
+
+WebSession::ChartSeen WebSession::chartSeen(int columns) const
+{
+    const TChart &chart = session_.chart();
+    ChartSeen seen;
+    for (std::size_t k = 0; k < seen.series.size() && k < chart.SeriesCount(); ++k)
+        seen.series[k] = chart.SeriesList(k).revision();
+    seen.axes = {chart.BottomAxis.revision(), chart.LeftAxis.revision()};
+    seen.comparing = session_.comparing();
+    seen.reference = session_.hydrograph().reference();
+    seen.columns = columns;
+    seen.decimalSeparator = session_.decimalSeparator();
+    return seen;
+}
+
+WebSession::HeadSeen WebSession::headSeen(int columns) const
+{
+    const Hydrograph &hydrograph = session_.hydrograph();
+    HeadSeen seen;
+    seen.heads = {hydrograph.heads().pointCount(), hydrograph.heads().layoutRevision()};
+    seen.checkDays = {hydrograph.checkDays().pointCount(), hydrograph.checkDays().layoutRevision()};
+    seen.levels = hydrograph.levelsRevision();
+    seen.axes = hydrograph.axesRevision();
+    seen.days = hydrograph.shownDays();
+    seen.reference = hydrograph.reference();
+    seen.columns = columns;
+    return seen;
+}
+
+void WebSession::writeFramePoints(JsonText &json, std::span<const double> x, std::span<const double> y)
+{
+    // Copied into one block the page reads with a single call, framePoints().
+    json.beginArray();
+    for (std::span<const double> numbers : {x, y}) {
+        json.beginArray().integer(static_cast<std::int64_t>(framePoints_.size()));
+        json.integer(static_cast<std::int64_t>(numbers.size())).endArray();
+        framePoints_.insert(framePoints_.end(), numbers.begin(), numbers.end());
+    }
+    json.endArray();
+}
+
+std::string WebSession::frame(int chartColumns, int headColumns)
+{
+    chartColumns = std::max(chartColumns, 1);
+    headColumns = std::max(headColumns, 1);
+    framePoints_.clear();
+    JsonText json;
+    json.beginObject();
+    ChartSeen chart = chartSeen(chartColumns);
+    if (!(chartShown_ == chart)) {
+        json.key("chart").beginObject();
+        writeChartMembers(json);
+        json.key("comparing").boolean(session_.comparing());
+        json.key("barWidth").number(barWidth(chartColumns));
+        json.key("bars");
+        writeFramePoints(json, barsX(chartColumns), barsY(chartColumns));
+        json.key("lines").beginArray();
+        for (int k = 1; k < kChartSeriesCount; ++k)
+            writeFramePoints(json, seriesX(k), seriesY(k));
+        json.endArray();
+        json.key("reference").beginArray();
+        for (int c = 0; c < 2; ++c)
+            writeFramePoints(json, referenceCurveX(c), referenceCurveY(c));
+        json.endArray();
+        json.endObject();
+        // Read after the points: working a recipe out leaves its revision as it is.
+        chartShown_ = std::move(chart);
+    }
+    HeadSeen head = headSeen(headColumns);
+    if (!(headShown_ == head)) {
+        json.key("head").beginObject();
+        writeHydrographMembers(json);
+        json.key("heads");
+        writeFramePoints(json, hydrographColumnsX(0, headColumns), hydrographColumnsY(0, headColumns));
+        json.key("checkDays");
+        writeFramePoints(json, hydrographX(1), hydrographY(1));
+        json.key("referenceHeads");
+        writeFramePoints(json, hydrographColumnsX(2, headColumns), hydrographColumnsY(2, headColumns));
+        json.endObject();
+        headShown_ = std::move(head);
+    }
+    json.key("reachedSpeed").integer(session_.fallsShort() ? session_.reachedSpeed() : 0);
     json.endObject();
     return json.take();
+}
+
+std::string WebSession::wake(double nowMs)
+{
+    timerWake(nowMs);
+    return takeUpdates();
 }
 
 HistoryCopy *WebSession::history(int which)

@@ -97,6 +97,8 @@
 
 namespace vadorim::web {
 
+class JsonText;
+
 class WebSession {
 public:
     // The session opens with the default texts in the user's notation.
@@ -246,6 +248,26 @@ public:
     static std::string speedText(int ticks, int reached);
     static int timerIntervalMs() { return TickBatch::kTimerIntervalMs; }
 
+    // One animation frame: what the page draws that changed since the last
+    // frame(), for a cross-section whose plot is `chartColumns` pixels wide
+    // and a head over time `headColumns` wide, as JSON:
+    //   "chart" (only when something it draws changed): chartInfo()'s
+    //     members, "comparing", "barWidth", and the points of "bars" (the
+    //     live water table thinned to the columns), "lines" (series 1..4)
+    //     and "reference" (the kept run's two curves);
+    //   "head" (likewise): hydrographInfo()'s members, and the points of
+    //     "heads" and "referenceHeads" (reduced to the columns) and
+    //     "checkDays";
+    //   "reachedSpeed": the ticks per event reached while they fall short of
+    //     the speed asked, else 0.
+    // Points are [[offset, length] of x, [offset, length] of y] into
+    // framePoints(), a Float64Array view valid until the next call into the
+    // module: the page copies what it needs at once.
+    std::string frame(int chartColumns, int headColumns);
+    std::span<const double> framePoints() const { return framePoints_; }
+    // The page's timer wake-up and what it changed: timerWake(nowMs), then takeUpdates().
+    std::string wake(double nowMs);
+
     std::string chartInfo() const;
     std::span<const double> seriesX(int series) const;
     std::span<const double> seriesY(int series) const;
@@ -283,6 +305,33 @@ private:
     // One timer event within `budgetMs` of the clock (none: the whole batch).
     int runEvent(double nowMs, double budgetMs);
     const TChartSeries *series(int index) const;
+    void writeChartMembers(JsonText &json) const;
+    void writeHydrographMembers(JsonText &json) const;
+    void writeFramePoints(JsonText &json, std::span<const double> x, std::span<const double> y);
+    // What the last frame() handed over was drawn from; a frame whose own
+    // differs hands it over again.
+    static constexpr int kChartSeriesCount = 5;
+    struct ChartSeen {
+        std::array<unsigned, kChartSeriesCount> series{};
+        std::array<unsigned, 2> axes{};
+        bool comparing = false;
+        std::shared_ptr<const Hydrograph::Reference> reference;
+        int columns = 0;
+        std::string decimalSeparator;
+        bool operator==(const ChartSeen &) const = default;
+    };
+    struct HeadSeen {
+        std::pair<std::uint64_t, unsigned> heads{};
+        std::pair<std::uint64_t, unsigned> checkDays{};
+        unsigned levels = 0;
+        unsigned axes = 0;
+        DaysInView::Range days{};
+        std::shared_ptr<const Hydrograph::Reference> reference;
+        int columns = 0;
+        bool operator==(const HeadSeen &) const = default;
+    };
+    ChartSeen chartSeen(int columns) const;
+    HeadSeen headSeen(int columns) const;
     const ReferenceCurves::Curve *referenceCurve(int curve) const;
     HistoryCopy *history(int which);
     ColumnsCopy *columns(int which, int columns);
@@ -317,6 +366,10 @@ private:
     std::shared_ptr<const Hydrograph::Reference> columnsReference_;
     ThinnedBars bars_;
     std::optional<DaysInView::Range> dragStart_;
+    // Nothing is on the page before the first frame.
+    std::optional<ChartSeen> chartShown_;
+    std::optional<HeadSeen> headShown_;
+    std::vector<double> framePoints_;
 };
 
 }  // namespace vadorim::web

@@ -3,9 +3,10 @@
 // live water table as bars, LF(TR), RAÍZES, LF (N) and the two drains with
 // their value marks, the run kept for comparison faded behind them, the
 // legend and the two axes on the ranges the core gives. Every point and
-// range comes from the core; this only draws them. The bars come thinned
-// to the plot's pixel columns, as the window thins them (barsX/Y), so a
-// long spacing costs no more to draw than a short one.
+// range comes from the core's frame(), which hands them over only when they
+// changed; this only draws them. The bars come thinned to the plot's pixel
+// columns, as the window thins them, so a long spacing costs no more to
+// draw than a short one.
 import { crisp, sharpContext } from './canvas-size.js';
 import { labelStep, labelText, stepDecimals, tickValues } from './axis-ticks.js';
 import { kBackground, kBottomAxis, kLeftAxis, kReferenceAlpha, kSeries, kText } from './chart-style.js';
@@ -17,10 +18,11 @@ const kLegend = { rowHeight: 16, sampleWidth: 26, padding: 6, inset: 8, itemGap:
 // covers no curve on a phone.
 const kBandBelowWidth = 560;
 
-// The points of one series, copied out of the module's memory at once
-// (slice() copies the bytes; from() would go through them one by one).
-function copied(x, y) {
-  return { x: x.slice(), y: y.slice() };
+// The points of one series, [[offset, length] of x, ... of y] in a frame's
+// block of numbers (WebSession::frame), copied out of the module's memory at
+// once (slice() copies the bytes; from() would go through them one by one).
+function copied(points, [x, y]) {
+  return { x: points.slice(x[0], x[0] + x[1]), y: points.slice(y[0], y[0] + y[1]) };
 }
 
 export class CrossSection {
@@ -29,6 +31,23 @@ export class CrossSection {
     this.session = session;
     this.drawnKey = '';
     this.toPixel = null;
+    this.info = null;
+    this.revision = 0;
+  }
+
+  // The plot's width in columns, one a CSS pixel as the window counts them,
+  // for which frame() thins the bars.
+  columns() {
+    return Math.max(1, Math.floor(this.canvas.clientWidth - kMargin.left - kMargin.right));
+  }
+
+  // What frame() handed over for the cross-section (its "chart"), and the
+  // frame's block of numbers: kept until the next.
+  take(info, points) {
+    this.info = info;
+    this.series = [{ ...copied(points, info.bars), width: info.barWidth }, ...info.lines.map((l) => copied(points, l))];
+    this.reference = info.reference.map((r) => copied(points, r));
+    ++this.revision;
   }
 
   // Where a point of the chart was drawn, in CSS pixels from the canvas's
@@ -37,13 +56,12 @@ export class CrossSection {
     return this.toPixel ? this.toPixel(x, y) : null;
   }
 
-  // Draws when anything drawn has changed since the last time (or `always`).
+  // Draws when the core handed over something new, or the canvas, the
+  // page's language or its separator changed (or `always`).
   draw(always = false) {
-    const info = JSON.parse(this.session.chartInfo());
+    if (!this.info) return false;
     const key = [
-      info.axesRevision,
-      ...info.series.map((s) => `${s.revision}:${s.points}`),
-      this.session.comparing(),
+      this.revision,
       this.canvas.clientWidth,
       this.canvas.clientHeight,
       window.devicePixelRatio,
@@ -52,14 +70,7 @@ export class CrossSection {
     ].join('|');
     if (!always && key === this.drawnKey) return false;
     this.drawnKey = key;
-    // The bars are drawn on the plot as wide as the canvas leaves it, one
-    // column a CSS pixel as the window counts them; the other series whole.
-    const columns = Math.max(1, Math.floor(this.canvas.clientWidth - kMargin.left - kMargin.right));
-    const series = info.series.map((_, k) => (k === 0
-      ? { ...copied(this.session.barsX(columns), this.session.barsY(columns)), width: this.session.barWidth(columns) }
-      : copied(this.session.seriesX(k), this.session.seriesY(k))));
-    const reference = [0, 1].map((c) => copied(this.session.referenceCurveX(c), this.session.referenceCurveY(c)));
-    this.paint(info, series, reference);
+    this.paint(this.info, this.series, this.reference);
     return true;
   }
 
@@ -101,10 +112,9 @@ export class CrossSection {
   // drawn on a canvas of its own when one of those changes, and laid over
   // the curves at every drawing. Its text is most of a drawing's cost.
   overlayFor(info, drains, { width, height, ratio }) {
-    // The axes' ranges rather than their revision: the model sets them again
-    // at every tick, mostly to the same values.
+    // The revisions of the axes and the drains move only when they change.
     const marks = info.series[4].marks ?? [];
-    const key = [...info.axes.bottom, ...info.axes.left, ...drains.x, ...drains.y, ...marks, width, height, ratio,
+    const key = [info.axesRevision, info.series[4].revision, ...marks, width, height, ratio,
       decimalSeparator(), currentLanguage()].join('|');
     if (this.overlay?.key === key) return this.overlay;
     const canvas = this.overlay?.canvas ?? document.createElement('canvas');

@@ -4,9 +4,9 @@
 // them; the root-zone level, the soil surface (only once the head axis
 // reaches it) and the settled check-day head with its label are drawn across
 // the whole width. Days, heads, levels and the axes' ranges all come from
-// the core's hydrographInfo() and hydrographX/Y(); the heads come reduced
-// to the plot's pixel columns (hydrographColumnsX/Y), so a long run costs
-// no more to draw than a short one.
+// the core's frame(), which hands them over only when they changed; the
+// heads come reduced to the plot's pixel columns, so a long run costs no
+// more to draw than a short one.
 //
 // The days on show are the core's, as in the window: "Últimos ciclos" and
 // "Ver tudo" at the right of the title row, a double-click for the whole
@@ -27,11 +27,10 @@ const kButtons = 'DaysButtons';
 const kNotch = 120;
 const kDeltaPerNotch = [100, 3, 1];
 
-// The points of one curve, each array copied out of the module's memory as
-// soon as it is read.
-function copied(readX, readY) {
-  const x = Array.from(readX());
-  return [x, Array.from(readY())];
+// The points of one curve, [[offset, length] of x, ... of y] in a frame's
+// block of numbers (WebSession::frame), copied out of the module's memory.
+function copied(points, [x, y]) {
+  return [Array.from(points.subarray(x[0], x[0] + x[1])), Array.from(points.subarray(y[0], y[0] + y[1]))];
 }
 
 function notches(event) {
@@ -65,11 +64,14 @@ export function fillLegend(list, entries) {
 }
 
 export class HeadChart {
-  // `afterCall` shows what a call into the core changed (Page.afterCall).
-  constructor(container, session, afterCall = () => {}) {
+  // `afterCall` shows what a call into the core changed (Page.afterCall);
+  // `onResize` asks for a frame drawn for the plot's new width.
+  constructor(container, session, afterCall = () => {}, onResize = () => {}) {
     this.session = session;
     this.container = container;
     this.afterCall = afterCall;
+    this.onResize = onResize;
+    this.revision = 0;
     this.title = container.querySelector('.head-title');
     this.legend = container.querySelector('.head-legend');
     this.plotBox = container.querySelector('.head-plot');
@@ -166,32 +168,30 @@ export class HeadChart {
     if (!(width > 0 && height > 0) || !this.plot) return;
     this.plot.setSize({ width, height });
     // The heads are reduced to the plot's columns: a new width, new columns.
-    if (this.info) this.draw();
+    this.onResize();
   }
 
-  // Draws when the run, its levels, its axes, the days on show, the plot's
-  // width or the kept run have changed.
-  draw(always = false) {
-    const info = JSON.parse(this.session.hydrographInfo());
-    const columns = this.columns();
-    const key = [info.points, info.levelsRevision, info.axesRevision, JSON.stringify(info.reference),
-                 JSON.stringify(info.equilibrium), info.days.join(), columns, decimalSeparator(),
-                 currentLanguage()].join('|');
-    if (!always && key === this.drawnKey) return false;
-    this.drawnKey = key;
+  // What frame() handed over for the head over time (its "head"), and the
+  // frame's block of numbers: kept until the next.
+  take(info, points) {
     this.info = info;
     // The heads as the window draws them, a few points per column; the
     // check-day markers whole, as the window hands them over.
-    const s = this.session;
-    const tables = [
-      copied(() => s.hydrographColumnsX(0, columns), () => s.hydrographColumnsY(0, columns)),
-      copied(() => s.hydrographX(1), () => s.hydrographY(1)),
-      copied(() => s.hydrographColumnsX(2, columns), () => s.hydrographColumnsY(2, columns)),
-    ];
+    this.tables = [copied(points, info.heads), copied(points, info.checkDays), copied(points, info.referenceHeads)];
+    ++this.revision;
+  }
+
+  // Draws when the core handed over something new, or the page's language
+  // or separator changed.
+  draw(always = false) {
+    if (!this.info) return false;
+    const key = [this.revision, decimalSeparator(), currentLanguage()].join('|');
+    if (!always && key === this.drawnKey) return false;
+    this.drawnKey = key;
     // uPlot draws on one sorted x: the three curves are joined on it, each
     // left blank (and its line carried over) where it has no point.
-    const joined = uPlot.join([tables[2], tables[0], tables[1]]);
-    this.plot.setData(joined);
+    const [heads, checkDays, referenceHeads] = this.tables;
+    this.plot.setData(uPlot.join([referenceHeads, heads, checkDays]));
     this.showLegend();
     return true;
   }

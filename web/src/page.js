@@ -4,7 +4,8 @@
 // output boxes, the mode, the timer, reports, the failing box. While the
 // timer runs the core is woken every 10 ms or so with performance.now() and
 // runs the timer events due (a late wake-up makes up the events it missed);
-// the charts are drawn at most once per animation frame.
+// the charts are drawn at most once per animation frame, from what the core's
+// frame() says changed.
 import { AnalysisRequests } from './analysis.js';
 import { HandoutCaption } from './caption.js';
 import { CrossSection } from './chart.js';
@@ -39,7 +40,7 @@ export class Page {
     this.controls = new Controls(core);
     this.reports = new ReportDialog(element('report'), () => this.call(() => this.session.reportClosed()));
     this.chart = new CrossSection(element('chart1'), this.session);
-    this.head = new HeadChart(element('head-chart'), this.session, () => this.afterCall());
+    this.head = new HeadChart(element('head-chart'), this.session, () => this.afterCall(), () => this.requestDraw());
     this.panel = new EquilibriumPanel(element('panel'), this.session, {
       onUse: (text) => this.useSpacing(text),
       onCompare: () => this.call(() => this.session.keepReference()),
@@ -172,9 +173,10 @@ export class Page {
     clearInterval(this.timer);
     this.timer = null;
     if (!running) return;
+    // One call a wake-up: the events due, and what they changed.
     this.timer = setInterval(() => {
-      this.session.timerWake(performance.now());
-      this.afterCall();
+      this.apply(JSON.parse(this.session.wake(performance.now())));
+      this.requestDraw();
     }, this.timerIntervalMs);
   }
 
@@ -211,12 +213,24 @@ export class Page {
   requestDraw() {
     if (this.frameRequested) return;
     this.frameRequested = true;
-    requestAnimationFrame(() => {
-      this.frameRequested = false;
-      this.chart.draw();
-      this.head.draw();
-      this.panel.setCompareEnabled(JSON.parse(this.session.hydrographInfo()).points > 0);
-      this.controls.showReachedSpeed(this.timer !== null && this.session.fallsShort() ? this.session.reachedSpeed() : null);
-    });
+    requestAnimationFrame(() => this.frame());
+  }
+
+  // At most two calls into the core a frame: what changed since the last,
+  // and the block of numbers it points into, read only when there is one.
+  frame() {
+    this.frameRequested = false;
+    const news = JSON.parse(this.session.frame(this.chart.columns(), this.head.columns()));
+    if (news.chart || news.head) {
+      const points = this.session.framePoints();
+      if (news.chart) this.chart.take(news.chart, points);
+      if (news.head) {
+        this.head.take(news.head, points);
+        this.panel.setCompareEnabled(news.head.points > 0);
+      }
+    }
+    this.chart.draw();
+    this.head.draw();
+    this.controls.showReachedSpeed(this.timer !== null && news.reachedSpeed > 0 ? news.reachedSpeed : null);
   }
 }

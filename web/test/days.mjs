@@ -3,7 +3,9 @@
 // frame: the wheel, a drag, "Últimos ciclos", "Ver tudo" and a double-click
 // change the days as the core says, by mouse and by keyboard; after a long
 // run the head's line is a few points per pixel column; at a long spacing
-// the cross-section's bars are thinned and still cover what they must.
+// the cross-section's bars are thinned and still cover what they must;
+// while running, a frame asks the core once for what changed, and a timer
+// wake-up runs its ticks in one call.
 import assert from 'node:assert/strict';
 import { noErrors, openPage, sleep, typeInto } from './browser.mjs';
 
@@ -208,6 +210,58 @@ export const tests = [
         }, drawn.points);
         const notBlue = colours.filter((colour) => !near(colour, kBlue));
         assert.deepEqual(notBlue, [], 'the bar colour wherever a bar stands');
+        noErrors(page);
+      } finally {
+        await page.closeContext();
+      }
+    },
+  },
+  {
+    name: 'while running, a frame makes at most two calls into the core, and a timer wake-up one',
+    async run({ browser, urls }) {
+      const page = await openPage(browser, urls.folder);
+      try {
+        await page.click('#ligar');
+        await sleep(300);
+        // Every call into the module, the session's and the module's own
+        // functions alike, counted inside the page's frame() apart from the rest.
+        const counts = await page.evaluate(() => new Promise((resolve) => {
+          const p = window.vadorimPage;
+          const state = { inFrame: false, current: 0, frames: [], outside: 0, wakes: 0, names: {} };
+          const counted = (object, names) => {
+            for (const name of names) {
+              const original = object[name];
+              if (typeof original !== 'function' || name === 'constructor') continue;
+              object[name] = (...args) => {
+                if (state.inFrame) ++state.current;
+                else {
+                  ++state.outside;
+                  state.names[name] = (state.names[name] ?? 0) + 1;
+                }
+                if (name === 'wake') ++state.wakes;
+                return original.apply(object, args);
+              };
+            }
+          };
+          counted(p.session, Object.getOwnPropertyNames(Object.getPrototypeOf(p.session)));
+          counted(p.controls.core, Object.keys(p.controls.core).filter((name) => /^[a-z]/.test(name)));
+          const frame = p.frame.bind(p);
+          p.frame = () => {
+            state.inFrame = true;
+            state.current = 0;
+            try {
+              frame();
+            } finally {
+              state.inFrame = false;
+              state.frames.push(state.current);
+            }
+          };
+          setTimeout(() => resolve(state), 2000);
+        }));
+        assert.ok(counts.frames.length >= 20, `${counts.frames.length} frames in 2 s`);
+        assert.ok(Math.max(...counts.frames) <= 2, `calls per frame: ${counts.frames.join(' ')}`);
+        assert.ok(counts.wakes >= 50, `${counts.wakes} wake-ups in 2 s`);
+        assert.equal(counts.outside, counts.wakes, `calls outside the frames: ${JSON.stringify(counts.names)}`);
         noErrors(page);
       } finally {
         await page.closeContext();
