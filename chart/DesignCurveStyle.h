@@ -7,7 +7,9 @@
 // largest spacing's label.
 #pragma once
 
+#include <array>
 #include <cmath>
+#include <string_view>
 
 #include "chart/Chart1Style.h"
 #include "chart/HydrographStyle.h"
@@ -23,6 +25,20 @@ inline constexpr int kTypedSpacingMarkerSize = 9;  // pixels across
 // A dashed line one pixel wide, and its label.
 inline constexpr ChartRgb kLargestSpacingColour = {60, 60, 60};
 inline constexpr ChartRgb kNoteColour = {192, 0, 0};
+
+// The legend: its entries in order, each with its name for the page's data
+// and its Portuguese title in its translation context.
+struct LegendEntry {
+    std::string_view key;
+    const char *context;
+    std::string_view title;
+};
+inline constexpr const char *kContext = "DesignCurveView";
+inline constexpr std::array<LegendEntry, 3> kLegend = {{
+    {"curve", kContext, QT_TRANSLATE_NOOP("DesignCurveView", "h no dia N")},
+    {"rootZone", hydrograph::kContext, hydrograph::kRootZoneName},
+    {"typedSpacing", kContext, QT_TRANSLATE_NOOP("DesignCurveView", "L digitado")},
+}};
 
 }  // namespace design_curve
 

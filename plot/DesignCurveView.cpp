@@ -123,9 +123,11 @@ void DesignCurveView::showTitles()
                           : tr("h no dia N em equilíbrio, por espaçamento"));
     xAxis->setLabel(tr("espaçamento L (m)"));
     yAxis->setLabel(rain_ ? tr("h no dia N após a chuva (m)") : tr("h no dia N em equilíbrio (m)"));
-    curve_->setName(tr("h no dia N"));
-    rootZone_->setName(QCoreApplication::translate(hydrograph::kContext, hydrograph::kRootZoneName.data()));
-    current_->setName(tr("L digitado"));
+    // The graphs were made in the legend's order.
+    const std::array<QCPGraph *, design_curve::kLegend.size()> named = {curve_, rootZone_, current_};
+    for (std::size_t k = 0; k < named.size(); ++k)
+        named[k]->setName(QCoreApplication::translate(design_curve::kLegend[k].context,
+                                                      std::string(design_curve::kLegend[k].title).c_str()));
     largestLabel_->setText(tr("L máximo %1 m").arg(largestFigure_));
     computingLabel_->setText(tr("calculando…"));
 }

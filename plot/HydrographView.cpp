@@ -6,6 +6,7 @@
 
 #include "chart/Chart1Layout.h"
 #include "plot/ChartPainting.h"
+#include "chart/HydrographLegend.h"
 #include "chart/HydrographStyle.h"
 #include "plot/MarkerGraph.h"
 #include "plot/TitledChart.h"
@@ -59,10 +60,6 @@ void HydrographView::setUpWidget()
     setPlottingHint(QCP::phFastPolylines, true);
     setFocusPolicy(Qt::NoFocus);
     setAutoAddPlottableToLegend(true);
-    // The wheel zooms and a drag moves the time axis; the head axis stays.
-    setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
-    axisRect()->setRangeDrag(Qt::Horizontal);
-    axisRect()->setRangeZoom(Qt::Horizontal);
 }
 
 QCPLayer *HydrographView::arrangeLayers()
@@ -183,14 +180,35 @@ void HydrographView::connectReplots()
 
 void HydrographView::connectGestures()
 {
-    // A range the user's wheel or drag gave the time axis is the data's to keep.
-    connect(xAxis, qOverload<const QCPRange &>(&QCPAxis::rangeChanged), this, [this](const QCPRange &range) {
-        if (data_ && !showingData_)
-            data_->chooseDays({range.lower, range.upper});
+    // Over the plot, the wheel zooms and a drag moves the time axis, and a
+    // double-click shows the whole run; the head axis stays. The days go to
+    // the data, which the view then draws.
+    connect(this, &QCustomPlot::mouseWheel, this, [this](QWheelEvent *event) {
+        const QRect plot = axisRect()->rect();
+        if (gestures_ && plot.contains(event->position().toPoint()))
+            gestures_->zoom(event->angleDelta().y() / days_gestures::kAnglePerNotch, event->position().x() - plot.left(),
+                            plot.width());
+    });
+    connect(this, &QCustomPlot::mousePress, this, [this](QMouseEvent *event) {
+        if (gestures_) {
+            gestures_->endDrag();
+            if ((event->buttons() & Qt::LeftButton) && axisRect()->rect().contains(event->pos())) {
+                gestures_->startDrag();
+                dragStartX_ = event->position().x();
+            }
+        }
+    });
+    connect(this, &QCustomPlot::mouseMove, this, [this](QMouseEvent *event) {
+        if (gestures_ && gestures_->dragging())
+            gestures_->drag(event->position().x() - dragStartX_, axisRect()->width());
+    });
+    connect(this, &QCustomPlot::mouseRelease, this, [this](QMouseEvent *) {
+        if (gestures_)
+            gestures_->endDrag();
     });
     connect(this, &QCustomPlot::mouseDoubleClick, this, [this](QMouseEvent *) {
-        if (data_)
-            data_->showWholeRun();
+        if (gestures_)
+            gestures_->doubleClick();
     });
 }
 
@@ -264,6 +282,9 @@ void HydrographView::setHydrograph(Hydrograph *data)
     if (data_)
         data_->setChangeListener({});
     data_ = data;
+    gestures_.reset();
+    if (data_)
+        gestures_.emplace(*data_);
     checkDays_ = {checkDays_.graph};
     levelsDrawn_ = false;
     drawnReference_.reset();
@@ -348,10 +369,8 @@ bool HydrographView::takeChanges()
         return false;
     const bool axesChanged = !levelsDrawn_ || drawnAxes_ != data_->axesRevision();
     if (axesChanged) {
-        showingData_ = true;
         xAxis->setRange(data_->shownDays().lower, data_->shownDays().upper);
         yAxis->setRange(data_->headRange().lower(), data_->headRange().upper());
-        showingData_ = false;
         drawnAxes_ = data_->axesRevision();
     }
     showHeads();
@@ -459,7 +478,6 @@ void HydrographView::showLevel(QCPGraph *graph, const std::optional<double> &hea
     if (head) {
         const DaysInView::Range &days = data_->shownDays();
         graph->data()->set({QCPGraphData(days.lower, *head), QCPGraphData(days.upper, *head)}, true);
-        graph->addToLegend();
     } else {
         graph->data()->clear();
     }
@@ -467,18 +485,8 @@ void HydrographView::showLevel(QCPGraph *graph, const std::optional<double> &hea
 
 void HydrographView::showLevels()
 {
-    // The levels' legend entries come after the curves', in the same order
-    // whichever level became known first.
-    rootZone_->removeFromLegend();
-    soilSurface_->removeFromLegend();
-    equilibrium_->removeFromLegend();
     showLevel(rootZone_, data_->rootZone());
-    // The surface has a legend entry only while the head axis reaches it, so
-    // a run well below it keeps its legend as it was.
-    const auto &surface = data_->soilSurface();
-    showLevel(soilSurface_, surface);
-    if (surface && *surface > data_->headRange().upper())
-        soilSurface_->removeFromLegend();
+    showLevel(soilSurface_, data_->soilSurface());
     const auto &equilibrium = data_->equilibrium();
     showLevel(equilibrium_, equilibrium ? std::optional<double>(equilibrium->head) : std::nullopt);
     equilibriumLabel_->setVisible(equilibrium.has_value());
@@ -489,20 +497,42 @@ void HydrographView::showLevels()
         equilibriumLabel_->position->setCoords(0.995, equilibrium->head);
     }
     showReference();
+    showLegend();
+    drawnLevels_ = data_->levelsRevision();
+    levelsDrawn_ = true;
+}
+
+QCPGraph *HydrographView::legendGraph(hydrograph::LegendEntry entry) const
+{
+    using hydrograph::LegendEntry;
+    switch (entry) {
+    case LegendEntry::Head: return headGraph_;
+    case LegendEntry::CheckDays: return checkDays_.graph;
+    case LegendEntry::RootZone: return rootZone_;
+    case LegendEntry::SoilSurface: return soilSurface_;
+    case LegendEntry::Equilibrium: return equilibrium_;
+    case LegendEntry::Reference: return referenceHeads_;
+    }
+    return nullptr;
+}
+
+void HydrographView::showLegend()
+{
+    legend->clearItems();
+    const std::vector<hydrograph::LegendEntry> entries = hydrograph::legendEntries(*data_);
+    for (hydrograph::LegendEntry entry : entries)
+        legendGraph(entry)->addToLegend();
     // The legend is one row: on a chart too narrow for every entry (a high
     // display scale), the surface's entry goes first, then the reference's,
     // rather than cutting every entry short; their lines stay.
     for (QCPGraph *optional : {soilSurface_, referenceHeads_})
         if (legend->hasItemWithPlottable(optional) && legend->minimumOuterSizeHint().width() > width())
             optional->removeFromLegend();
-    drawnLevels_ = data_->levelsRevision();
-    levelsDrawn_ = true;
 }
 
 void HydrographView::showReference()
 {
     const std::shared_ptr<const Hydrograph::Reference> &reference = data_->reference();
-    referenceHeads_->removeFromLegend();
     referenceHeads_->setVisible(reference != nullptr);
     if (drawnReference_ != reference) {
         referenceColumns_.clear();
@@ -514,10 +544,8 @@ void HydrographView::showReference()
         return;
     }
     showReferenceHeads();
-    referenceHeads_->addToLegend();
     showLevel(referenceEquilibrium_,
               reference->equilibrium ? std::optional<double>(reference->equilibrium->head) : std::nullopt);
-    referenceEquilibrium_->removeFromLegend();
 }
 
 void HydrographView::resizeEvent(QResizeEvent *event)

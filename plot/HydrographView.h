@@ -27,8 +27,10 @@
 
 #include <qcustomplot.h>
 
+#include "chart/DaysGestures.h"
 #include "chart/HistoryColumns.h"
 #include "chart/Hydrograph.h"
+#include "chart/HydrographLegend.h"
 #include "plot/SelfPainted.h"
 #include "plot/TitledChart.h"
 
@@ -108,6 +110,9 @@ private:
     int plotColumns() const;
     void showLevel(QCPGraph *graph, const std::optional<double> &head);
     void showLevels();
+    // The legend's entries as the data lists them, in its order.
+    void showLegend();
+    QCPGraph *legendGraph(hydrograph::LegendEntry entry) const;
     void showReference();
     void showTitles();
 
@@ -146,9 +151,9 @@ private:
     QWidget *titleLeft_ = nullptr;
     QWidget *titleRight_ = nullptr;
     std::optional<TitleClearance> titleClearance_;
-    // Set while the view sets the axes from the data, so that only the
-    // user's zoom and drag go back to it.
-    bool showingData_ = false;
+    // The wheel, drag and double-click over the data's days.
+    std::optional<DaysGestures> gestures_;
+    double dragStartX_ = 0;  // where the drag began, in the view's pixels
     unsigned drawnLevels_ = 0;
     unsigned drawnAxes_ = 0;
     bool levelsDrawn_ = false;

@@ -9,8 +9,8 @@
 #include "chart/BarThinning.h"
 #include "chart/Chart1Layout.h"
 #include "chart/Chart1Style.h"
+#include "chart/HydrographLegend.h"
 #include "chart/HydrographStyle.h"
-#include "web/core/DaysGestures.h"
 #include "model/DefaultInputs.h"
 #include "chart/DesignCurveStyle.h"
 #include "session/DesignCurveRequest.h"
@@ -471,7 +471,31 @@ std::string WebSession::chartStyle()
     dashed("equilibrium", hydrograph::kEquilibriumColour);
     pen("referenceHead", hydrograph::kReferenceHeadPen);
     dashed("referenceEquilibrium", hydrograph::kReferenceEquilibriumColour);
+    // The legends' titles, Portuguese in their translation contexts.
+    const auto title = [&json](std::string_view context, std::string_view text) {
+        json.beginObject();
+        json.key("context").string(std::string(context));
+        json.key("text").string(std::string(text));
+        json.endObject();
+    };
+    json.key("headLegend").beginObject();
+    for (hydrograph::LegendEntry entry : {hydrograph::LegendEntry::Head, hydrograph::LegendEntry::CheckDays,
+                                          hydrograph::LegendEntry::RootZone, hydrograph::LegendEntry::SoilSurface,
+                                          hydrograph::LegendEntry::Reference}) {
+        json.key(std::string(hydrograph::legendKey(entry)));
+        title(hydrograph::kContext, hydrograph::legendTitle(entry));
+    }
+    json.endObject();
     json.key("designCurve").beginObject();
+    json.key("legend").beginArray();
+    for (const design_curve::LegendEntry &entry : design_curve::kLegend) {
+        json.beginObject();
+        json.key("key").string(std::string(entry.key));
+        json.key("context").string(entry.context);
+        json.key("text").string(std::string(entry.title));
+        json.endObject();
+    }
+    json.endArray();
     json.key("curve").beginObject();
     json.key("colour").string(cssColour(design_curve::kCurveColour));
     json.key("width").integer(design_curve::kCurveWidth);
@@ -614,6 +638,10 @@ void WebSession::writeHydrographMembers(JsonText &json) const
     } else {
         json.null();
     }
+    json.key("legend").beginArray();
+    for (hydrograph::LegendEntry entry : hydrograph::legendEntries(hydrograph))
+        json.string(std::string(hydrograph::legendKey(entry)));
+    json.endArray();
     json.key("levelsRevision").integer(hydrograph.levelsRevision());
     json.key("axesRevision").integer(hydrograph.axesRevision());
     json.key("points").integer(static_cast<std::int64_t>(hydrograph.heads().pointCount()));
@@ -819,31 +847,6 @@ std::span<const double> WebSession::barsY(int columns)
 double WebSession::barWidth(int columns)
 {
     return thinnedBars(columns).width;
-}
-
-bool WebSession::zoomDays(double notches, double atPx, double widthPx)
-{
-    Hydrograph &hydrograph = session_.hydrograph();
-    const std::optional<DaysInView::Range> days = daysGestures::zoomed(hydrograph.shownDays(), notches, atPx, widthPx);
-    if (!days)
-        return false;
-    hydrograph.chooseDays(*days);
-    return true;
-}
-
-bool WebSession::dragDays(double movedPx, double widthPx)
-{
-    if (!dragStart_)
-        return false;
-    const std::optional<DaysInView::Range> days = daysGestures::dragged(*dragStart_, movedPx, widthPx);
-    if (!days)
-        return false;
-    // Days that are already on show are not chosen again: a drag that has not
-    // moved leaves the days following the run, as a click does.
-    Hydrograph &hydrograph = session_.hydrograph();
-    if (*days != hydrograph.shownDays())
-        hydrograph.chooseDays(*days);
-    return true;
 }
 
 }  // namespace vadorim::web

@@ -54,7 +54,7 @@
 // showLastCycles() and showWholeRun() are its two buttons (the second is a
 // double-click too); zoomDays() is a turn of the wheel and startDaysDrag(),
 // dragDays() a drag, with the pointer in pixels from the plot's left edge
-// (DaysGestures.h).
+// (chart/DaysGestures.h, whose rules the window's chart follows too).
 //
 // The analysis runs in a Web Worker, in its own instance of the module:
 //   analyse(inputs) takes the inputs as analysisInputs() gives them (the
@@ -89,6 +89,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/DaysGestures.h"
 #include "session/HandoutText.h"
 #include "web/core/HistoryCopy.h"
 #include "web/core/PageUpdates.h"
@@ -286,14 +287,14 @@ public:
     // on a plot with no width, or a move with no drag started, is refused
     // (false) and changes nothing.
     void showLastCycles() { session_.hydrograph().showLastCycles(); }
-    void showWholeRun() { session_.hydrograph().showWholeRun(); }
+    void showWholeRun() { daysGestures_.doubleClick(); }
     // `notches` of the wheel (positive away from the user: closer), the
     // pointer `atPx` from the left of a plot `widthPx` wide.
-    bool zoomDays(double notches, double atPx, double widthPx);
+    bool zoomDays(double notches, double atPx, double widthPx) { return daysGestures_.zoom(notches, atPx, widthPx); }
     // A drag holds the days on show as it starts; each move says how far the
     // pointer has gone from where it started, rightwards positive.
-    void startDaysDrag() { dragStart_ = session_.hydrograph().shownDays(); }
-    bool dragDays(double movedPx, double widthPx);
+    void startDaysDrag() { daysGestures_.startDrag(); }
+    bool dragDays(double movedPx, double widthPx) { return daysGestures_.drag(movedPx, widthPx); }
 
     // For C++ front ends that need more than the page does (the trace tool).
     RunSession &session() { return session_; }
@@ -365,7 +366,7 @@ private:
     // The kept run whose heads referenceColumns_ holds, kept alive likewise.
     std::shared_ptr<const Hydrograph::Reference> columnsReference_;
     ThinnedBars bars_;
-    std::optional<DaysInView::Range> dragStart_;
+    DaysGestures daysGestures_{session_.hydrograph()};
     // Nothing is on the page before the first frame.
     std::optional<ChartSeen> chartShown_;
     std::optional<HeadSeen> headShown_;

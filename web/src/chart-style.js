@@ -78,7 +78,15 @@ export function takeCoreStyle(core) {
   Object.assign(kTypedSpacing, curve.typedSpacing);
   Object.assign(kLargestSpacing, penFrom(curve.largestSpacing));
   Object.assign(kCurveNote, curve.note);
+  Object.assign(kHeadLegend, style.headLegend);
+  kCurveLegend.splice(0, kCurveLegend.length, ...curve.legend);
 }
+
+// The legends' titles and order are the core's: the head over time's titles
+// by entry ({context, text}, Portuguese; the frame lists the entries on show),
+// and the design curve's entries in order ({key, context, text}).
+export const kHeadLegend = {};
+export const kCurveLegend = [];
 
 // The design curve: its line and dots in the check-day colour of the head over
 // time, whose markers it continues; the spacing typed into L as a disc in the

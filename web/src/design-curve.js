@@ -15,7 +15,7 @@
 // axes, grid and labels, and no bytes more to download.
 import uPlot from 'uplot';
 import {
-  kCurve, kCurveNote, kFade, kLargestSpacing, kRootZone, kText, kTextBox, kTypedSpacing,
+  kCurve, kCurveLegend, kCurveNote, kFade, kLargestSpacing, kRootZone, kText, kTextBox, kTypedSpacing,
 } from './chart-style.js';
 import { CurveRequests } from './curve-requests.js';
 import { axisStyle, fillLegend } from './hydrograph.js';
@@ -88,12 +88,12 @@ class CurveChart {
   }
 
   showLegend() {
-    const entries = [
-      { text: tr(kContext, 'h no dia N'), sample: 'thick', colour: kCurve.colour },
-      { text: tr('Hydrograph', 'RAÍZES (P/3)'), sample: 'dashes', colour: kRootZone.colour },
-      { text: tr(kContext, 'L digitado'), sample: 'dot bordered', colour: kTypedSpacing.colour },
-    ];
-    fillLegend(this.legend, entries);
+    const samples = {
+      curve: { sample: 'thick', colour: kCurve.colour },
+      rootZone: { sample: 'dashes', colour: kRootZone.colour },
+      typedSpacing: { sample: 'dot bordered', colour: kTypedSpacing.colour },
+    };
+    fillLegend(this.legend, kCurveLegend.map((entry) => ({ ...samples[entry.key], text: tr(entry.context, entry.text) })));
   }
 
   // The curve's line: a spacing without a check-day head, failed or never

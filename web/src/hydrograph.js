@@ -16,7 +16,7 @@
 import uPlot from 'uplot';
 import { labelText, stepDecimals } from './axis-ticks.js';
 import {
-  kCheckDay, kEquilibrium, kHead, kReferenceEquilibrium, kReferenceHead, kRootZone, kSoilSurface, kText,
+  kCheckDay, kEquilibrium, kHead, kHeadLegend, kReferenceEquilibrium, kReferenceHead, kRootZone, kSoilSurface, kText,
 } from './chart-style.js';
 import { currentLanguage, decimalSeparator, onLanguageChange, tr } from './i18n.js';
 
@@ -239,21 +239,22 @@ export class HeadChart {
     g.restore();
   }
 
-  // The legend in one row, as the window's: an entry for each curve on show.
+  // The legend in one row, as the window's: the entries the core lists, in
+  // its order, each drawn with its curve's sample.
   showLegend() {
     const info = this.info;
-    const entries = [
-      { text: tr(kContext, 'h(t)'), sample: 'line', colour: kHead.colour },
-      { text: tr(kContext, 'h no dia N'), sample: 'dot', colour: kCheckDay.colour },
-      { text: tr(kContext, 'RAÍZES (P/3)'), sample: 'dashes', colour: kRootZone.colour },
-    ];
-    const [low, high] = info.head;
-    if (info.soilSurface !== null && info.soilSurface >= low && info.soilSurface <= high)
-      entries.push({ text: tr(kContext, 'superfície (P)'), sample: 'thick', colour: kSoilSurface.colour });
-    if (info.equilibrium)
-      entries.push({ text: info.equilibrium.label, sample: 'dashes', colour: kEquilibrium.colour });
-    if (info.reference)
-      entries.push({ text: tr(kContext, 'referência'), sample: 'line', colour: kReferenceHead.colour });
+    const samples = {
+      head: { sample: 'line', colour: kHead.colour },
+      checkDays: { sample: 'dot', colour: kCheckDay.colour },
+      rootZone: { sample: 'dashes', colour: kRootZone.colour },
+      soilSurface: { sample: 'thick', colour: kSoilSurface.colour },
+      equilibrium: { sample: 'dashes', colour: kEquilibrium.colour },
+      reference: { sample: 'line', colour: kReferenceHead.colour },
+    };
+    const entries = info.legend.map((key) => ({
+      ...samples[key],
+      text: key === 'equilibrium' ? info.equilibrium.label : tr(kHeadLegend[key].context, kHeadLegend[key].text),
+    }));
     const shown = entries.map((e) => `${e.sample}|${e.colour}|${e.text}`).join('\n');
     if (this.legend.dataset.shown === shown) return;
     this.legend.dataset.shown = shown;

@@ -7,7 +7,7 @@
 // while running, a frame asks the core once for what changed, and a timer
 // wake-up runs its ticks in one call.
 import assert from 'node:assert/strict';
-import { noErrors, openPage, sleep, typeInto } from './browser.mjs';
+import { noErrors, openPage, settledPanel, sleep, typeInto } from './browser.mjs';
 
 const kBlue = [68, 102, 163];
 const near = (colour, expected) => colour.every((c, k) => Math.abs(c - expected[k]) <= 6);
@@ -221,6 +221,8 @@ export const tests = [
     async run({ browser, urls }) {
       const page = await openPage(browser, urls.folder);
       try {
+        // The panel's answer is in, so what is counted is the run alone.
+        await settledPanel(page);
         await page.click('#ligar');
         await sleep(300);
         // Every call into the module, the session's and the module's own

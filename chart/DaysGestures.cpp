@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "web/core/DaysGestures.h"
+#include "chart/DaysGestures.h"
 
 #include <cmath>
 
-namespace vadorim::web::daysGestures {
+#include "chart/Hydrograph.h"
+
+namespace days_gestures {
 
 namespace {
 
@@ -38,4 +40,41 @@ std::optional<DaysInView::Range> dragged(DaysInView::Range start, double movedPx
     return finite(moved) ? moved : std::optional<DaysInView::Range>();
 }
 
-}  // namespace vadorim::web::daysGestures
+}  // namespace days_gestures
+
+bool DaysGestures::zoom(double notches, double atPx, double widthPx)
+{
+    const std::optional<DaysInView::Range> days = days_gestures::zoomed(chart_.shownDays(), notches, atPx, widthPx);
+    if (!days)
+        return false;
+    choose(*days);
+    return true;
+}
+
+void DaysGestures::startDrag()
+{
+    dragStart_ = chart_.shownDays();
+}
+
+bool DaysGestures::drag(double movedPx, double widthPx)
+{
+    if (!dragStart_)
+        return false;
+    const std::optional<DaysInView::Range> days = days_gestures::dragged(*dragStart_, movedPx, widthPx);
+    if (!days)
+        return false;
+    choose(*days);
+    return true;
+}
+
+void DaysGestures::doubleClick()
+{
+    dragStart_.reset();
+    chart_.showWholeRun();
+}
+
+void DaysGestures::choose(DaysInView::Range days)
+{
+    if (days != chart_.shownDays())
+        chart_.chooseDays(days);
+}
