@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/Unit1.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QResizeEvent>
@@ -46,6 +45,22 @@ vadorim::ReportPolicy::Time steadyNow()
 {
     return std::chrono::duration_cast<vadorim::ReportPolicy::Time>(
         std::chrono::steady_clock::now().time_since_epoch());
+}
+
+void showOutput(QLineEdit *box, std::string_view text)
+{
+    box->setText(QString::fromUtf8(text));
+    // A number wider than its box shows its first digits, not its last.
+    box->setCursorPosition(0);
+}
+
+// The inputs of the run kept for comparison, in the language in use.
+QString referenceLine(const vadorim::RunSession &session)
+{
+    const auto &reference = session.reference();
+    if (!reference)
+        return {};
+    return QString::fromStdString(vadorim::referenceLine(reference->texts, reference->rain, vadorim::translatorInUse()));
 }
 
 }  // namespace
@@ -168,7 +183,11 @@ void TForm1::setUpAnalysis()
             showEquilibriumLevel();
         }
     });
-    connect(analysis_, &vadorim::AnalysisRunner::reportReady, this, &TForm1::showAnalysis);
+    connect(analysis_, &vadorim::AnalysisRunner::reportReady, this, [this](const vadorim::AnalysisReport &report) {
+        ui->EquilibriumBox->showReport(report);
+        shownAnalysis_ = report;
+        showEquilibriumLevel();
+    });
     // "Usar" types the spacing into L and starts a new run with it, as
     // "Nova simulação" does; the timer stays as it was.
     connect(ui->EquilibriumBox, &EquilibriumPanel::spacingChosen, this, [this](const QString &spacing) {
@@ -213,13 +232,6 @@ void TForm1::inputsChanged()
         strip_->askForCurve();
 }
 
-void TForm1::showAnalysis(const vadorim::AnalysisReport &report)
-{
-    ui->EquilibriumBox->showReport(report);
-    shownAnalysis_ = report;
-    showEquilibriumLevel();
-}
-
 void TForm1::showEquilibriumLevel()
 {
     session_.hydrograph().setEquilibrium(
@@ -246,15 +258,7 @@ void TForm1::showReference()
 {
     const auto &reference = session_.reference();
     ui->Chart1->setReference(reference ? std::optional<ReferenceCurves>(reference->curves) : std::nullopt);
-    ui->EquilibriumBox->showReference(referenceLine());
-}
-
-QString TForm1::referenceLine() const
-{
-    const auto &reference = session_.reference();
-    if (!reference)
-        return {};
-    return QString::fromStdString(vadorim::referenceLine(reference->texts, reference->rain, vadorim::translatorInUse()));
+    ui->EquilibriumBox->showReference(referenceLine(session_));
 }
 
 void TForm1::showTime(std::string_view text)
@@ -270,13 +274,6 @@ void TForm1::showCount(std::string_view text)
 void TForm1::showIrrigationChecked()
 {
     ui->RadioButton1->setChecked(true);
-}
-
-void TForm1::showOutput(QLineEdit *box, std::string_view text)
-{
-    box->setText(QString::fromUtf8(text));
-    // A number wider than its box shows its first digits, not its last.
-    box->setCursorPosition(0);
 }
 
 void TForm1::showReport(const std::string &message)
@@ -383,20 +380,15 @@ void TForm1::retranslate()
     showEquilibriumLevel();
     fileButton_->setText(tr("Arquivo"));
     modelAction_->retranslate();
-    ui->EquilibriumBox->showReference(referenceLine());
+    ui->EquilibriumBox->showReference(referenceLine(session_));
     strip_->retranslate();
-}
-
-void TForm1::readLocale()
-{
-    session_.setDecimalSeparator(separatorSource_().toStdString());
-    inputs_->showWhetherAllRead();
 }
 
 void TForm1::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LocaleChange) {
-        readLocale();
+        session_.setDecimalSeparator(separatorSource_().toStdString());
+        inputs_->showWhetherAllRead();
         inputsChanged();
     }
     if (event->type() == QEvent::LanguageChange)
@@ -407,7 +399,7 @@ void TForm1::changeEvent(QEvent *event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !framePlaced_ && isWindow()) {
         framePlaced_ = true;
         if (const QScreen *where = screen(); where && !where->availableGeometry().contains(frameGeometry()))
-            place();
+            placeOnScreen(*this);
     }
     QWidget::changeEvent(event);
 }
@@ -418,22 +410,9 @@ void TForm1::setVisible(bool visible)
     // inside the screen's free area when it does not fit there.
     if (visible && !placed_ && isWindow()) {
         placed_ = true;
-        place();
+        placeOnScreen(*this);
     }
     QWidget::setVisible(visible);
-}
-
-void TForm1::place()
-{
-    const QScreen *where = screen();
-    if (!where)
-        return;
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                           frame.bottom() - client.bottom());
-    setGeometry(placeWindow(size(), minimumSize(), margins,
-                            deviceFitted(where->availableGeometry(), where->devicePixelRatio())));
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)

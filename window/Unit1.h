@@ -28,7 +28,6 @@ class TForm1;
 }
 class DaysButtons;
 class InputBoxes;
-class QLineEdit;
 class QTimer;
 class QToolButton;
 class SpeedBox;
@@ -134,16 +133,10 @@ private:
     // Comparing runs: "Comparar", "Limpar" and the reference's inputs.
     void setUpComparison();
 
-    static void showOutput(QLineEdit *box, std::string_view text);
-    void readLocale();
     // Every word of the window again, in the language now in use.
     void retranslate();
-    // Centres the window in its screen's free area, smaller when it does not fit.
-    void place();
     void showCompareEnabled();
-    QString referenceLine() const;
     void inputsChanged();
-    void showAnalysis(const vadorim::AnalysisReport &report);
     // The settled check-day head over the run, labelled in the language in use.
     void showEquilibriumLevel();
 
