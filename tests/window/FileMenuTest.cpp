@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The handout actions attached to the real window through its controls:
+// The file menu attached to the real window through its controls:
 // scenarios to and from files (and on to vadorim-sim), the examples, the chart
 // saved as PNG and PDF and printed, the shortcuts and the remembered folder;
 // what is not a scenario file refused at once.
