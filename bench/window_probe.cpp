@@ -35,7 +35,7 @@
 #include <ctime>
 
 #include "window/ApplicationSetup.h"
-#include "window/HandoutActions.h"
+#include "window/FileMenu.h"
 #include "translations/Language.h"
 #include "scenario/ScenarioExamples.h"
 #include "window/Unit1.h"
@@ -106,7 +106,7 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "no example named %s\n", qPrintable(example));
             return 2;
         }
-        form.handoutActions().loadExample(std::size_t(named - examples.begin()));
+        form.fileMenu().loadExample(std::size_t(named - examples.begin()));
     }
 
     auto *speedBox = form.findChild<QComboBox *>(QStringLiteral("SpeedBox"));

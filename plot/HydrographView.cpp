@@ -13,9 +13,6 @@
 
 namespace {
 
-// The gap between a widget in the title row and the end of the row, in pixels.
-constexpr int kTitleRowInset = 3;
-
 // A text of the chart in the language in use.
 QString text(std::string_view portuguese)
 {
@@ -163,10 +160,8 @@ void HydrographView::connectReplots()
     // starts. Its repaint covers all they gained.
     connect(this, &QCustomPlot::beforeReplot, this, [this] { headsStale_ = markersStale_ = true; });
     connect(this, &QCustomPlot::afterReplot, this, [this] { grown_ = {}; });
-    // The title makes room for the widgets in its row before the layout runs;
-    // they go where the layout put the row.
+    // The title keeps clear of the row's reserved ends before the layout runs.
     connect(this, &QCustomPlot::beforeReplot, this, &HydrographView::fitTitle);
-    connect(this, &QCustomPlot::afterLayout, this, &HydrographView::placeTitleRowWidgets);
     // The plot's width is known for sure only once the layout ran: the heads
     // follow it before they are drawn.
     connect(this, &QCustomPlot::afterLayout, this, [this] {
@@ -212,12 +207,10 @@ void HydrographView::connectGestures()
     });
 }
 
-void HydrographView::putInTitleRow(QWidget *widget, Qt::AlignmentFlag side)
+void HydrographView::reserveTitleEnds(int left, int right)
 {
-    widget->setParent(this);
-    (side == Qt::AlignLeft ? titleLeft_ : titleRight_) = widget;
-    widget->show();
-    placeTitleRowWidgets();
+    titleClearance_->setReserved(left, right);
+    replot(rpQueuedReplot);
 }
 
 QRect HydrographView::titleRow() const
@@ -227,26 +220,7 @@ QRect HydrographView::titleRow() const
 
 void HydrographView::fitTitle()
 {
-    const auto widthOf = [](const QWidget *widget) { return widget ? widget->sizeHint().width() + kTitleRowInset : 0; };
-    titleClearance_->setReserved(widthOf(titleLeft_), widthOf(titleRight_));
     titleClearance_->fit(viewport().width());
-}
-
-void HydrographView::placeTitleRowWidgets()
-{
-    // Each just inside its end of the row, vertically centred on it, no
-    // taller than it.
-    const QRect row = titleRow();
-    const auto place = [&row](QWidget *widget, bool left) {
-        if (!widget)
-            return;
-        const QSize hint = widget->sizeHint();
-        const int height = std::min(hint.height(), row.height());
-        const int x = left ? row.left() + kTitleRowInset : row.right() + 1 - kTitleRowInset - hint.width();
-        widget->setGeometry(x, row.top() + (row.height() - height) / 2, hint.width(), height);
-    };
-    place(titleLeft_, true);
-    place(titleRight_, false);
 }
 
 HydrographView::~HydrographView()

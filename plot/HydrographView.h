@@ -44,9 +44,8 @@ public:
     // view or be detached first.
     void setHydrograph(Hydrograph *data);
 
-    // Puts `widget` (made the view's child) at the left or right end of the
-    // title row, beside the title, and keeps it there as the view is resized.
-    void putInTitleRow(QWidget *widget, Qt::AlignmentFlag side);
+    // Keeps the title clear of buttons standing over the ends of its row, in pixels.
+    void reserveTitleEnds(int left, int right);
     // Where the title row lies, in the view's pixels (known once laid out).
     QRect titleRow() const;
 
@@ -85,9 +84,8 @@ private:
     void connectReplots();
     void connectGestures();
     // The title stays centred on its row while that keeps it clear of the
-    // widgets at the row's ends; otherwise it is centred between them.
+    // row's reserved ends; otherwise it is centred between them.
     void fitTitle();
-    void placeTitleRowWidgets();
 
     // What one history's graph holds: the buckets before `settled` were
     // handed over and cannot change until the history thins itself again.
@@ -148,8 +146,6 @@ private:
     std::shared_ptr<const Hydrograph::Reference> drawnReference_;
     HistoryColumns referenceColumns_;
     QCPTextElement *title_ = nullptr;
-    QWidget *titleLeft_ = nullptr;
-    QWidget *titleRight_ = nullptr;
     std::optional<TitleClearance> titleClearance_;
     // The wheel, drag and double-click over the data's days.
     std::optional<DaysGestures> gestures_;

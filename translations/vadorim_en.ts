@@ -1331,7 +1331,7 @@ Examples:
     </message>
 </context>
 <context>
-    <name>vadorim::HandoutActions</name>
+    <name>vadorim::FileMenu</name>
     <message>
         <source>&amp;Abrir cenário…</source>
         <translation>&amp;Open scenario…</translation>

@@ -12,6 +12,14 @@ AnalysisRunner::AnalysisRunner(AnalysisComputation computation, QObject *parent)
 
 AnalysisRunner::~AnalysisRunner() = default;
 
+std::optional<AnalysisReport> AnalysisRunner::answerFor(const AnalysisInputs &inputs) const
+{
+    const std::optional<AnalysisReport> &answer = report();
+    if (answer && answer->inputs == inputs && !answer->cancelled)
+        return answer;
+    return std::nullopt;
+}
+
 void AnalysisRunner::failureInto(AnalysisReport &report, const AnalysisError &failure)
 {
     report.equilibriumFailure = failure;

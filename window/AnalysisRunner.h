@@ -36,6 +36,9 @@ public:
     bool computing() const { return runner_.computing(); }
     // The last answer delivered, if any.
     const std::optional<AnalysisReport> &report() const { return runner_.report(); }
+    // The last answer while it answers `inputs` whole; none while a new one
+    // is being computed.
+    std::optional<AnalysisReport> answerFor(const AnalysisInputs &inputs) const;
 
 signals:
     // The shown answer is stale (true) or up to date again (false).

@@ -49,7 +49,7 @@ constexpr ControlHelp kHelp[] = {
     {"SpeedBox", "LabelSpeed", QT_TRANSLATE_NOOP("TForm1", "Velocidade (tiques por evento do relógio)"),
      QT_TRANSLATE_NOOP("TForm1", "Velocidade: quantos tiques de 0,01 dia cada evento do relógio avança. "
                                  "1× é um dia por segundo; 100×, cem dias por segundo")},
-    {"HandoutButton", {}, QT_TRANSLATE_NOOP("TForm1", "Arquivo: cenários, gráfico e dados"),
+    {"FileButton", {}, QT_TRANSLATE_NOOP("TForm1", "Arquivo: cenários, gráfico e dados"),
      QT_TRANSLATE_NOOP("TForm1", "Cenários, gráfico e dados: abrir e salvar cenários (Ctrl+O, Ctrl+Shift+S), "
                                  "exemplos, salvar o gráfico (Ctrl+S), imprimir (Ctrl+P) e exportar os dados "
                                  "para planilha (Ctrl+E)")},

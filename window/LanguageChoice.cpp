@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/LanguageChoice.h"
 
+#include <QComboBox>
 #include <QSettings>
 
 namespace vadorim {
@@ -50,6 +51,27 @@ StartLanguage startLanguage(const QStringList &arguments)
     return {std::nullopt, QStringLiteral("vadorim: --lang: '%1' não é um idioma (use pt ou en) / "
                                          "is not a language (use pt or en)")
                               .arg(*asked)};
+}
+
+void setUpLanguageBox(QComboBox &box)
+{
+    box.addItem(QStringLiteral("Português"), languageCode(Language::Portuguese));
+    box.addItem(QStringLiteral("English"), languageCode(Language::English));
+    showLanguageInUse(box);
+    QObject::connect(&box, &QComboBox::activated, &box, [&box](int index) {
+        const auto language = languageFromCode(box.itemData(index).toString().toStdString());
+        if (!language || *language == currentLanguage())
+            return;
+        useLanguage(*language);
+        rememberLanguage(*language);
+    });
+}
+
+void showLanguageInUse(QComboBox &box)
+{
+    const int index = box.findData(languageCode(currentLanguage()));
+    if (index >= 0)
+        box.setCurrentIndex(index);
 }
 
 }  // namespace vadorim

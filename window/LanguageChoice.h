@@ -10,6 +10,8 @@
 
 #include "translations/Language.h"
 
+class QComboBox;
+
 namespace vadorim {
 
 // The language picked last in the window; Portuguese when none was, or when
@@ -25,5 +27,12 @@ struct StartLanguage {
     QString error;  // set when language is not
 };
 StartLanguage startLanguage(const QStringList &arguments);
+
+// The window's language selector: each language named in its own words;
+// picking one switches the whole window at once and is remembered for the
+// next start.
+void setUpLanguageBox(QComboBox &box);
+// The selector shows the language in use.
+void showLanguageInUse(QComboBox &box);
 
 }  // namespace vadorim

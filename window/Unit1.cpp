@@ -1,41 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/Unit1.h"
 
-#include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
+#include <ctime>
 
-#include "window/AnalysisRunner.h"
-#include "chart/Chart1Layout.h"
-#include "window/ControlHelp.h"
-#include "window/DaysButtons.h"
-#include "model/DefaultInputs.h"
-#include "session/DesignCurveRequest.h"
-#include "model/InputTable.h"
-#include "translations/Language.h"
-#include "window/LanguageChoice.h"
-#include "window/RequestRunner.h"
+#include "plot/DesignCurveView.h"
+#include "session/EngineAnalysis.h"
+#include "session/HandoutText.h"
 #include "session/TickBatch.h"
+#include "translations/Wording.h"
 #include "userlocale/UserLocale.h"
+#include "window/AnalysisRunner.h"
+#include "window/ControlHelp.h"
+#include "window/FileMenu.h"
+#include "window/InputBoxes.h"
+#include "window/LanguageChoice.h"
+#include "window/MenuButton.h"
+#include "window/SpeedBox.h"
 #include "window/WindowPlacement.h"
 #include "ui_Unit1.h"
 
-#include <ctime>
-
 namespace {
-
-// The frame of an input box whose text does not read.
-const char *const kFailingFrame = "QLineEdit { border: 1px solid rgb(220, 0, 0); }";
-// The smallest client area: it fits a 1366 x 768 screen with a panel and a
-// title bar, and a 1600 x 1000 screen at a display scale of 1.5.
-constexpr QSize kMinimumClientSize(960, 600);
-// The least height the head over time keeps in a window smaller than the
-// default: about 180 pixels for its title row, its legend, its axes and a line
-// one can follow, as on a 1366 x 768 laptop or a 1600 x 1000 screen at a
-// display scale of 1.5. Below that the cross-section gives up the height.
-constexpr int kHeadChartFloor = 180;
 
 QString systemDecimalSeparator()
 {
@@ -58,6 +47,22 @@ vadorim::ReportPolicy::Time steadyNow()
         std::chrono::steady_clock::now().time_since_epoch());
 }
 
+void showOutput(QLineEdit *box, std::string_view text)
+{
+    box->setText(QString::fromUtf8(text));
+    // A number wider than its box shows its first digits, not its last.
+    box->setCursorPosition(0);
+}
+
+// The inputs of the run kept for comparison, in the language in use.
+QString referenceLine(const vadorim::RunSession &session)
+{
+    const auto &reference = session.reference();
+    if (!reference)
+        return {};
+    return QString::fromStdString(vadorim::referenceLine(reference->texts, reference->rain, vadorim::translatorInUse()));
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget *parent)
@@ -65,65 +70,81 @@ TForm1::TForm1(QWidget *parent)
       ui(std::make_unique<Ui::TForm1>()),
       session_(*this, systemDecimalSeparator().toStdString()),
       Timer1(new QTimer(this)),
-      typingPause_(new QTimer(this)),
       reports_(this, session_.reports()),
       separatorSource_(&systemDecimalSeparator)
 {
     ui->setupUi(this);
-    setUpHandouts();
+    analysis_ = new vadorim::AnalysisRunner(&vadorim::analyseWithEngine, this);
+    setUpFileMenu();
     applyControlHelp(*this);
-    setUpLayout();
-    setUpInputs();
-    setUpTypingHold();
-    setUpTimerAndButtons();
-    setUpLanguageBox();
-    setUpChart();
-    setUpClassroom();
+    inputs_ = std::make_unique<InputBoxes>(*this, session_);
+    setUpModeAndButtons();
+    vadorim::setUpLanguageBox(*ui->LanguageBox);
+    ui->Chart1->setChart(&session_.chart());
+    ui->HeadChart->setHydrograph(&session_.hydrograph());
+    speed_ = std::make_unique<SpeedBox>(*ui->SpeedBox, session_);
+    setUpAnalysis();
     setUpComparison();
-    setUpDesignCurve();
+    strip_ = std::make_unique<ChartStrip>(*ui->HeadChart, session_, *analysis_, shownAnalysis_,
+                                          [this] { return analysisInputs(); });
+    placement_ = std::make_unique<ControlPlacement>(*this, *ui, *fileButton_, strip_->curveView());
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
     ui->Button1->setFocus();
 
     FormCreate();
 }
 
-void TForm1::setUpLayout()
+TForm1::~TForm1()
 {
-    // The chart takes what the window gains or loses in width; the strip below
-    // it, with the head over time and the equilibrium panel, shares the change
-    // in height with it, each down to its floor.
-    setMinimumSize(kMinimumClientSize);
-    const QRect chartAtDefault = ui->Chart1->geometry();
-    column_.addCell(chartAtDefault, 1, ui->Chart1);
-    const QRect stripAtDefault(chartAtDefault.left(), chartAtDefault.bottom() + 1, chartAtDefault.width(),
-                               kDefaultClientSize.height() - chartAtDefault.bottom() - 1);
-    stripCell_ = column_.addCell(stripAtDefault, 1);
-    headChartAtDefault_ = ui->HeadChart->geometry();
-    panelAtDefault_ = ui->EquilibriumBox->geometry();
-    // The strip's floor leaves the head over time its own, with the strip's margins around it.
-    column_.setFloor(stripCell_, kHeadChartFloor + stripAtDefault.height() - headChartAtDefault_.height());
-
-    fitCaptions();
-
-    setBackgroundRole(QPalette::Button);
-    setAutoFillBackground(true);
+    // A computation still running is stopped before anything it reports to goes.
+    strip_.reset();
+    delete analysis_;
+    // The chart data dies before the child widgets do.
+    ui->Chart1->setChart(nullptr);
+    ui->HeadChart->setHydrograph(nullptr);
+    // Closing the window moves the focus once more, after the boxes' part of it is gone.
+    inputs_.reset();
 }
 
-void TForm1::setUpInputs()
+void TForm1::setUpFileMenu()
 {
-    // The session keeps each box's text in UTF-8, as the simulation reads it.
-    for (int k = 0; k < kInputCount; ++k) {
-        const auto input = static_cast<Input>(k);
-        QLineEdit *box = inputBox(input);
-        inputHelp_[std::size_t(k)] = box->toolTip();
-        connect(box, &QLineEdit::textChanged, this, [this, input](const QString &text) {
-            session_.setInputText(input, text.toStdString());
-            showWhetherInputReads(input);
-        });
-        connect(box, &QLineEdit::textEdited, this, [this, box] { typedInto(box); });
-        // The default texts in the user's own decimal notation ("0,5" or "0.5").
-        box->setText(QString::fromStdString(vadorim::defaultInputText(input, session_.decimalSeparator())));
-        session_.setInputText(input, box->text().toStdString());
-    }
+    // Saved and printed top to bottom: the cross-section, then the chart on
+    // show in the strip under it.
+    auto charts = [this] {
+        std::vector<QCustomPlot *> shown{ui->Chart1};
+        if (QCustomPlot *chart = strip_->shownChart())
+            shown.push_back(chart);
+        return shown;
+    };
+    vadorim::FileMenuHooks hooks = vadorim::fileMenuHooksFor(
+        {session_, *analysis_, [this] { return analysisInputs(); }, charts}, InputBoxes::of(*this), ui->RadioButton1,
+        ui->RadioButton2);
+    // A scenario or an example loaded starts a new run from a flat water table,
+    // as "Nova simulação" does, rather than carrying the old run on with other
+    // inputs; the timer stays as it was.
+    hooks.setScenario = [this, typeIn = std::move(hooks.setScenario)](const vadorim::Scenario &scenario) {
+        session_.simulation().setConventions(scenario.conventions);
+        typeIn(scenario);
+        Button3Click();
+        inputsChanged();
+    };
+    fileMenu_ = new vadorim::FileMenu(this, std::move(hooks));
+
+    fileButton_ = new MenuButton(this);
+    fileButton_->setObjectName(QStringLiteral("FileButton"));
+    fileButton_->setText(tr("Arquivo"));
+    fileButton_->setMenu(fileMenu_->menu());
+    modelAction_ = new ModelAction(this, {[this] { return modelChoice(); },
+                                          [this](const ModelDialog::Choice &choice) { setModelChoice(choice); },
+                                          [this] { return session_.decimalSeparator(); }});
+    fileMenu_->menu()->addSeparator();
+    fileMenu_->menu()->addAction(modelAction_->action());
+    setTabOrder(ui->SpeedBox, fileButton_);
+}
+
+void TForm1::setUpModeAndButtons()
+{
     // The mode as the two buttons stand, taken at each toggle of either, so
     // that anything connected after this (the analysis) reads the new mode.
     for (QRadioButton *mode : {ui->RadioButton1, ui->RadioButton2}) {
@@ -132,31 +153,7 @@ void TForm1::setUpInputs()
         });
     }
     session_.setModeChecked(ui->RadioButton1->isChecked(), ui->RadioButton2->isChecked());
-}
 
-void TForm1::setUpTypingHold()
-{
-    // A failure of the run waits while the user types into the inputs, so its
-    // report never takes a keystroke; it comes when the typing pauses, when
-    // the focus leaves the inputs or when Enter is pressed. Moving from one
-    // box to another keeps it waiting: the next keystrokes go to the new box.
-    typingPause_->setObjectName(QStringLiteral("TypingPause"));
-    typingPause_->setSingleShot(true);
-    typingPause_->setInterval(int(vadorim::ReportPolicy::kTypingPause.count()));
-    typingPause_->setTimerType(Qt::PreciseTimer);
-    connect(typingPause_, &QTimer::timeout, this, &TForm1::typingPaused);
-    // The focus may leave the inputs in the middle of a tick (a box hidden in
-    // rain mode); the report then comes once the tick is over.
-    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-        if (session_.reports().held() && isInputBox(old) && !isInputBox(now)) {
-            typingPause_->stop();
-            QMetaObject::invokeMethod(this, &TForm1::endTyping, Qt::QueuedConnection);
-        }
-    });
-}
-
-void TForm1::setUpTimerAndButtons()
-{
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(vadorim::TickBatch::kTimerIntervalMs);
     Timer1->setTimerType(Qt::PreciseTimer);
@@ -170,60 +167,98 @@ void TForm1::setUpTimerAndButtons()
     ui->RadioButton2->installEventFilter(this);
 }
 
-void TForm1::setUpLanguageBox()
+void TForm1::setUpAnalysis()
 {
-    // Each language named in its own words; picking one switches the whole
-    // window at once and is remembered for the next start.
-    ui->LanguageBox->addItem(QStringLiteral("Português"), languageCode(vadorim::Language::Portuguese));
-    ui->LanguageBox->addItem(QStringLiteral("English"), languageCode(vadorim::Language::English));
-    showLanguage();
-    connect(ui->LanguageBox, &QComboBox::activated, this, [this](int index) {
-        const auto language = vadorim::languageFromCode(ui->LanguageBox->itemData(index).toString().toStdString());
-        if (!language || *language == vadorim::currentLanguage())
-            return;
-        vadorim::useLanguage(*language);
-        vadorim::rememberLanguage(*language);
+    // The panel's greying and the settled head drawn over the run both follow
+    // the runner: while it computes, neither shows an answer for other texts;
+    // once it is up to date (a new answer, or the texts changed back to the
+    // answer on show), both show its answer.
+    connect(analysis_, &vadorim::AnalysisRunner::computingChanged, this, [this](bool computing) {
+        ui->EquilibriumBox->setComputing(computing);
+        if (computing) {
+            shownAnalysis_.reset();
+            session_.hydrograph().setEquilibrium(std::nullopt);
+        } else if (analysis_->report()) {
+            shownAnalysis_ = *analysis_->report();
+            showEquilibriumLevel();
+        }
     });
+    connect(analysis_, &vadorim::AnalysisRunner::reportReady, this, [this](const vadorim::AnalysisReport &report) {
+        ui->EquilibriumBox->showReport(report);
+        shownAnalysis_ = report;
+        showEquilibriumLevel();
+    });
+    // "Usar" types the spacing into L and starts a new run with it, as
+    // "Nova simulação" does; the timer stays as it was.
+    connect(ui->EquilibriumBox, &EquilibriumPanel::spacingChosen, this, [this](const QString &spacing) {
+        ui->Edit4->setText(spacing);
+        Button3Click();
+    });
+    // The analysis follows every change of an input text or of the mode.
+    for (int k = 0; k < kInputCount; ++k)
+        connect(inputs_->box(static_cast<Input>(k)), &QLineEdit::textChanged, this, &TForm1::inputsChanged);
+    connect(ui->RadioButton2, &QRadioButton::toggled, this, &TForm1::inputsChanged);
+    inputsChanged();
 }
 
-void TForm1::setUpChart()
+vadorim::AnalysisInputs TForm1::analysisInputs() const
 {
-    ui->Chart1->setChart(&session_.chart());
-    ui->HeadChart->setHydrograph(&session_.hydrograph());
-    // "Últimos ciclos" and "Ver tudo" at the right end of the head over time's
-    // title row; its left end is left free.
-    daysButtons_ = new DaysButtons;
-    ui->HeadChart->putInTitleRow(daysButtons_, Qt::AlignRight);
-    connect(daysButtons_, &DaysButtons::lastCyclesClicked, this, [this] { session_.hydrograph().showLastCycles(); });
-    connect(daysButtons_, &DaysButtons::wholeRunClicked, this, [this] { session_.hydrograph().showWholeRun(); });
+    vadorim::AnalysisInputs inputs;
+    inputs.texts = session_.inputTexts();
+    inputs.rain = rainChecked();
+    inputs.decimalSeparator = session_.decimalSeparator();
+    inputs.conventions = session_.simulation().conventions();
+    inputs.withSteadyState = withSteadyState_;
+    return inputs;
 }
 
-TForm1::~TForm1()
+ModelDialog::Choice TForm1::modelChoice() const
 {
-    // A computation still running is stopped before anything it reports to goes.
-    curves_.reset();
-    delete analysis_;
-    // The chart data dies before the child widgets do.
-    ui->Chart1->setChart(nullptr);
-    ui->HeadChart->setHydrograph(nullptr);
-    // Closing the window moves the focus once more, after this part of it is gone.
-    disconnect(focusWatch_);
+    return {session_.simulation().conventions(), withSteadyState_};
 }
 
-QLineEdit *TForm1::inputBox(Input input) const
+void TForm1::setModelChoice(const ModelDialog::Choice &choice)
 {
-    // The box the inputs' table names for it.
-    const std::string_view box = vadorim::inputInfo(input).box;
-    return findChild<QLineEdit *>(QLatin1String(box.data(), static_cast<qsizetype>(box.size())));
+    session_.simulation().setConventions(choice.conventions);
+    withSteadyState_ = choice.withSteadyState;
+    inputsChanged();
 }
 
-bool TForm1::isInputBox(const QWidget *widget) const
+void TForm1::inputsChanged()
 {
-    for (int k = 0; k < kInputCount; ++k) {
-        if (widget && widget == inputBox(static_cast<Input>(k)))
-            return true;
-    }
-    return false;
+    analysis_->request(analysisInputs());
+    // The curve's strip is taken up once the window is built.
+    if (strip_)
+        strip_->askForCurve();
+}
+
+void TForm1::showEquilibriumLevel()
+{
+    session_.hydrograph().setEquilibrium(
+        shownAnalysis_ ? vadorim::equilibriumLevel(*shownAnalysis_, vadorim::translatorInUse()) : std::nullopt);
+}
+
+void TForm1::setUpComparison()
+{
+    // "Comparar" keeps the run as the reference, the session keeps the run
+    // each new one ends while comparing, and "Limpar" drops it. The kept run's
+    // curves are drawn faded in both charts and its inputs listed under the panel.
+    connect(ui->EquilibriumBox, &EquilibriumPanel::compareRequested, this, [this] { session_.keepReference(); });
+    connect(ui->EquilibriumBox, &EquilibriumPanel::referenceClearRequested, this,
+            [this] { session_.clearReference(); });
+    showCompareEnabled();
+}
+
+void TForm1::showCompareEnabled()
+{
+    ui->EquilibriumBox->setCompareEnabled(!session_.hydrograph().heads().empty());
+}
+
+void TForm1::showReference()
+{
+    const auto &reference = session_.reference();
+    ui->Chart1->setReference(reference ? std::optional<ReferenceCurves>(reference->curves) : std::nullopt);
+    ui->EquilibriumBox->showReference(referenceLine(session_));
 }
 
 void TForm1::showTime(std::string_view text)
@@ -241,13 +276,6 @@ void TForm1::showIrrigationChecked()
     ui->RadioButton1->setChecked(true);
 }
 
-void TForm1::showOutput(QLineEdit *box, std::string_view text)
-{
-    box->setText(QString::fromUtf8(text));
-    // A number wider than its box shows its first digits, not its last.
-    box->setCursorPosition(0);
-}
-
 void TForm1::showReport(const std::string &message)
 {
     reports_.present(message);
@@ -258,98 +286,9 @@ void TForm1::tickDone(bool succeeded, const std::string &failure)
     emit tickFinished(succeeded, succeeded ? QString() : QString::fromStdString(failure));
 }
 
-void TForm1::fitCaptions()
-{
-    // Captions size themselves to their text.
-    for (QLabel *label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6, ui->Label7,
-                          ui->Label8, ui->Label9, ui->Label10, ui->LabelSpeed, ui->LabelLanguage})
-        label->adjustSize();
-}
-
-void TForm1::showLanguage()
-{
-    const int index = ui->LanguageBox->findData(languageCode(vadorim::currentLanguage()));
-    if (index >= 0)
-        ui->LanguageBox->setCurrentIndex(index);
-}
-
-void TForm1::retranslate()
-{
-    // Only words change: the inputs, the outputs, the run and the chart data
-    // stay as they are (the .ui marks the boxes' texts as not translated).
-    ui->retranslateUi(this);
-    fitCaptions();
-    applyControlHelp(*this);
-    for (int k = 0; k < kInputCount; ++k) {
-        const auto input = static_cast<Input>(k);
-        inputHelp_[std::size_t(k)] = inputBox(input)->toolTip();
-        readFailures_[std::size_t(k)].clear();
-        showWhetherInputReads(input);
-    }
-    showLanguage();
-    showEquilibriumLevel();
-    showHandoutCaption();
-    ui->EquilibriumBox->showReference(referenceLine());
-    showCurveButtonWords();
-    if (designCurveShown()) {
-        showCurve();
-        showCurveMarks();
-    }
-}
-
-void TForm1::showWhetherInputReads(Input input)
-{
-    // The box is read exactly as the tick will read it; a text that reads may
-    // still hold the value the run failed on.
-    const std::optional<std::string> error = session_.readFailure(input);
-    QString failure = error ? FailureReports::reportText(*error) : QString();
-    if (failure.isEmpty() && failingInput_ && failingInput_->first == input)
-        failure = FailureReports::reportText(failingInput_->second);
-    QString &shown = readFailures_[std::size_t(input)];
-    QLineEdit *box = inputBox(input);
-    const bool framed = !box->styleSheet().isEmpty();
-    if (failure == shown && framed == !failure.isEmpty())
-        return;
-    if (framed == failure.isEmpty())
-        box->setStyleSheet(failure.isEmpty() ? QString() : QString::fromLatin1(kFailingFrame));
-    // The message first, the box's own help under it.
-    const QString &help = inputHelp_[std::size_t(input)];
-    box->setToolTip(failure.isEmpty() ? help : failure + QLatin1Char('\n') + help);
-    shown = failure;
-}
-
 void TForm1::showFailingInput(std::optional<Input> input, const std::string &message)
 {
-    const std::optional<Input> before = failingInput_ ? std::optional(failingInput_->first) : std::nullopt;
-    failingInput_.reset();
-    if (input)
-        failingInput_.emplace(*input, message);
-    if (before)
-        showWhetherInputReads(*before);
-    if (input)
-        showWhetherInputReads(*input);
-}
-
-void TForm1::typedInto(QLineEdit *box)
-{
-    if (!box->hasFocus())
-        return;
-    session_.typed(steadyNow());
-    typingPause_->start();
-}
-
-void TForm1::typingPaused()
-{
-    // The timer was set for the end of the pause; a clock read a hair early
-    // still counts as the pause being over.
-    const auto endsAt = session_.reports().holdEndsAt();
-    session_.timePassed(endsAt ? std::max(*endsAt, steadyNow()) : steadyNow());
-}
-
-void TForm1::endTyping()
-{
-    typingPause_->stop();
-    session_.endTyping();
+    inputs_->showFailingInput(input, message);
 }
 
 void TForm1::showIrrigationControls(bool visible)
@@ -395,7 +334,7 @@ void TForm1::Timer1Timer()
     // keeps answering the user however long a tick takes.
     session_.timerEvent(batchBudget_ ? &threadCpuTime : vadorim::RunSession::CpuClock(),
                         batchBudget_.value_or(std::chrono::microseconds::max()), steadyNow());
-    showReachedSpeed();
+    speed_->showReachedSpeed();
     showCompareEnabled();
 }
 
@@ -407,7 +346,7 @@ void TForm1::keyPressEvent(QKeyEvent *event)
     const auto held = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (enter && !held) {
         ui->Button1->click();
-        endTyping();
+        inputs_->endTyping();
         event->accept();
         return;
     }
@@ -429,17 +368,27 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::readLocale()
+void TForm1::retranslate()
 {
-    session_.setDecimalSeparator(separatorSource_().toStdString());
-    for (int k = 0; k < kInputCount; ++k)
-        showWhetherInputReads(static_cast<Input>(k));
+    // Only words change: the inputs, the outputs, the run and the chart data
+    // stay as they are (the .ui marks the boxes' texts as not translated).
+    ui->retranslateUi(this);
+    placement_->fitCaptions();
+    applyControlHelp(*this);
+    inputs_->retranslate();
+    vadorim::showLanguageInUse(*ui->LanguageBox);
+    showEquilibriumLevel();
+    fileButton_->setText(tr("Arquivo"));
+    modelAction_->retranslate();
+    ui->EquilibriumBox->showReference(referenceLine(session_));
+    strip_->retranslate();
 }
 
 void TForm1::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LocaleChange) {
-        readLocale();
+        session_.setDecimalSeparator(separatorSource_().toStdString());
+        inputs_->showWhetherAllRead();
         inputsChanged();
     }
     if (event->type() == QEvent::LanguageChange)
@@ -450,7 +399,7 @@ void TForm1::changeEvent(QEvent *event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !framePlaced_ && isWindow()) {
         framePlaced_ = true;
         if (const QScreen *where = screen(); where && !where->availableGeometry().contains(frameGeometry()))
-            place();
+            placeOnScreen(*this);
     }
     QWidget::changeEvent(event);
 }
@@ -461,28 +410,13 @@ void TForm1::setVisible(bool visible)
     // inside the screen's free area when it does not fit there.
     if (visible && !placed_ && isWindow()) {
         placed_ = true;
-        place();
+        placeOnScreen(*this);
     }
     QWidget::setVisible(visible);
 }
 
-void TForm1::place()
-{
-    const QScreen *where = screen();
-    if (!where)
-        return;
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                           frame.bottom() - client.bottom());
-    setGeometry(placeWindow(size(), minimumSize(), margins,
-                            deviceFitted(where->availableGeometry(), where->devicePixelRatio())));
-}
-
 void TForm1::resizeEvent(QResizeEvent *event)
 {
-    column_.place(event->size());
-    placeStrip(event->size());
-    placeHandoutButton();
+    placement_->place(event->size());
     QWidget::resizeEvent(event);
 }

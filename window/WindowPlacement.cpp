@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/WindowPlacement.h"
 
+#include <QScreen>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -39,4 +41,17 @@ QRect deviceFitted(QRect available, qreal devicePixelRatio)
     return QRect(available.topLeft(),
                  QSize(fittedLength(available.width(), devicePixelRatio),
                        fittedLength(available.height(), devicePixelRatio)));
+}
+
+void placeOnScreen(QWidget &window)
+{
+    const QScreen *where = window.screen();
+    if (!where)
+        return;
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                           frame.bottom() - client.bottom());
+    window.setGeometry(placeWindow(window.size(), window.minimumSize(), margins,
+                                   deviceFitted(where->availableGeometry(), where->devicePixelRatio())));
 }

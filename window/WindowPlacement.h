@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QSize>
 
+class QWidget;
+
 // The client rectangle for a window of client size `wanted`, at least
 // `minimum`, with a frame of `frame` around its client area, on a screen whose
 // available area is `available`.
@@ -20,3 +22,7 @@ QRect placeWindow(QSize wanted, QSize minimum, QMargins frame, QRect available);
 // out by a device pixel; the size here is rounded down instead. At a whole
 // scale nothing is lost.
 QRect deviceFitted(QRect available, qreal devicePixelRatio);
+
+// Places `window` on its screen: at its size, centred in the screen's free
+// area, smaller when it does not fit there, its frame as it stands now.
+void placeOnScreen(QWidget &window);

@@ -22,7 +22,7 @@
 
 #include "window/AnalysisRunner.h"
 #include "chart/Chart1Layout.h"
-#include "window/HandoutActions.h"
+#include "window/FileMenu.h"
 #include "model/DefaultInputs.h"
 #include "model/NumberText.h"
 #include "tests/window/WindowFixture.h"
@@ -165,7 +165,7 @@ protected:
     AbuseTest() : seed(abuseSeed()), rng(seed), texts(rng, QString::fromStdString(form.simulation().decimalSeparator()))
     {
         std::cout << "[ seed     ] VADORIM_ABUSE_SEED=" << seed << std::endl;
-        form.handoutActions().setPresenter(
+        form.fileMenu().setPresenter(
             [this](const QString &, const QString &text) { scenarioReports.push_back(text); });
         QObject::connect(&form, &TForm1::tickFinished, &form, [this](bool succeeded, const QString &failure) {
             outcomes.push_back({succeeded, failure, heldAtTick});
@@ -365,8 +365,8 @@ protected:
         };
         const QStringList before = shownNow();
         const std::size_t refusals = scenarioReports.size();
-        form.handoutActions().setFileChooser([path](HandoutActions::FileRequest &) { return path; });
-        form.handoutActions().openScenarioAction()->trigger();
+        form.fileMenu().setFileChooser([path](FileMenu::FileRequest &) { return path; });
+        form.fileMenu().openScenarioAction()->trigger();
         ++scenariosOpened;
         EXPECT_EQ(scenarioReports.size(), refusals + 1);
         if (scenarioReports.size() > refusals) {

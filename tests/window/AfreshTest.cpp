@@ -7,7 +7,7 @@
 
 #include "window/AnalysisRunner.h"
 #include "window/EquilibriumPanel.h"
-#include "window/HandoutActions.h"
+#include "window/FileMenu.h"
 #include "tests/window/WindowFixture.h"
 
 namespace vadorim::testing {
@@ -20,7 +20,7 @@ TEST_F(AfreshTest, UsarAnExampleAndAScenarioStartAfreshWhileATypedChangeCarriesO
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString saved = dir.filePath(QStringLiteral("aula.vadorim.json"));
-    ASSERT_TRUE(form.handoutActions().saveScenario(saved));
+    ASSERT_TRUE(form.fileMenu().saveScenario(saved));
 
     struct Case {
         const char *name;
@@ -38,8 +38,8 @@ TEST_F(AfreshTest, UsarAnExampleAndAScenarioStartAfreshWhileATypedChangeCarriesO
              QTest::mouseClick(use, Qt::LeftButton);
          },
          true},
-        {"an example", [this] { form.handoutActions().loadExample(1); }, true},
-        {"a scenario", [&] { ASSERT_TRUE(form.handoutActions().openScenario(saved)); }, true},
+        {"an example", [this] { form.fileMenu().loadExample(1); }, true},
+        {"a scenario", [&] { ASSERT_TRUE(form.fileMenu().openScenario(saved)); }, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,7 +11,7 @@
 
 #include "window/AnalysisRunner.h"
 #include "window/EquilibriumPanel.h"
-#include "window/HandoutActions.h"
+#include "window/FileMenu.h"
 #include "plot/HydrographView.h"
 #include "tests/window/WindowFixture.h"
 
@@ -248,7 +248,7 @@ TEST_F(ClassroomTest, RainModeIsExplainedInThePanel)
 // Loads an example from the "Exemplos" menu, as a lecturer does.
 void loadExample(TForm1 &form, const char *name)
 {
-    for (QAction *entry : form.handoutActions().examplesMenu()->actions()) {
+    for (QAction *entry : form.fileMenu().examplesMenu()->actions()) {
         if (entry->text() == QString::fromUtf8(name)) {
             entry->trigger();
             return;

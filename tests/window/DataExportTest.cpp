@@ -16,7 +16,7 @@
 #include "window/AnalysisRunner.h"
 #include "window/CsvFile.h"
 #include "window/EquilibriumPanel.h"
-#include "window/HandoutActions.h"
+#include "window/FileMenu.h"
 #include "tests/window/WindowFixture.h"
 
 namespace vadorim::testing {
@@ -96,14 +96,14 @@ protected:
         });
     }
 
-    HandoutActions &actions() { return form.handoutActions(); }
+    FileMenu &actions() { return form.fileMenu(); }
     QString file(const char *name) const { return dir.filePath(QString::fromUtf8(name)); }
 
     // "Exportar dados" with `filter` chosen in the dialog.
     QString exportAs(const char *name, const QString &filter)
     {
         const QString path = file(name);
-        actions().setFileChooser([filter, path](HandoutActions::FileRequest &request) {
+        actions().setFileChooser([filter, path](FileMenu::FileRequest &request) {
             request.selectedFilter = filter;
             return path;
         });
@@ -206,7 +206,7 @@ TEST_F(DataExportTest, AThousandTickRunIsExportedTickByTickWithThePanelsAnswerBe
     EXPECT_EQ(model.back().irrigations, 2);
     ASSERT_TRUE(answered());
 
-    const ExportedFile exported = readExport(exportAs("dados.csv", HandoutActions::csvFilter()), QLatin1Char(','));
+    const ExportedFile exported = readExport(exportAs("dados.csv", FileMenu::csvFilter()), QLatin1Char(','));
     EXPECT_TRUE(reports.empty());
     EXPECT_FALSE(exported.byteOrderMark);
     ASSERT_EQ(exported.heads.size(), 1 + model.size());
@@ -261,7 +261,7 @@ TEST_F(DataExportTest, AKeptRunFollowsWithItsOwnInputsAndHeads)
     tick(200);
     ASSERT_TRUE(answered());
 
-    const ExportedFile exported = readExport(exportAs("comparada.csv", HandoutActions::csvFilter()), QLatin1Char(','));
+    const ExportedFile exported = readExport(exportAs("comparada.csv", FileMenu::csvFilter()), QLatin1Char(','));
     EXPECT_TRUE(reports.empty());
     ASSERT_EQ(exported.heads.size(), 1 + model.size());
     ASSERT_EQ(exported.more.size(), 2u);
@@ -286,9 +286,9 @@ TEST_F(DataExportTest, PlanilhaReadBackWithSemicolonAndCommaGivesTheCsvNumbers)
     ligarWithoutTimer();
     tick(1000);
     ASSERT_TRUE(answered());
-    const ExportedFile csv = readExport(exportAs("dados.csv", HandoutActions::csvFilter()), QLatin1Char(','));
+    const ExportedFile csv = readExport(exportAs("dados.csv", FileMenu::csvFilter()), QLatin1Char(','));
     const ExportedFile planilha =
-        readExport(exportAs("planilha.csv", HandoutActions::planilhaFilter()), QLatin1Char(';'));
+        readExport(exportAs("planilha.csv", FileMenu::planilhaFilter()), QLatin1Char(';'));
     EXPECT_TRUE(reports.empty());
 
     EXPECT_TRUE(planilha.byteOrderMark);
@@ -337,8 +337,8 @@ TEST_F(DataExportTest, TheDialogOffersTheDialectOfTheDecimalSeparatorAndTheChoic
         SCOPED_TRACE(std::string(c.separator) + " chosen " + std::to_string(c.chosen));
         form.simulation().setDecimalSeparator(c.separator);
         const QString name = QStringLiteral("dados-%1").arg(++n);  // no suffix typed
-        std::vector<HandoutActions::FileRequest> requests;
-        actions().setFileChooser([&](HandoutActions::FileRequest &request) {
+        std::vector<FileMenu::FileRequest> requests;
+        actions().setFileChooser([&](FileMenu::FileRequest &request) {
             requests.push_back(request);
             if (c.chosen >= 0)
                 request.selectedFilter = request.filters.value(c.chosen);
@@ -347,10 +347,10 @@ TEST_F(DataExportTest, TheDialogOffersTheDialectOfTheDecimalSeparatorAndTheChoic
         QTest::keySequence(edit("Edit4"), QKeySequence(Qt::CTRL | Qt::Key_E));
         ASSERT_EQ(requests.size(), 1u);
         EXPECT_EQ(requests[0].caption, QStringLiteral("Exportar dados"));
-        EXPECT_EQ(requests[0].filters, QStringList({HandoutActions::planilhaFilter(), HandoutActions::csvFilter()}));
+        EXPECT_EQ(requests[0].filters, QStringList({FileMenu::planilhaFilter(), FileMenu::csvFilter()}));
         EXPECT_EQ(requests[0].selectedFilter, std::string_view(c.separator) == ","
-                                                  ? HandoutActions::planilhaFilter()
-                                                  : HandoutActions::csvFilter());
+                                                  ? FileMenu::planilhaFilter()
+                                                  : FileMenu::csvFilter());
         const ExportedFile written = readExport(dir.filePath(name + ".csv"), QLatin1Char(c.planilha ? ';' : ','));
         EXPECT_EQ(written.byteOrderMark, c.planilha);
         ASSERT_FALSE(written.heads.empty());
@@ -373,7 +373,7 @@ TEST_F(DataExportTest, ALongRunExportsEveryStoredPointWithItsOwnTick)
     std::size_t stored = 0;
     heads.forEachPoint(0, [&stored](const HeadHistory::Point &) { ++stored; });
 
-    const ExportedFile exported = readExport(exportAs("longo.csv", HandoutActions::csvFilter()), QLatin1Char(','));
+    const ExportedFile exported = readExport(exportAs("longo.csv", FileMenu::csvFilter()), QLatin1Char(','));
     ASSERT_EQ(exported.heads.size(), 1 + stored);
     EXPECT_LT(stored, model.size());
     expectRowsFromTheModel(exported, QLatin1Char('.'));
@@ -412,7 +412,7 @@ TEST_F(DataExportTest, WithoutAnAnswerForTheInputsAsTheyStandTheAnalysisValuesAr
         else
             ASSERT_TRUE(form.analysis().computing());
         const ExportedFile exported =
-            readExport(exportAs("dados.csv", HandoutActions::csvFilter()), QLatin1Char(','));
+            readExport(exportAs("dados.csv", FileMenu::csvFilter()), QLatin1Char(','));
         EXPECT_EQ(exported.heads.size(), 21u);
         ASSERT_EQ(exported.analysis.size(), 8u);
         for (std::size_t r = 1; r < exported.analysis.size(); ++r) {

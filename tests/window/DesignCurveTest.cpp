@@ -16,7 +16,7 @@
 #include "session/DesignCurveRequest.h"
 #include "plot/DesignCurveView.h"
 #include "window/EquilibriumPanel.h"
-#include "window/HandoutActions.h"
+#include "window/FileMenu.h"
 #include "plot/HydrographView.h"
 #include "model/InputTable.h"
 #include "translations/Language.h"
@@ -372,7 +372,7 @@ TEST_F(DesignCurveWindowTest, TheChartSavedHoldsTheCurveWhileItIsShown)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    HandoutActions &actions = form.handoutActions();
+    FileMenu &actions = form.fileMenu();
     const double scale = actions.pngScale();
     const auto bottomBand = [&](const QString &path) {
         const QImage saved(path);

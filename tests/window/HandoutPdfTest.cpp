@@ -13,7 +13,7 @@
 
 #include "window/AnalysisRunner.h"
 #include "window/ChartExport.h"
-#include "window/HandoutActions.h"
+#include "window/FileMenu.h"
 #include "model/InputTable.h"
 #include "translations/Language.h"
 #include "tests/window/WindowFixture.h"
@@ -68,7 +68,7 @@ protected:
         actions().setPresenter([this](const QString &title, const QString &text) { reports.push_back({title, text}); });
     }
 
-    HandoutActions &actions() { return form.handoutActions(); }
+    FileMenu &actions() { return form.fileMenu(); }
     QString file(const char *name) const { return dir.filePath(QString::fromUtf8(name)); }
     QString panelText(const char *label) { return control<QLabel>(label)->text(); }
 

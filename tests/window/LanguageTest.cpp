@@ -16,7 +16,7 @@
 
 #include "window/ControlHelp.h"
 #include "window/AnalysisRunner.h"
-#include "window/HandoutActions.h"
+#include "window/FileMenu.h"
 #include "plot/HydrographView.h"
 #include "translations/Language.h"
 #include "window/LanguageChoice.h"
@@ -404,9 +404,9 @@ TEST_F(LanguageTest, AWindowCreatedInEnglishOpensInEnglish)
     EXPECT_EQ(english.findChild<QLineEdit *>(QStringLiteral("Edit5"))->text(), edit("Edit5")->text());
 }
 
-TEST_F(LanguageTest, TheHandoutMenusFollowTheLanguage)
+TEST_F(LanguageTest, TheFileMenuFollowsTheLanguage)
 {
-    auto *actions = new HandoutActions(&form, {});
+    auto *actions = new FileMenu(&form, {});
     EXPECT_EQ(actions->openScenarioAction()->text(), QStringLiteral("&Abrir cenário…"));
     EXPECT_EQ(actions->examplesMenu()->actions().at(1)->text(), QStringLiteral("Solo arenoso"));
     pick(Language::English);
@@ -420,10 +420,10 @@ TEST_F(LanguageTest, TheHandoutMenusFollowTheLanguage)
     // The shortcuts are the same keys.
     EXPECT_EQ(actions->openScenarioAction()->shortcut(), QKeySequence(QKeySequence::Open));
     // The window's own menu button and its export follow too.
-    EXPECT_EQ(control<QToolButton>("HandoutButton")->text(), QStringLiteral("File"));
-    EXPECT_EQ(form.handoutActions().exportDataAction()->text(), QStringLiteral("E&xport data…"));
+    EXPECT_EQ(control<QToolButton>("FileButton")->text(), QStringLiteral("File"));
+    EXPECT_EQ(form.fileMenu().exportDataAction()->text(), QStringLiteral("E&xport data…"));
     pick(Language::Portuguese);
-    EXPECT_EQ(control<QToolButton>("HandoutButton")->text(), QStringLiteral("Arquivo"));
+    EXPECT_EQ(control<QToolButton>("FileButton")->text(), QStringLiteral("Arquivo"));
 }
 
 TEST(LanguageOnTheCommandLine, AnUnknownLanguageEndsTheProgramWithStatusTwo)

@@ -58,8 +58,8 @@ const ControlRow kControls[] = {
     // The language selector, in the free corner under the irrigation count.
     {"LabelLanguage", "QLabel", {23, 569, 91, 13}, "Idioma / Language"},
     {"LanguageBox", "QComboBox", {118, 565, 82, 21}, nullptr},
-    // The handout menu, above the chart's right edge on the row of "Ligar".
-    {"HandoutButton", "MenuButton", {1077, 65, 81, 25}, "Arquivo"},
+    // The file menu, above the chart's right edge on the row of "Ligar".
+    {"FileButton", "MenuButton", {1077, 65, 81, 25}, "Arquivo"},
 };
 
 QString textOf(QWidget *widget)
@@ -133,7 +133,7 @@ std::map<QString, QRect> placesOf(QWidget &form)
 // The cross-section takes the change in width and half the change in height;
 // the strip under it, the head over time and the equilibrium panel, the other
 // half: the head over time grows with it, the panel keeps its size at the
-// right. The handout button keeps above the chart's right edge. Nothing else
+// right. The file button keeps above the chart's right edge. Nothing else
 // moves.
 TEST_F(LayoutTest, TheChartsTakeWhatTheWindowGainsOrLoses)
 {
@@ -161,7 +161,7 @@ TEST_F(LayoutTest, TheChartsTakeWhatTheWindowGainsOrLoses)
         const std::map<QString, QRect> moved = {
             {QStringLiteral("Chart1"), c.chart}, {QStringLiteral("HeadChart"), c.headChart},
             {QStringLiteral("EquilibriumBox"), c.panel},
-            {QStringLiteral("HandoutButton"), QRect(c.chart.right() + 1 - 81, 65, 81, 25)}};
+            {QStringLiteral("FileButton"), QRect(c.chart.right() + 1 - 81, 65, 81, 25)}};
         for (const auto &[name, place] : atDefault) {
             SCOPED_TRACE(name.toStdString());
             EXPECT_EQ(now.at(name), moved.count(name) ? moved.at(name) : place);
@@ -350,11 +350,11 @@ TEST_F(LayoutTest, TabVisitsTheControlsInTheirOrder)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_EQ(QApplication::focusWidget(), control("Button1"));
     const char *const order[] = {"Edit2",  "Button2", "Edit3",   "Edit4", "Edit5",   "Edit6",  "RadioButton1", "Edit7",
-                                 "Edit8",  "Edit9",   "Chart1",  "Edit10", "Button3", "Edit1", "SpeedBox",     "HandoutButton",
+                                 "Edit8",  "Edit9",   "Chart1",  "Edit10", "Button3", "Edit1", "SpeedBox",     "FileButton",
                                  "LanguageBox", "Button1"};
     for (const char *name : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        // "Usar" takes its turn after the handout button once the analysis has answered.
+        // "Usar" takes its turn after the file button once the analysis has answered.
         if (QApplication::focusWidget()->objectName() == QLatin1String("useSpacing"))
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_NE(QApplication::focusWidget(), nullptr);

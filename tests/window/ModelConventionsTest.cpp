@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 
 #include "window/EquilibriumPanel.h"
-#include "window/HandoutActions.h"
+#include "window/FileMenu.h"
 #include "window/ModelDialog.h"
 #include "tests/window/WindowFixture.h"
 
@@ -53,7 +53,7 @@ protected:
 
 TEST_F(ModelConventionsTest, TheActionStandsInTheArquivoMenu)
 {
-    EXPECT_TRUE(form.handoutActions().menu()->actions().contains(form.modelAction().action()));
+    EXPECT_TRUE(form.fileMenu().menu()->actions().contains(form.modelAction().action()));
 }
 
 TEST_F(ModelConventionsTest, AChosenConventionIsInForceAndNamedInThePanel)
@@ -113,10 +113,10 @@ TEST_F(ModelConventionsTest, AScenarioSavedUnderAConventionBringsItBack)
     form.setModelChoice({{MeanFlowDepth::HalfStartHead, 0.18, HeadDecay::DummSeries}, false});
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("textbook.vadorim.json"));
-    ASSERT_TRUE(form.handoutActions().saveScenario(path));
+    ASSERT_TRUE(form.fileMenu().saveScenario(path));
     form.setModelChoice({});
     ASSERT_TRUE(form.simulation().conventions().isOriginal());
-    ASSERT_TRUE(form.handoutActions().openScenario(path));
+    ASSERT_TRUE(form.fileMenu().openScenario(path));
     EXPECT_EQ(form.simulation().conventions(), (ModelConventions{MeanFlowDepth::HalfStartHead, 0.18, HeadDecay::DummSeries}));
 }
 

@@ -67,7 +67,7 @@
 //   figures while it is in force.
 //
 // The design curve, shown in the head over time's place, as the window keeps
-// it (Unit1Curve.cpp): designCurveRequest() says which curve to ask for given
+// it (window/ChartStrip.cpp): designCurveRequest() says which curve to ask for given
 // the answer on show; the worker computes it with designCurve(request)
 // (AnalysisJson.h's designCurveJson); designCurveMarks() gives the largest
 // spacing's line and the dot at L, curveNote(bytes, translate) what the curve

@@ -83,7 +83,7 @@ export class Controls {
       if (caption) caption.title = element.title;
     }
     const save = this.element('save-chart');
-    save.textContent = tr('vadorim::HandoutActions', 'Salvar gráfico');
+    save.textContent = tr('vadorim::FileMenu', 'Salvar gráfico');
     save.title = tr('WebPage', 'Salva o corte com o lençol ao longo do tempo abaixo dele numa imagem PNG (Ctrl+S)');
     this.element('separator-label').textContent = tr('WebPage', 'Separador decimal');
     const tip = tr('WebPage',

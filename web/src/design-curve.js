@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Curva de projeto": a button at the left of the head over time's title row
 // (and Alt+C anywhere) puts the design curve's chart in the head over time's
-// place and back, as the window does (window/Unit1Curve.cpp,
+// place and back, as the window does (window/ChartStrip.cpp,
 // plot/DesignCurveView). The chart draws hN* against the spacing, the
 // RAÍZES line, the largest spacing that meets as a labelled line and the
 // spacing typed into L as a dot at the panel's own hN*; while a new curve is

@@ -6,7 +6,7 @@
 // writes and words its failures as the window's message box words them.
 import { onLanguageChange, tr } from './i18n.js';
 
-const kContext = 'vadorim::HandoutActions';
+const kContext = 'vadorim::FileMenu';
 
 // A menu item's text without its keyboard accelerator ("&Abrir cenário…").
 function withoutAccelerator(text) {

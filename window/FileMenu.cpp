@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The handout actions: file dialogs that open in the last folder read from or
+// The file menu's actions: file dialogs that open in the last folder read from or
 // written to (never a system folder), scenario files read whole before the
 // window is touched, examples in the user's notation, the chart saved or
 // printed through ChartExport, and the data written whole through CsvFile in
 // the dialect chosen in the dialog.
 
-#include "window/HandoutActions.h"
+#include "window/FileMenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,12 +14,10 @@
 #include <QKeyEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -43,17 +41,17 @@ constexpr double kMinimumPngScale = 2.0;
 
 QString scenarioFilter()
 {
-    return HandoutActions::tr("Cenário do Vadorim (*%1)").arg(QString::fromUtf8(kScenarioSuffix.data(), kScenarioSuffix.size()));
+    return FileMenu::tr("Cenário do Vadorim (*%1)").arg(QString::fromUtf8(kScenarioSuffix.data(), kScenarioSuffix.size()));
 }
 
 QString pngFilter()
 {
-    return HandoutActions::tr("Imagem PNG (*.png)");
+    return FileMenu::tr("Imagem PNG (*.png)");
 }
 
 QString pdfFilter()
 {
-    return HandoutActions::tr("Documento PDF (*.pdf)");
+    return FileMenu::tr("Documento PDF (*.pdf)");
 }
 
 // Under /proc, /sys or /dev, by its path or by where its links lead. Their
@@ -82,35 +80,17 @@ bool isUsableFolder(const QString &folder)
 
 }  // namespace
 
-QString HandoutActions::planilhaFilter()
+QString FileMenu::planilhaFilter()
 {
     return tr("Planilha: ponto e vírgula, vírgula decimal (*.csv)");
 }
 
-QString HandoutActions::csvFilter()
+QString FileMenu::csvFilter()
 {
     return tr("CSV: vírgula, ponto decimal (*.csv)");
 }
 
-HandoutHooks handoutHooksFor(std::function<Scenario()> scenario,
-                             std::array<QLineEdit *, FormControls::kInputCount> boxes, QRadioButton *irrigation,
-                             QRadioButton *rain, std::function<std::vector<QCustomPlot *>()> charts,
-                             std::function<std::string()> decimalSeparator, std::function<void(CsvOutput &out)> writeData)
-{
-    HandoutHooks hooks;
-    hooks.scenario = std::move(scenario);
-    hooks.setScenario = [boxes, irrigation, rain](const Scenario &scenario) {
-        for (std::size_t k = 0; k < boxes.size(); ++k)
-            boxes[k]->setText(QString::fromStdString(scenario.inputs[k]));
-        (scenario.rain ? rain : irrigation)->setChecked(true);
-    };
-    hooks.charts = std::move(charts);
-    hooks.decimalSeparator = std::move(decimalSeparator);
-    hooks.writeData = std::move(writeData);
-    return hooks;
-}
-
-HandoutActions::HandoutActions(QWidget *window, HandoutHooks hooks)
+FileMenu::FileMenu(QWidget *window, FileMenuHooks hooks)
     : QObject(window),
       window_(window),
       hooks_(std::move(hooks)),
@@ -140,11 +120,11 @@ HandoutActions::HandoutActions(QWidget *window, HandoutHooks hooks)
     saveChart_->setShortcut(QKeySequence::Save);
     print_->setShortcut(QKeySequence::Print);
     exportData_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    connect(open_, &QAction::triggered, this, &HandoutActions::chooseAndOpen);
-    connect(saveScenario_, &QAction::triggered, this, &HandoutActions::chooseAndSaveScenario);
-    connect(saveChart_, &QAction::triggered, this, &HandoutActions::chooseAndSaveChart);
-    connect(print_, &QAction::triggered, this, &HandoutActions::print);
-    connect(exportData_, &QAction::triggered, this, &HandoutActions::chooseAndExport);
+    connect(open_, &QAction::triggered, this, &FileMenu::chooseAndOpen);
+    connect(saveScenario_, &QAction::triggered, this, &FileMenu::chooseAndSaveScenario);
+    connect(saveChart_, &QAction::triggered, this, &FileMenu::chooseAndSaveChart);
+    connect(print_, &QAction::triggered, this, &FileMenu::print);
+    connect(exportData_, &QAction::triggered, this, &FileMenu::chooseAndExport);
 
     const auto examples = scenarioExamples();
     for (std::size_t k = 0; k < examples.size(); ++k) {
@@ -169,11 +149,11 @@ HandoutActions::HandoutActions(QWidget *window, HandoutHooks hooks)
     qApp->installEventFilter(this);
 }
 
-bool HandoutActions::eventFilter(QObject *watched, QEvent *event)
+bool FileMenu::eventFilter(QObject *watched, QEvent *event)
 {
     // A text box may claim a key for its own editing before the window's
     // shortcuts see it: under X11's key bindings Ctrl+E moves to the end of
-    // the line. In this window the handout actions come first, so each of their
+    // the line. In this window the file menu's actions come first, so each of their
     // shortcuts works wherever the focus is; the claim is left unaccepted.
     if (event->type() == QEvent::ShortcutOverride) {
         const auto *widget = qobject_cast<QWidget *>(watched);
@@ -190,7 +170,7 @@ bool HandoutActions::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void HandoutActions::retranslate()
+void FileMenu::retranslate()
 {
     open_->setText(tr("&Abrir cenário…"));
     saveScenario_->setText(tr("Sal&var cenário…"));
@@ -210,28 +190,28 @@ void HandoutActions::retranslate()
 }
 
 
-double HandoutActions::pngScale() const
+double FileMenu::pngScale() const
 {
     return std::max(kMinimumPngScale, window_->devicePixelRatioF());
 }
 
-void HandoutActions::report(const QString &title, const QString &text)
+void FileMenu::report(const QString &title, const QString &text)
 {
     present_(title, text);
 }
 
-QStringList HandoutActions::caption() const
+QStringList FileMenu::caption() const
 {
     return hooks_.caption ? hooks_.caption() : QStringList();
 }
 
-QString HandoutActions::choose(FileRequest &request)
+QString FileMenu::choose(FileRequest &request)
 {
     request.folder = rememberedFolder();
     return chooseFile_(request);
 }
 
-QString HandoutActions::rememberedFolder()
+QString FileMenu::rememberedFolder()
 {
     const QString folder = QSettings(kSettingsOrganization, kSettingsApplication).value(kLastFolderKey).toString();
     if (folder.isEmpty()) {
@@ -243,14 +223,14 @@ QString HandoutActions::rememberedFolder()
     return isUsableFolder(folder) ? folder : QDir::homePath();
 }
 
-void HandoutActions::rememberFolderOf(const QString &path)
+void FileMenu::rememberFolderOf(const QString &path)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!isSystemFolder(folder))
         QSettings(kSettingsOrganization, kSettingsApplication).setValue(kLastFolderKey, folder);
 }
 
-bool HandoutActions::openScenario(const QString &path)
+bool FileMenu::openScenario(const QString &path)
 {
     Scenario scenario;
     try {
@@ -263,7 +243,7 @@ bool HandoutActions::openScenario(const QString &path)
     return true;
 }
 
-bool HandoutActions::saveScenario(const QString &path)
+bool FileMenu::saveScenario(const QString &path)
 {
     try {
         writeScenario(path.toStdString(), hooks_.scenario());
@@ -274,7 +254,7 @@ bool HandoutActions::saveScenario(const QString &path)
     return true;
 }
 
-bool HandoutActions::saveChart(const QString &path)
+bool FileMenu::saveChart(const QString &path)
 {
     const std::vector<QCustomPlot *> charts = hooks_.charts();
     try {
@@ -289,7 +269,7 @@ bool HandoutActions::saveChart(const QString &path)
     return true;
 }
 
-bool HandoutActions::printTo(QPrinter &printer)
+bool FileMenu::printTo(QPrinter &printer)
 {
     try {
         printCharts(hooks_.charts(), caption(), printer);
@@ -300,7 +280,7 @@ bool HandoutActions::printTo(QPrinter &printer)
     return true;
 }
 
-bool HandoutActions::exportData(const QString &path, const CsvDialect &dialect)
+bool FileMenu::exportData(const QString &path, const CsvDialect &dialect)
 {
     if (!hooks_.writeData)
         return false;
@@ -313,14 +293,14 @@ bool HandoutActions::exportData(const QString &path, const CsvDialect &dialect)
     return true;
 }
 
-void HandoutActions::loadExample(std::size_t index)
+void FileMenu::loadExample(std::size_t index)
 {
     const auto examples = scenarioExamples();
     if (index < examples.size())
         hooks_.setScenario(exampleScenario(examples[index], hooks_.decimalSeparator()));
 }
 
-void HandoutActions::chooseAndOpen()
+void FileMenu::chooseAndOpen()
 {
     FileRequest request{false, tr("Abrir cenário"), {}, {scenarioFilter()}, scenarioFilter()};
     const QString path = choose(request);
@@ -328,7 +308,7 @@ void HandoutActions::chooseAndOpen()
         rememberFolderOf(path);
 }
 
-void HandoutActions::chooseAndSaveScenario()
+void FileMenu::chooseAndSaveScenario()
 {
     FileRequest request{true, tr("Salvar cenário"), {}, {scenarioFilter()}, scenarioFilter()};
     QString path = choose(request);
@@ -340,7 +320,7 @@ void HandoutActions::chooseAndSaveScenario()
         rememberFolderOf(path);
 }
 
-void HandoutActions::chooseAndSaveChart()
+void FileMenu::chooseAndSaveChart()
 {
     FileRequest request{true, tr("Salvar gráfico"), {}, {pngFilter(), pdfFilter()}, pngFilter()};
     QString path = choose(request);
@@ -353,7 +333,7 @@ void HandoutActions::chooseAndSaveChart()
         rememberFolderOf(path);
 }
 
-void HandoutActions::chooseAndExport()
+void FileMenu::chooseAndExport()
 {
     const QString offered = hooks_.decimalSeparator() == "," ? planilhaFilter() : csvFilter();
     FileRequest request{true, tr("Exportar dados"), {}, {planilhaFilter(), csvFilter()}, offered};
@@ -368,7 +348,7 @@ void HandoutActions::chooseAndExport()
         rememberFolderOf(path);
 }
 
-void HandoutActions::print()
+void FileMenu::print()
 {
     QPrinter printer(QPrinter::ScreenResolution);
     // A wide picture is offered on a landscape page; the dialog may change it.

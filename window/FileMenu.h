@@ -1,54 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a lecturer needs for handouts, as actions the window can put in a menu:
-// open and save a scenario, load an example, save the chart as PNG or PDF,
-// print it (both with a caption under the chart saying what it shows), and
-// export the data as CSV for a spreadsheet. They reach the window only through HandoutHooks, so attaching them
-// is a few lines: the hooks, the object, and the menu on a button.
+// The window's file menu ("Arquivo"): open and save a scenario, load an
+// example, save the chart as PNG or PDF, print it (both with a caption under
+// the chart saying what it shows), and export the data as CSV for a
+// spreadsheet. The actions reach the window only through FileMenuHooks, so
+// attaching them is a few lines: the hooks, the object, and the menu on a button.
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <functional>
 #include <vector>
 
 #include "csv/CsvDialect.h"
-#include "model/FormControls.h"
-#include "scenario/Scenario.h"
+#include "window/FileMenuHooks.h"
 
 class QAction;
-class QCustomPlot;
-class QLineEdit;
 class QMenu;
 class QPrinter;
-class QRadioButton;
 class QWidget;
 
 namespace vadorim {
 
-class CsvOutput;
-
-// The window as the actions see it.
-struct HandoutHooks {
-    std::function<Scenario()> scenario;                   // the texts, the mode and the conventions now
-    std::function<void(const Scenario &)> setScenario;    // types them in and checks the mode
-    std::function<std::vector<QCustomPlot *>()> charts;   // the charts shown, top to bottom
-    std::function<std::string()> decimalSeparator;        // the user's, for the examples and the export
-    std::function<void(CsvOutput &out)> writeData;        // the data export's tables
-    std::function<QStringList()> caption;                 // the lines under a saved or printed chart
-};
-
-// Hooks that save the scenario `scenario` gives (the session's) and type one
-// in on the window's own controls: the eight boxes in FormControls::Input
-// order and the two mode buttons.
-HandoutHooks handoutHooksFor(std::function<Scenario()> scenario,
-                             std::array<QLineEdit *, FormControls::kInputCount> boxes, QRadioButton *irrigation,
-                             QRadioButton *rain, std::function<std::vector<QCustomPlot *>()> charts,
-                             std::function<std::string()> decimalSeparator,
-                             std::function<void(CsvOutput &out)> writeData = {});
-
-class HandoutActions : public QObject {
+class FileMenu : public QObject {
     Q_OBJECT
 public:
     // What the file dialog is asked; the chooser returns the path, empty when cancelled.
@@ -64,7 +38,7 @@ public:
     using PrintDialog = std::function<bool(QPrinter &printer)>;
 
     // The actions are added to `window`, so their shortcuts work in it.
-    HandoutActions(QWidget *window, HandoutHooks hooks);
+    FileMenu(QWidget *window, FileMenuHooks hooks);
 
     QAction *openScenarioAction() const { return open_; }        // Ctrl+O
     QAction *saveScenarioAction() const { return saveScenario_; }  // Ctrl+Shift+S
@@ -127,7 +101,7 @@ private:
     void chooseAndExport();
 
     QWidget *window_;
-    HandoutHooks hooks_;
+    FileMenuHooks hooks_;
     FileChooser chooseFile_;
     Presenter present_;
     PrintDialog printDialog_;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The handout actions attached to the real window through its controls:
+// The file menu attached to the real window through its controls:
 // scenarios to and from files (and on to vadorim-sim), the examples, the chart
 // saved as PNG and PDF and printed, the shortcuts and the remembered folder;
 // what is not a scenario file refused at once.
@@ -18,7 +18,7 @@
 #include <random>
 
 #include "window/ChartExport.h"
-#include "window/HandoutActions.h"
+#include "window/FileMenu.h"
 #include "scenario/ScenarioExamples.h"
 #include "scenario/ScenarioFile.h"
 #include "tests/sim/SimProcess.h"
@@ -30,9 +30,9 @@ namespace {
 
 constexpr const char *kBoxes[] = {"Edit4", "Edit5", "Edit6", "Edit7", "Edit3", "Edit8", "Edit9", "Edit10"};
 
-class HandoutActionsTest : public WindowFixture {
+class FileMenuTest : public WindowFixture {
 protected:
-    HandoutActionsTest() : actions(&form.handoutActions())
+    FileMenuTest() : actions(&form.fileMenu())
     {
         QStandardPaths::setTestModeEnabled(true);
         actions->setPresenter([this](const QString &title, const QString &text) { reports.push_back({title, text}); });
@@ -64,7 +64,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    HandoutActions *actions;
+    FileMenu *actions;
 };
 
 // The live bars' colour appears in the picture.
@@ -86,7 +86,7 @@ QColor liveBarsColour(QCustomPlot *plot)
     return {};
 }
 
-TEST_F(HandoutActionsTest, ScenarioSavedFromTheWindowRunsTheSameInVadorimSim)
+TEST_F(FileMenuTest, ScenarioSavedFromTheWindowRunsTheSameInVadorimSim)
 {
     const QString typed[] = {"25", number("0.8"), "12", "6", number("3.5"), number("0.7"), number("1.2"), "2"};
     for (std::size_t k = 0; k < std::size(typed); ++k)
@@ -123,7 +123,7 @@ TEST_F(HandoutActionsTest, ScenarioSavedFromTheWindowRunsTheSameInVadorimSim)
     EXPECT_TRUE(reports.empty());
 }
 
-TEST_F(HandoutActionsTest, BadScenarioIsReportedAndChangesNothing)
+TEST_F(FileMenuTest, BadScenarioIsReportedAndChangesNothing)
 {
     std::mt19937 random(11);
     std::string noise(3000, '\0');
@@ -147,7 +147,7 @@ TEST_F(HandoutActionsTest, BadScenarioIsReportedAndChangesNothing)
     }
 }
 
-TEST_F(HandoutActionsTest, ExamplesLoadInTheWindowsNotation)
+TEST_F(FileMenuTest, ExamplesLoadInTheWindowsNotation)
 {
     const auto examples = scenarioExamples();
     const QList<QAction *> entries = actions->examplesMenu()->actions();
@@ -184,7 +184,7 @@ int darkPixels(const QImage &image)
     return dark;
 }
 
-TEST_F(HandoutActionsTest, SavedPngStacksTheCrossSectionOverTheHeadOverTimeAtTheRatio)
+TEST_F(FileMenuTest, SavedPngStacksTheCrossSectionOverTheHeadOverTimeAtTheRatio)
 {
     form.Button1Click();
     tick(50);
@@ -222,7 +222,7 @@ TEST_F(HandoutActionsTest, SavedPngStacksTheCrossSectionOverTheHeadOverTimeAtThe
     EXPECT_TRUE(reports.empty());
 }
 
-TEST_F(HandoutActionsTest, SavedAndPrintedPdfsRender)
+TEST_F(FileMenuTest, SavedAndPrintedPdfsRender)
 {
     form.Button1Click();
     tick(50);
@@ -251,7 +251,7 @@ TEST_F(HandoutActionsTest, SavedAndPrintedPdfsRender)
     EXPECT_TRUE(reports.empty());
 }
 
-TEST_F(HandoutActionsTest, PrintOffersTheWideChartOnALandscapePageAndPrintsWhatTheDialogChose)
+TEST_F(FileMenuTest, PrintOffersTheWideChartOnALandscapePageAndPrintsWhatTheDialogChose)
 {
     std::vector<QPageLayout::Orientation> offered;
     bool accept = false;
@@ -272,7 +272,7 @@ TEST_F(HandoutActionsTest, PrintOffersTheWideChartOnALandscapePageAndPrintsWhatT
     EXPECT_TRUE(reports.empty());
 }
 
-TEST_F(HandoutActionsTest, UnwritablePathIsReported)
+TEST_F(FileMenuTest, UnwritablePathIsReported)
 {
     for (const char *name : {"sem-pasta/grafico.png", "sem-pasta/grafico.pdf", "sem-pasta/aula.vadorim.json"}) {
         SCOPED_TRACE(name);
@@ -285,12 +285,12 @@ TEST_F(HandoutActionsTest, UnwritablePathIsReported)
     }
 }
 
-TEST_F(HandoutActionsTest, ShortcutsWorkWhereverTheFocusIsInTheWindow)
+TEST_F(FileMenuTest, ShortcutsWorkWhereverTheFocusIsInTheWindow)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    std::vector<HandoutActions::FileRequest> requests;
+    std::vector<FileMenu::FileRequest> requests;
     QString answer;
-    actions->setFileChooser([&](HandoutActions::FileRequest &request) {
+    actions->setFileChooser([&](FileMenu::FileRequest &request) {
         requests.push_back(request);
         return answer;
     });
@@ -321,7 +321,7 @@ TEST_F(HandoutActionsTest, ShortcutsWorkWhereverTheFocusIsInTheWindow)
         }
     } claimsEveryKey;
     // The focus in an input box, as when typing; on the chart; on the menu's own button.
-    for (const char *focused : {"Edit5", "Edit4 claiming every key", "Chart1", "SpeedBox", "HandoutButton"}) {
+    for (const char *focused : {"Edit5", "Edit4 claiming every key", "Chart1", "SpeedBox", "FileButton"}) {
         const std::string name = std::string(focused).substr(0, std::string(focused).find(' '));
         if (name != focused)
             control(name.c_str())->installEventFilter(&claimsEveryKey);
@@ -347,7 +347,7 @@ TEST_F(HandoutActionsTest, ShortcutsWorkWhereverTheFocusIsInTheWindow)
     // A saved chart's folder is where the next dialog opens; the suffix comes from the type chosen.
     QDir(dir.path()).mkdir(QStringLiteral("aulas"));
     answer = file("aulas/figura");
-    actions->setFileChooser([&](HandoutActions::FileRequest &request) {
+    actions->setFileChooser([&](FileMenu::FileRequest &request) {
         requests.push_back(request);
         request.selectedFilter = request.filters.value(1);  // PDF
         return answer;
@@ -360,10 +360,10 @@ TEST_F(HandoutActionsTest, ShortcutsWorkWhereverTheFocusIsInTheWindow)
     EXPECT_EQ(QDir(requests[1].folder), QDir(file("aulas")));
 }
 
-TEST_F(HandoutActionsTest, TheMenuButtonComesAfterTheSpeedAndOpensFromTheKeyboard)
+TEST_F(FileMenuTest, TheMenuButtonComesAfterTheSpeedAndOpensFromTheKeyboard)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    auto *button = control<QToolButton>("HandoutButton");
+    auto *button = control<QToolButton>("FileButton");
     ASSERT_EQ(button->menu(), actions->menu());
     const QList<QAction *> expected = {actions->openScenarioAction(), actions->saveScenarioAction(),
                                        actions->examplesMenu()->menuAction(), actions->saveChartAction(),
@@ -399,7 +399,7 @@ TEST_F(HandoutActionsTest, TheMenuButtonComesAfterTheSpeedAndOpensFromTheKeyboar
     EXPECT_EQ(form.simulation().runTicks(), 0);
 }
 
-TEST_F(HandoutActionsTest, APipeAFolderOrADeviceIsRefusedAtOnceAndTheWindowGoesOn)
+TEST_F(FileMenuTest, APipeAFolderOrADeviceIsRefusedAtOnceAndTheWindowGoesOn)
 {
     using namespace std::chrono_literals;
     const QString fifo = file("pipe.vadorim.json");
@@ -416,7 +416,7 @@ TEST_F(HandoutActionsTest, APipeAFolderOrADeviceIsRefusedAtOnceAndTheWindowGoesO
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         reports.clear();
-        actions->setFileChooser([&c](HandoutActions::FileRequest &) { return c.path; });
+        actions->setFileChooser([&c](FileMenu::FileRequest &) { return c.path; });
         const auto start = std::chrono::steady_clock::now();
         {
             // Should the read block, the pipe is ended after a second and the test fails.
@@ -432,13 +432,13 @@ TEST_F(HandoutActionsTest, APipeAFolderOrADeviceIsRefusedAtOnceAndTheWindowGoesO
     }
 }
 
-TEST_F(HandoutActionsTest, DialogsOpenWhereAFileWasLastReadOrWrittenNeverInASystemFolder)
+TEST_F(FileMenuTest, DialogsOpenWhereAFileWasLastReadOrWrittenNeverInASystemFolder)
 {
     QSettings settings(QStringLiteral("Vadorim"), QStringLiteral("vadorim"));
     const QString folderKey = QStringLiteral("entregas/ultimaPasta");
     QString answer;
     std::vector<QString> folders;  // where each dialog opened
-    actions->setFileChooser([&](HandoutActions::FileRequest &request) {
+    actions->setFileChooser([&](FileMenu::FileRequest &request) {
         folders.push_back(request.folder);
         return answer;
     });
@@ -510,7 +510,7 @@ TEST_F(HandoutActionsTest, DialogsOpenWhereAFileWasLastReadOrWrittenNeverInASyst
     settings.remove(folderKey);
 }
 
-TEST_F(HandoutActionsTest, ANulInALoadedTextIsShownWholeInTheReport)
+TEST_F(FileMenuTest, ANulInALoadedTextIsShownWholeInTheReport)
 {
     {
         QFile out(file("nul.vadorim.json"));
