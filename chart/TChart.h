@@ -50,6 +50,11 @@ public:
 
     // Called once whenever the chart goes from drawn to changed.
     void setChangeListener(std::function<void()> listener) { tracker_.setListener(std::move(listener)); }
+    // The listener hears of the changes made between these once, at the
+    // outermost release (or at a flush): the session holds it over a handler.
+    void holdNotices() { tracker_.hold(); }
+    void releaseNotices() { tracker_.release(); }
+    void flushNotices() { tracker_.flush(); }
     bool changed() const { return tracker_.changed(); }
     // The view calls this when it has taken every change into its picture.
     void clearChanged() { tracker_.clear(); }

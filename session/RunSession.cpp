@@ -27,6 +27,32 @@ RunSession::RunSession(SessionView &view, std::string decimalSeparator)
     loadChart1(chart_);
 }
 
+namespace {
+
+// Over one handler, the charts' views hear of everything it changed once, at
+// its end (or before a report, flushed by show()).
+class NoticesHeld {
+public:
+    NoticesHeld(TChart &chart, Hydrograph &hydrograph) : chart_(chart), hydrograph_(hydrograph)
+    {
+        chart_.holdNotices();
+        hydrograph_.holdNotices();
+    }
+    ~NoticesHeld()
+    {
+        chart_.releaseNotices();
+        hydrograph_.releaseNotices();
+    }
+    NoticesHeld(const NoticesHeld &) = delete;
+    NoticesHeld &operator=(const NoticesHeld &) = delete;
+
+private:
+    TChart &chart_;
+    Hydrograph &hydrograph_;
+};
+
+}  // namespace
+
 void RunSession::setInputText(Input input, std::string text)
 {
     std::string &kept = inputTexts_[std::size_t(input)];
@@ -131,6 +157,9 @@ void RunSession::show(std::optional<std::string> message)
     // they run no tick until the user has closed it: when showReport returns,
     // or when the front end says so (reportClosed) if its reports stay open.
     reports_.opened();
+    // The charts behind the report show what it is about.
+    chart_.flushNotices();
+    hydrograph_.flushNotices();
     if (view_.reportsStayOpen()) {
         view_.showReport(*message);
         return;
@@ -157,6 +186,7 @@ void RunSession::showReleased(std::optional<std::string> message)
 
 std::optional<std::string> RunSession::run(void (Simulation::*handler)())
 {
+    const NoticesHeld held(chart_, hydrograph_);
     try {
         (simulation_.*handler)();
         return std::nullopt;
@@ -188,6 +218,7 @@ std::optional<std::string> RunSession::novaSimulacao()
 {
     // The run that ends is kept before the button clears its curves; it
     // becomes the reference only if the new run does start.
+    const NoticesHeld held(chart_, hydrograph_);
     std::optional<RunReference> ending = comparing_ ? referenceOfRun() : std::nullopt;
     std::optional<std::string> failure = run(&Simulation::Button3Click);
     if (!failure) {
@@ -203,6 +234,7 @@ bool RunSession::keepReference()
     std::optional<RunReference> kept = referenceOfRun();
     if (!kept)
         return false;
+    const NoticesHeld held(chart_, hydrograph_);
     comparing_ = true;
     setReference(std::move(kept));
     return true;
@@ -210,6 +242,7 @@ bool RunSession::keepReference()
 
 void RunSession::clearReference()
 {
+    const NoticesHeld held(chart_, hydrograph_);
     comparing_ = false;
     setReference(std::nullopt);
 }
@@ -282,6 +315,7 @@ TickBatch::Outcome RunSession::timerEvent(const CpuClock &clock, std::chrono::mi
 {
     if (reports_.showing())
         return {};
+    const NoticesHeld held(chart_, hydrograph_);
     batching_ = true;
     TickBatch::Outcome outcome;
     if (clock && budget != std::chrono::microseconds::max()) {

@@ -465,5 +465,62 @@ TEST(SessionTest, ARunWithoutATickHasNothingToKeep)
     EXPECT_TRUE(rig.view.log.empty());
 }
 
+// The charts' views hear of a handler's changes once, at its end, after the
+// texts it showed; before a report, so the chart behind it is up to date.
+TEST(SessionTest, TheChartsAreAnnouncedOncePerHandlerAtItsEnd)
+{
+    const Case cases[] = {
+        {"a batch of ten ticks", [](Rig &r) {
+             r.session.batch().setTicksPerEvent(10);
+             r.session.timerEvent();
+         },
+         {"time 0,1", "chart changed", "head changed"}},
+        {"\"Nova simulação\" while stopped empties the curves at once", [](Rig &r) {
+             r.session.desligar();
+             r.session.novaSimulacao();
+         },
+         {"timer off", "chart changed", "head changed"}},
+        {"a failing tick: the root-zone line emptied before the report", [](Rig &r) {
+             r.session.setInputText(Input::L, "abc");
+             r.session.timerEvent();
+         },
+         {"frame L: 'abc' is not a valid floating point value", "chart changed",
+          "report 'abc' is not a valid floating point value"}},
+        {"a run kept and cleared", [](Rig &r) {
+             r.session.keepReference();
+             r.session.clearReference();
+         },
+         {"reference", "head changed", "reference", "head changed"}},
+        {"a timer event while a report is up changes nothing", [](Rig &r) {
+             r.view.staysOpen = true;
+             r.session.setInputText(Input::L, "abc");
+             r.session.timerEvent();
+             r.view.log.clear();
+             r.session.timerEvent();
+         },
+         {}},
+    };
+    for (const Case &c : cases) {
+        Rig rig;
+        rig.session.timerEvent();
+        RunSession &session = rig.session;
+        std::vector<std::string> &log = rig.view.log;
+        // The view draws as soon as it hears, so every notice it could get shows.
+        session.chart().setChangeListener([&] {
+            log.push_back("chart changed");
+            session.chart().clearChanged();
+        });
+        session.hydrograph().setChangeListener([&] {
+            log.push_back("head changed");
+            session.hydrograph().clearChanged();
+        });
+        session.chart().clearChanged();
+        session.hydrograph().clearChanged();
+        log.clear();
+        c.events(rig);
+        EXPECT_EQ(log, c.shown) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace vadorim::testing
