@@ -52,6 +52,10 @@ public:
     // next() may hold the computation to start at once.
     bool finished(Answer result);
     std::optional<Job> next();
+    // The worker could not answer at all: nothing is computing any more and
+    // no answer is on hand, so asking for any inputs, the same ones too,
+    // computes afresh.
+    void failed();
 
     // True from a change until its answer is delivered.
     bool computing() const { return computing_; }
@@ -142,6 +146,16 @@ auto LatestRequests<Inputs, Answer>::next() -> std::optional<Job>
     if (running_ || !computing_ || startDue_ || !wanted_)
         return std::nullopt;
     return launch();
+}
+
+template <class Inputs, class Answer>
+void LatestRequests<Inputs, Answer>::failed()
+{
+    running_ = false;
+    wanted_.reset();
+    startDue_.reset();
+    report_.reset();
+    computing_ = false;
 }
 
 template <class Inputs, class Answer>

@@ -53,7 +53,7 @@ function relativeDifference(a, b) {
   return Math.abs(a - b) / Math.max(Math.abs(a), Math.abs(b));
 }
 
-// The page's request for a case: the session's inputs, the panel's answer, then designCurveRequest.
+// The page's request for a case: the session's inputs, the panel's answer through its worker's request, then designCurveRequest.
 function pageRequest(c) {
   const session = new core.WebSession(c.separator);
   for (const [name, text] of Object.entries(c.inputs)) session.setInputText(kNames.indexOf(name), text);
@@ -65,7 +65,8 @@ function pageRequest(c) {
     texts[0] = '';
     request = { inputs: { ...inputs, texts }, first: c.range[0], last: c.range[1], count: c.range[2] };
   } else {
-    session.showAnswer(core.analyse(inputs));
+    session.askForAnswer(0);
+    session.analysisAnswered(core.answerRequest(JSON.parse(session.analysisStep(1000)).request));
     request = JSON.parse(session.designCurveRequest());
   }
   session.delete();

@@ -157,9 +157,17 @@ expectEqual([textbook.spacing.spacingText, textbook.steady.outcome, textbook.ste
 expectEqual(JSON.parse(core.inputTable(',')).map((row) => row.name), ['L', 'K', 'R', 'mi', 'TR', 'D', 'P', 'N'],
             'the inputs table');
 
-// The worker's bytes handed to the page's session, which keeps the answer on show and words the panel.
+// The page's session asks its worker through its requests: the request it
+// writes, answered by answerRequest() in the worker's module, is the worker's
+// call above; the bytes brought back are the answer on show, and the panel's words.
 const curved = new core.WebSession(',');
-curved.showAnswer(answerBytes);
+curved.askForAnswer(0);
+expectEqual(JSON.parse(curved.analysisStep(0)), { stop: false, request: null, dueMs: 200, computing: true },
+            'a request waits for the pause after the change');
+const step = JSON.parse(curved.analysisStep(200));
+expectEqual(core.answerRequest(step.request), answerBytes, 'the worker\'s answer to the session\'s request');
+expectEqual(curved.analysisAnswered(core.answerRequest(step.request)), true, 'the answer for the inputs as they stand');
+expectThrows(() => core.answerRequest('{"neither": 1}'), TypeError, 'a request for nothing known');
 const words = JSON.parse(curved.panelWords((context, text) => (text === 'Não atende' ? 'Does not meet' : text)));
 expectEqual([words.h0, words.verdict, words.verdictText, words.spacingLine, words.spacingToUse],
             ['0,494 m', 'fails', 'Does not meet', 'Maior espaçamento que atende: 33,49 m', '33,49'], 'the panel\'s words');

@@ -115,6 +115,21 @@ std::string designCurve(const val &request)
     return vadorim::web::designCurveJson(inputs, range);
 }
 
+// A worker's call: the request the page's session wrote (WebSession::
+// analysisStep, curveStep), {"analyse": inputs} or {"designCurve": request},
+// answered with the bytes of analyse() or designCurve().
+std::string answerRequest(const std::string &bytes)
+{
+    const val request = val::global("JSON").call<val>("parse", bytes);
+    if (request.typeOf().as<std::string>() != "object" || request.isNull())
+        typeError("answerRequest: a request must be an object");
+    if (request.hasOwnProperty("analyse"))
+        return analyse(request["analyse"]);
+    if (request.hasOwnProperty("designCurve"))
+        return designCurve(request["designCurve"]);
+    typeError("answerRequest: a request asks for \"analyse\" or \"designCurve\"");
+}
+
 // The page's words in its language: translate(context, text) of the page's own.
 vadorim::Translator translatorOf(const val &translate, const std::string &call)
 {
@@ -167,6 +182,7 @@ EMSCRIPTEN_BINDINGS(vadorim)
 
     function("analyse", &analyse);
     function("designCurve", &designCurve);
+    function("answerRequest", &answerRequest);
     function("version", &WebSession::version);
     function("speeds", &WebSession::speeds);
     function("chartStyle", &WebSession::chartStyle);
@@ -217,13 +233,20 @@ EMSCRIPTEN_BINDINGS(vadorim)
                   }))
         .function("takeUpdates", &WebSession::takeUpdates)
         .function("analysisInputs", &WebSession::analysisInputs)
-        .function("showAnswer", &WebSession::showAnswer)
-        .function("setComputing", &WebSession::setComputing)
+        .function("askForAnswer", &WebSession::askForAnswer)
+        .function("askForCurve", &WebSession::askForCurve)
+        .function("designCurveRequest", &WebSession::designCurveRequest)
+        .function("withdrawCurve", &WebSession::withdrawCurve)
+        .function("analysisStep", &WebSession::analysisStep)
+        .function("curveStep", &WebSession::curveStep)
+        .function("analysisAnswered", &WebSession::analysisAnswered)
+        .function("curveAnswered", &WebSession::curveAnswered)
+        .function("analysisFailed", &WebSession::analysisFailed)
+        .function("curveFailed", &WebSession::curveFailed)
         .function("answerInForce", &WebSession::answerInForce)
         .function("panelWords", &panelWords)
         .function("showEquilibriumLevel", &showEquilibriumLevel)
         .function("clearEquilibriumLevel", &WebSession::clearEquilibriumLevel)
-        .function("designCurveRequest", &WebSession::designCurveRequest)
         .function("designCurveMarks", &WebSession::designCurveMarks)
         .function("handoutCaption", &handoutCaption)
         .function("referenceLine", &referenceLine)

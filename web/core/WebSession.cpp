@@ -254,6 +254,90 @@ void WebSession::setComputing(bool computing)
     computing_ = computing;
 }
 
+namespace {
+
+using RequestTime = std::chrono::milliseconds;
+
+RequestTime requestTime(double ms)
+{
+    return RequestTime(std::isfinite(ms) ? static_cast<RequestTime::rep>(std::floor(ms)) : 0);
+}
+
+template <class Inputs>
+std::string stepJson(const typename WorkerRequests<Inputs>::Step &step, bool computing,
+                     const std::function<std::string(const Inputs &)> &request)
+{
+    JsonText json;
+    json.beginObject();
+    json.key("stop").boolean(step.stop);
+    json.key("request");
+    if (step.start)
+        json.string(request(*step.start));
+    else
+        json.null();
+    json.key("dueMs");
+    if (step.due)
+        json.number(static_cast<double>(step.due->count()));
+    else
+        json.null();
+    json.key("computing").boolean(computing);
+    json.endObject();
+    return json.take();
+}
+
+}  // namespace
+
+void WebSession::askForAnswer(double nowMs)
+{
+    analysisRequests_.want(inputs(), requestTime(nowMs));
+    computing_ = analysisRequests_.computing();
+}
+
+bool WebSession::askForCurve(double nowMs)
+{
+    const std::optional<DesignCurveRequest> request =
+        answer_ ? designCurveRequestFor(inputs(), *answer_) : std::nullopt;
+    if (!request) {
+        curveRequests_.withdraw();
+        return false;
+    }
+    curveRequests_.want(*request, requestTime(nowMs));
+    return true;
+}
+
+std::string WebSession::analysisStep(double nowMs)
+{
+    const auto step = analysisRequests_.step(requestTime(nowMs));
+    computing_ = analysisRequests_.computing();
+    return stepJson<AnalysisInputs>(step, computing_, [](const AnalysisInputs &inputs) {
+        return "{\"analyse\":" + analysisInputsJson(inputs) + "}";
+    });
+}
+
+std::string WebSession::curveStep(double nowMs)
+{
+    const auto step = curveRequests_.step(requestTime(nowMs));
+    return stepJson<DesignCurveRequest>(step, curveRequests_.computing(), [](const DesignCurveRequest &request) {
+        return "{\"designCurve\":" + designCurveRequestJson(request) + "}";
+    });
+}
+
+bool WebSession::analysisAnswered(const std::string &bytes)
+{
+    const bool current = analysisRequests_.answered(bytes);
+    if (current)
+        showAnswer(bytes);
+    computing_ = analysisRequests_.computing();
+    return current;
+}
+
+void WebSession::analysisFailed()
+{
+    analysisRequests_.failed();
+    answer_.reset();
+    computing_ = false;
+}
+
 bool WebSession::answerInForce() const
 {
     return answer_ && !computing_ && answer_->inputs == inputs();

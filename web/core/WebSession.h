@@ -56,22 +56,28 @@
 // dragDays() a drag, with the pointer in pixels from the plot's left edge
 // (chart/DaysGestures.h, whose rules the window's chart follows too).
 //
-// The analysis runs in a Web Worker, in its own instance of the module:
-//   analyse(inputs) takes the inputs as analysisInputs() gives them (the
-//   texts, the mode, the separator and the model's conventions) and returns
-//   the panel's answer as JSON (AnalysisJson.h). The page hands those bytes
-//   to showAnswer() and says with setComputing() while a newer answer is
-//   awaited; the session keeps the answer on show, and everything below
-//   reads it: panelWords(translate) words the panel, showEquilibriumLevel()
-//   draws the settled check-day head over the run, the export writes its
-//   figures while it is in force.
+// The analysis and the design curve each run in a Web Worker of their own, in
+// its own instance of the module, with the window's bookkeeping
+// (session/LatestRequests.h, through WorkerRequests.h): askForAnswer(now)
+// after every change of the inputs, the mode or the model; askForCurve(now)
+// while the curve is shown (false while the curve waits for the panel's
+// answer, as the window's does) and withdrawCurve() once hidden. Then
+// analysisStep(now) and curveStep(now) say what to do: end the worker whose
+// computation must stop, hand a worker the request the core wrote (the worker
+// gives it to answerRequest() in its own module and brings back the bytes),
+// and when to step again. analysisAnswered(bytes) and curveAnswered(bytes)
+// take the bytes back (true when they answer the inputs as they stand), and
+// analysisFailed() and curveFailed() a worker that could not answer. The
+// session keeps the answer on show, and everything below reads it:
+// panelWords(translate) words the panel, showEquilibriumLevel() draws the
+// settled check-day head over the run, the export writes its figures while
+// it is in force.
 //
 // The design curve, shown in the head over time's place, as the window keeps
-// it (window/ChartStrip.cpp): designCurveRequest() says which curve to ask for given
-// the answer on show; the worker computes it with designCurve(request)
-// (AnalysisJson.h's designCurveJson); designCurveMarks() gives the largest
-// spacing's line and the dot at L, curveNote(bytes, translate) what the curve
-// says about the points it leaves out.
+// it (window/ChartStrip.cpp): the curve asked for follows the answer on show
+// (designCurveRequestFor); designCurveMarks() gives the largest spacing's
+// line and the dot at L, curveNote(bytes, translate) what the curve says
+// about the points it leaves out.
 //
 // A handout's caption: handoutCaption(translate, year, month, day) gives its
 // lines (HandoutText.h) for the inputs as they stand, the answer counted only
@@ -90,11 +96,13 @@
 #include <vector>
 
 #include "chart/DaysGestures.h"
+#include "session/DesignCurveRequest.h"
 #include "session/HandoutText.h"
 #include "web/core/HistoryCopy.h"
 #include "web/core/PageUpdates.h"
 #include "session/RunSession.h"
 #include "web/core/TimerCadence.h"
+#include "web/core/WorkerRequests.h"
 
 namespace vadorim::web {
 
@@ -192,6 +200,19 @@ public:
     // design curve, and puts no figure in the export or the caption.
     void showAnswer(const std::string &answerBytes);
     void setComputing(bool computing);
+
+    // The page's two workers (see above). A step is JSON {"stop": bool,
+    // "request": the bytes to hand the worker or null, "dueMs": when to step
+    // again (the clock of `nowMs`) or null, "computing": bool}.
+    void askForAnswer(double nowMs);
+    bool askForCurve(double nowMs);
+    void withdrawCurve() { curveRequests_.withdraw(); }
+    std::string analysisStep(double nowMs);
+    std::string curveStep(double nowMs);
+    bool analysisAnswered(const std::string &bytes);
+    bool curveAnswered(const std::string &bytes) { return curveRequests_.answered(bytes); }
+    void analysisFailed();
+    void curveFailed() { curveRequests_.failed(); }
     const std::optional<AnalysisReport> &answer() const { return answer_; }
     // The answer on show answers the inputs as they stand, and no newer one is awaited.
     bool answerInForce() const;
@@ -354,6 +375,8 @@ private:
     bool withSteadyState_ = false;
     std::optional<AnalysisReport> answer_;
     bool computing_ = false;
+    WorkerRequests<AnalysisInputs> analysisRequests_;
+    WorkerRequests<DesignCurveRequest> curveRequests_;
     TimerCadence cadence_;
     int cadenceStarts_ = 0;  // the timer start the beat follows
     HistoryCopy heads_;

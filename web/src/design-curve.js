@@ -8,18 +8,18 @@
 // computed the one on show is faded under "calculando…".
 //
 // While it is shown, the curve of the inputs as they stand is kept up to
-// date in a worker of its own (curve-requests.js). Which curve to ask for,
-// the marks and the head axis come from the core (designCurveRequest,
-// designCurveMarks), the points from the core in the worker; this module
+// date in a worker of its own (requests.js). Which curve to ask for and
+// when, the marks and the head axis come from the core (askForCurve,
+// curveStep, designCurveMarks), the points from the core in the worker; this module
 // draws them, with uPlot like the head over time it stands in for: the same
 // axes, grid and labels, and no bytes more to download.
 import uPlot from 'uplot';
 import {
   kCurve, kCurveLegend, kCurveNote, kFade, kLargestSpacing, kRootZone, kText, kTextBox, kTypedSpacing,
 } from './chart-style.js';
-import { CurveRequests } from './curve-requests.js';
 import { axisStyle, fillLegend } from './hydrograph.js';
 import { currentLanguage, onLanguageChange, tr } from './i18n.js';
+import { CoreRequests } from './requests.js';
 
 const kContext = 'DesignCurveView';
 // The spacing axis before any curve, m.
@@ -205,9 +205,13 @@ export class DesignCurve {
     this.worded = { bytes: null, language: '', note: '' };
     this.failure = null;
     this.chart = new CurveChart(section);
-    this.requests = new CurveRequests(wasm, {
-      onCurve: (curve, bytes) => {
-        this.curve = curve;
+    this.requests = new CoreRequests(wasm, {
+      step: (now) => session.curveStep(now),
+      answered: (bytes) => session.curveAnswered(bytes),
+      failed: () => session.curveFailed(),
+    }, {
+      onAnswer: (bytes) => {
+        this.curve = JSON.parse(bytes);
         this.curveBytes = bytes;
         this.failure = null;
         this.draw();
@@ -252,14 +256,15 @@ export class DesignCurve {
   update() {
     if (!this.shown) {
       // Computed only while it is shown.
-      this.requests.withdraw();
+      this.session.withdrawCurve();
+      this.requests.step();
       this.waiting = false;
       return;
     }
-    const wanted = JSON.parse(this.session.designCurveRequest());
-    this.waiting = wanted === null;
-    if (wanted) this.requests.request(wanted);
-    else this.requests.withdraw();
+    // None is asked for while the panel's answer for the inputs as they
+    // stand is awaited: the curve's range follows from it.
+    this.waiting = !this.session.askForCurve(performance.now());
+    this.requests.step();
     this.draw();
   }
 

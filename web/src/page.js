@@ -6,7 +6,6 @@
 // runs the timer events due (a late wake-up makes up the events it missed);
 // the charts are drawn at most once per animation frame, from what the core's
 // frame() says changed.
-import { AnalysisRequests } from './analysis.js';
 import { HandoutCaption } from './caption.js';
 import { CrossSection } from './chart.js';
 import { captionBand, downloadPng, stackedCharts } from './chart-image.js';
@@ -19,6 +18,7 @@ import { InputBoxes } from './inputs.js';
 import { ModelSettings } from './model.js';
 import { EquilibriumPanel } from './panel.js';
 import { ReportDialog } from './reports.js';
+import { CoreRequests } from './requests.js';
 
 
 export class Page {
@@ -49,9 +49,14 @@ export class Page {
     this.curve = new DesignCurve({ strip: element('head-chart').parentElement, button: element('curve-button'),
       section: element('curve-chart') }, this.session, wasm);
     this.caption = new HandoutCaption(element('handout-caption'), this.session);
-    this.analysis = new AnalysisRequests(wasm, {
-      onAnswer: (bytes) => {
-        this.panel.showAnswer(bytes);
+    const session = this.session;
+    this.analysis = new CoreRequests(wasm, {
+      step: (now) => session.analysisStep(now),
+      answered: (bytes) => session.analysisAnswered(bytes),
+      failed: () => session.analysisFailed(),
+    }, {
+      onAnswer: () => {
+        this.panel.showAnswer();
         this.answerChanged();
       },
       onFailure: (text) => {
@@ -181,7 +186,8 @@ export class Page {
   }
 
   requestAnalysis() {
-    this.analysis.request(JSON.parse(this.session.analysisInputs()));
+    this.session.askForAnswer(performance.now());
+    this.analysis.step();
   }
 
   // "Usar": the spacing typed into L, and a new run with it.

@@ -29,23 +29,20 @@ export class EquilibriumPanel {
 
   setComputing(computing) {
     this.computing = computing;
-    this.session.setComputing(computing);
     this.element.classList.toggle('computing', computing);
     this.element.setAttribute('aria-busy', computing ? 'true' : 'false');
     this.session.showEquilibriumLevel(tr);
     this.enableUse();
   }
 
-  // The worker's answer, its bytes as the core wrote them.
-  showAnswer(bytes) {
-    this.session.showAnswer(bytes);
+  // A new answer on show, which the session took from the worker.
+  showAnswer() {
     this.failure = null;
     this.show();
   }
 
   // The worker could not answer at all (it failed to start or threw).
   showFailure(text) {
-    this.session.showAnswer('null');
     this.failure = text;
     this.show();
   }

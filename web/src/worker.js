@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The equilibrium panel's worker: its own instance of the core, which answers
-// analyse() for the inputs each request carries, so the page never waits for
-// an analysis. Requests: {wasm} once, then {tag, inputs}, or {tag, curve} for
-// the design curve (curve-requests.js); every answer carries
-// its request's tag, so the page can tell an answer to texts that have
-// changed since.
+// A worker of the equilibrium panel or the design curve (requests.js): its own
+// instance of the core, which answers each request the page's core wrote, so
+// the page never waits for an analysis. Messages: {wasm} once, then
+// {request}; each answer is {answer} (the core's bytes) or {failure}, and
+// {failure, fatal} when the core could not start.
 import { instantiateCore } from './core.js';
 
 let core = null;
@@ -19,18 +18,14 @@ self.onmessage = async ({ data }) => {
       core = await instantiateCore(data.wasm);
       startWith();
     } catch (error) {
-      self.postMessage({ tag: -1, failure: String(error) });
+      self.postMessage({ failure: String(error), fatal: true });
     }
     return;
   }
   await started;
-  const { tag, inputs, curve } = data;
   try {
-    // {tag, curve}: the design curve's worker asks for a curve instead.
-    // The core's bytes as it wrote them, for the page's core to read.
-    const answer = curve ? core.designCurve(curve) : core.analyse(inputs);
-    self.postMessage({ tag, answer });
+    self.postMessage({ answer: core.answerRequest(data.request) });
   } catch (error) {
-    self.postMessage({ tag, failure: String(error?.message ?? error) });
+    self.postMessage({ failure: String(error?.message ?? error) });
   }
 };

@@ -122,10 +122,10 @@ export const tests = [
         await page.evaluate(() => {
           window.curvesShown = [];
           const { curve } = window.vadorimPage;
-          const onCurve = curve.requests.onCurve;
-          curve.requests.onCurve = (answer) => {
-            window.curvesShown.push(answer.inputs.texts[1]);
-            onCurve(answer);
+          const onAnswer = curve.requests.onAnswer;
+          curve.requests.onAnswer = (bytes) => {
+            window.curvesShown.push(JSON.parse(bytes).inputs.texts[1]);
+            onAnswer(bytes);
           };
         });
         const stoppedBefore = await page.evaluate(() => window.vadorimPage.curve.requests.stopped);
