@@ -38,8 +38,8 @@ struct InputInfo {
     const char *toolTip;
     // The text the box holds at start, "." standing for the user's decimal separator.
     std::string_view defaultText;
-    // As the caption writes it, in Portuguese; a unit in words is translated
-    // under the window's context.
+    // As the caption writes it, in Portuguese, translated under the window's
+    // context (a symbol stays as it is, a unit in words is translated).
     std::string_view unit;
     TypicalRange typical;
     double TModelState::*field;  // where the tick stores what it reads
@@ -51,27 +51,27 @@ inline constexpr std::array<InputInfo, FormControls::kInputCount> kInputs = [] {
     return std::array<InputInfo, FormControls::kInputCount>{{
         {L, "L", "Edit4", "Label7", QT_TRANSLATE_NOOP("TForm1", "Espaçamento entre drenos L (m)"),
          QT_TRANSLATE_NOOP("TForm1", "Espaçamento entre drenos (m). Típico: 10 a 100 m"),
-         "38", "m", {10, 100}, &TModelState::L},
+         "38", QT_TRANSLATE_NOOP("TForm1", "m"), {10, 100}, &TModelState::L},
         {K, "K", "Edit5", "Label3", QT_TRANSLATE_NOOP("TForm1", "Condutividade hidráulica K (m/dia)"),
          QT_TRANSLATE_NOOP("TForm1", "Condutividade hidráulica do solo saturado (m/dia). Típico: 0,1 a 5"),
          "0.5", QT_TRANSLATE_NOOP("TForm1", "m/dia"), {0.1, 5}, &TModelState::K},
         {R, "R", "Edit6", "Label4", QT_TRANSLATE_NOOP("TForm1", "Lâmina de recarga R (mm)"),
          QT_TRANSLATE_NOOP("TForm1", "Lâmina de cada irrigação ou chuva (mm). Típico: 5 a 100 mm"),
-         "10", "mm", {5, 100}, &TModelState::R},
+         "10", QT_TRANSLATE_NOOP("TForm1", "mm"), {5, 100}, &TModelState::R},
         {mi, "mi", "Edit7", "Label5", QT_TRANSLATE_NOOP("TForm1", "Porosidade drenável mi (%)"),
          QT_TRANSLATE_NOOP("TForm1", "Porosidade drenável (%). Típico: 2 a 15"),
-         "5", "%", {2, 15}, &TModelState::mi},
+         "5", QT_TRANSLATE_NOOP("TForm1", "%"), {2, 15}, &TModelState::mi},
         {TR, "TR", "Edit3", "Label6", QT_TRANSLATE_NOOP("TForm1", "Turno de rega TR (dias)"),
          QT_TRANSLATE_NOOP("TForm1", "Turno de rega: dias entre irrigações. Típico: 3 a 15 dias"),
          "7", QT_TRANSLATE_NOOP("TForm1", "dias"), {3, 15}, &TModelState::TR},
         {D, "D", "Edit8", "Label8", QT_TRANSLATE_NOOP("TForm1", "Profundidade da camada impermeável D (m)"),
          QT_TRANSLATE_NOOP("TForm1", "Profundidade da camada impermeável abaixo dos drenos (m). "
                                      "Típico: 0,5 a 10 m"),
-         "1", "m", {0.5, 10}, &TModelState::D},
+         "1", QT_TRANSLATE_NOOP("TForm1", "m"), {0.5, 10}, &TModelState::D},
         {P, "P", "Edit9", "Label9", QT_TRANSLATE_NOOP("TForm1", "Profundidade dos drenos P (m)"),
          QT_TRANSLATE_NOOP("TForm1", "Profundidade dos drenos (m). A linha RAÍZES fica a P/3 acima dos drenos. "
                                      "Típico: 0,8 a 2,5 m"),
-         "1", "m", {0.8, 2.5}, &TModelState::P},
+         "1", QT_TRANSLATE_NOOP("TForm1", "m"), {0.8, 2.5}, &TModelState::P},
         {N, "N", "Edit10", "Label10", QT_TRANSLATE_NOOP("TForm1", "Dia de verificação N (dias)"),
          QT_TRANSLATE_NOOP("TForm1", "Dia de verificação: idade do lençol em que a curva LF (N) é desenhada "
                                      "(dias). Típico: 1 a TR dias"),

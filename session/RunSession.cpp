@@ -30,7 +30,7 @@ RunSession::RunSession(SessionView &view, std::string decimalSeparator)
 namespace {
 
 // Over one handler, the charts' views hear of everything it changed once, at
-// its end (or before a report, flushed by show()).
+// its end (or before a report, flushed by report()).
 class NoticesHeld {
 public:
     NoticesHeld(TChart &chart, Hydrograph &hydrograph) : chart_(chart), hydrograph_(hydrograph)
@@ -149,7 +149,7 @@ void RunSession::showHeldOutputs()
     heldCount_.held = false;
 }
 
-void RunSession::show(std::optional<std::string> message)
+void RunSession::report(std::optional<std::string> message)
 {
     if (!message)
         return;
@@ -171,7 +171,7 @@ void RunSession::show(std::optional<std::string> message)
     view_.showReport(*message);
 }
 
-void RunSession::showReleased(std::optional<std::string> message)
+void RunSession::reportReleased(std::optional<std::string> message)
 {
     if (!message)
         return;
@@ -181,7 +181,7 @@ void RunSession::showReleased(std::optional<std::string> message)
         reports_.succeeded();
         return;
     }
-    show(std::move(message));
+    report(std::move(message));
 }
 
 std::optional<std::string> RunSession::run(void (Simulation::*handler)())
@@ -194,7 +194,7 @@ std::optional<std::string> RunSession::run(void (Simulation::*handler)())
         std::string message = failure.what();
         // The boxes show where the run stands before the report does.
         showHeldOutputs();
-        show(reports_.failed(message));
+        report(reports_.failed(message));
         return message;
     }
 }
@@ -297,7 +297,7 @@ bool RunSession::tickOnce()
     if (failure) {
         showHeldOutputs();
         setFailingInput(simulation_.failedInput(), *failure);
-        show(reports_.failed(*failure));
+        report(reports_.failed(*failure));
         if (reports_.waiting())
             waitingRevision_ = inputsRevision_;
     } else {

@@ -132,8 +132,8 @@ public:
     // A keystroke in an input box; the pause, Enter or the focus leaving the
     // inputs release a report held meanwhile.
     void typed(Time now) { reports_.typed(now); }
-    void timePassed(Time now) { showReleased(reports_.timePassed(now)); }
-    void endTyping() { showReleased(reports_.endTyping()); }
+    void timePassed(Time now) { reportReleased(reports_.timePassed(now)); }
+    void endTyping() { reportReleased(reports_.endTyping()); }
     // The user closed the report on screen, for a view whose reports stay
     // open: the next timer event runs its ticks again.
     void reportClosed() { reports_.closed(); }
@@ -157,10 +157,12 @@ private:
 
     std::optional<std::string> run(void (Simulation::*handler)());
     bool tickOnce();
-    void show(std::optional<std::string> message);
+    // Opens the report of a failure's message, if there is one, with the charts
+    // behind it up to date; no tick runs until the user has closed it.
+    void report(std::optional<std::string> message);
     // A report let out at the end of the typing: shown only if the texts and
     // the mode are still those its tick failed with.
-    void showReleased(std::optional<std::string> message);
+    void reportReleased(std::optional<std::string> message);
     void inputsChanged() { ++inputsRevision_; }
     void setFailingInput(std::optional<Input> input, const std::string &message);
     void showHeldOutputs();

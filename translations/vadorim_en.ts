@@ -905,6 +905,18 @@
         <source>Curva de projeto: a altura no dia N em equilíbrio para cada espaçamento, no lugar do lençol ao longo do tempo; de novo, o lençol ao longo do tempo (Alt+C)</source>
         <translation>Design curve: the height on day N at equilibrium for each spacing, in place of the water table over time; again, the water table over time (Alt+C)</translation>
     </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
 </context>
 <context>
     <name>WebPage</name>

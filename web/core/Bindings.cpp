@@ -186,6 +186,7 @@ EMSCRIPTEN_BINDINGS(vadorim)
     function("version", &WebSession::version);
     function("speeds", &WebSession::speeds);
     function("chartStyle", &WebSession::chartStyle);
+    function("controlWords", &WebSession::controlWords);
     function("speedText", &WebSession::speedText);
     function("timerIntervalMs", &WebSession::timerIntervalMs);
     function("inputTable", &vadorim::web::inputTableJson);

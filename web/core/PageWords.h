@@ -3,7 +3,10 @@
 // page's modules write them in their tr('WebPage', ...) calls. Listed here so
 // that Qt's lupdate, which reads C++ but not ES modules, keeps their English in
 // translations/vadorim_en.ts, from which the page's table is made at build
-// time. The page's tests check that every such call is listed here.
+// time. The page's build refuses a tr('WebPage', ...) literal not listed here
+// (web/tools/ts-to-json.mjs), and a page test walks the page in English and
+// refuses any text asked for without English, in every context, those built
+// from data or worded by the core included (web/test/language.mjs).
 #pragma once
 
 #include "text/TranslatableText.h"

@@ -16,6 +16,7 @@
 #include "session/DesignCurveRequest.h"
 #include "web/core/JsonText.h"
 #include "model/NumberText.h"
+#include "session/ControlWords.h"
 #include "session/TextbookWords.h"
 
 namespace vadorim::web {
@@ -504,6 +505,20 @@ void writeAxis(JsonText &json, const ChartAxisStyle &axis)
 }
 
 }  // namespace
+
+std::string WebSession::controlWords()
+{
+    JsonText json;
+    json.beginObject();
+    for (const ControlHelp &row : controlHelp()) {
+        json.key(row.control).beginObject();
+        json.key("name").string(row.name);
+        json.key("toolTip").string(row.toolTip);
+        json.endObject();
+    }
+    json.endObject();
+    return json.take();
+}
 
 std::string WebSession::chartStyle()
 {

@@ -2,7 +2,7 @@
 // The run as the web page drives it: RunSession behind a small API of plain
 // values, bound to JavaScript as the class WebSession of the module
 // vadorim.js (Bindings.cpp). The page forwards what the user does and draws
-// what the core says; it computes no figure of its own.
+// what the core says; it computes and words no figure of the model.
 //
 // The page's side, in order:
 //   const core = await createVadorim();            // vadorim.js, an ES module
@@ -10,8 +10,10 @@
 //   // fill the boxes with s.inputText(0..7) (the default texts), then
 //   s.formCreate();                                 // the window's creation
 //   apply(JSON.parse(s.takeUpdates()));             // after every call below
-//   // every 10 ms or so while the last "timer" said true:
-//   s.timerWake(performance.now());
+//   // every 10 ms or so while the last "timer" said true, one call:
+//   apply(JSON.parse(s.wake(performance.now())));
+//   // once per animation frame, at most two calls (frame() below):
+//   draw(JSON.parse(s.frame(chartColumns, headColumns)), s.framePoints());
 //
 // Inputs are numbered as the tick reads them: 0 L, 1 K, 2 R, 3 mi, 4 TR, 5 D,
 // 6 P, 7 N (inputTable() describes each). Times are milliseconds of a steady
@@ -23,7 +25,8 @@
 // the box to frame, the reference changed). A report is the page's dialog:
 // no tick runs from the call that shows it until reportClosed().
 //
-// The charts, read when the page draws (once per animation frame is plenty):
+// The charts: the page draws what frame() hands over, which is made of the
+// calls below (kept for C++ front ends and tests, which read them one by one):
 //   chartInfo(): JSON {"axes": {"bottom": [min, max], "left": [min, max]},
 //     "axesRevision", "series": [{"title", "kind" ("bar"|"line"), "revision",
 //     "points"} x 5]}; a series whose revision has not moved is unchanged;
@@ -37,7 +40,9 @@
 //     and "head" [lower, upper], "daysMode" (below), "rootZone", "soilSurface" (m or null), "equilibrium" ({"head",
 //     "label"} or null), "reference" (null, or {"texts", "rain",
 //     "decimalSeparator", "equilibrium"} of the kept run), "levelsRevision",
-//     "axesRevision" and "points" (heads recorded in the run);
+//     "legend" (the entries on show, in order: "head", "checkDays",
+//     "rootZone", "soilSurface", "equilibrium", "reference"),
+//     "levelsRevision", "axesRevision" and "points" (heads recorded in the run);
 //   hydrographX(h), hydrographY(h): the run's heads (h = 0), its check-day
 //     markers (h = 1) and the kept run's heads (h = 2), days and metres,
 //     views as above;
@@ -267,6 +272,10 @@ public:
     // "dot" (dots as long as the pen is wide), "smallDots" (every other
     // pixel), "dash" or "none", with its width in pixels.
     static std::string chartStyle();
+    // What each of the window's controls says (session/ControlWords.h), by
+    // the window's object name: JSON {name: {"name", "toolTip"}}, Portuguese
+    // under the context "TForm1"; the page's controls say the same.
+    static std::string controlWords();
     static std::string speedText(int ticks, int reached);
     static int timerIntervalMs() { return TickBatch::kTimerIntervalMs; }
 

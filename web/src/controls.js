@@ -6,31 +6,41 @@
 import { separatorChoice, localeSeparator, onLanguageChange, tr } from './i18n.js';
 
 
-// Every control of the window in its tab order (the chart included), each
-// with the caption, accessible name and tooltip the window gives it.
+// What each of the window's controls says, by its object name, as the core
+// gives it (WebSession.controlWords): {name, toolTip}, Portuguese, translated
+// under the window's context. Taken once at start-up by takeControlWords.
+export const kControlWords = {};
+
+export function takeControlWords(core) {
+  Object.assign(kControlWords, JSON.parse(core.controlWords()));
+}
+
+// The tooltip and the accessible name of the window's control `control`, in the language in use.
+export function controlTip(control) {
+  return tr('TForm1', kControlWords[control].toolTip);
+}
+
+export function controlName(control) {
+  return tr('TForm1', kControlWords[control].name);
+}
+
+// Every control of the window in its tab order (the chart included): the
+// page's element, the window's control it stands for, and the caption the
+// window's layout writes on it or beside it.
 const kControls = [
-  { id: 'ligar', text: 'Ligar', name: 'Ligar', tip: 'Inicia a simulação ou a retoma de onde parou (Enter)' },
-  { id: 'time', caption: 'time-label', text: 'Tempo', name: 'Tempo decorrido (dias)',
-    tip: 'Tempo: dias decorridos desde a última recarga' },
-  { id: 'desligar', text: 'Desligar', name: 'Desligar', tip: 'Pausa a simulação; Ligar a retoma' },
+  { id: 'ligar', control: 'Button1', text: 'Ligar' },
+  { id: 'time', control: 'Edit2', caption: 'time-label', text: 'Tempo' },
+  { id: 'desligar', control: 'Button2', text: 'Desligar' },
   { input: 'TR' }, { input: 'L' }, { input: 'K' }, { input: 'R' },
-  { id: 'mode-irrigation', caption: 'mode-irrigation-label', text: 'Irrigação', name: 'Modo irrigação',
-    tip: 'Irrigação: uma recarga de R mm a cada TR dias' },
-  { id: 'mode-rain', caption: 'mode-rain-label', text: 'Chuva', name: 'Modo chuva',
-    tip: 'Chuva: uma única recarga de R mm, sem irrigações' },
+  { id: 'mode-irrigation', control: 'RadioButton1', caption: 'mode-irrigation-label', text: 'Irrigação' },
+  { id: 'mode-rain', control: 'RadioButton2', caption: 'mode-rain-label', text: 'Chuva' },
   { input: 'mi' }, { input: 'D' }, { input: 'P' },
-  { id: 'chart1', name: 'Perfil do lençol freático entre os drenos',
-    tip: 'Corte entre dois drenos: o lençol agora (LF(t)), ao fim do último turno de rega (LF(TR)), no dia de '
-      + 'verificação (LF (N)) e a linha RAÍZES' },
+  { id: 'chart1', control: 'Chart1' },
   { input: 'N' },
-  { id: 'nova', text: 'Nova simulação', name: 'Nova simulação', tip: 'Recomeça do tempo zero com as entradas atuais' },
-  { id: 'count', caption: 'count-label', text: 'N° de irrigações', name: 'Número de irrigações',
-    tip: 'Número de irrigações desde o início da simulação' },
-  { id: 'speed', caption: 'speed-label', text: 'Velocidade', name: 'Velocidade (tiques por evento do relógio)',
-    tip: 'Velocidade: quantos tiques de 0,01 dia cada evento do relógio avança. 1× é um dia por segundo; 100×, '
-      + 'cem dias por segundo' },
-  { id: 'language', caption: 'language-label', text: 'Idioma / Language', name: 'Idioma / Language',
-    tip: 'Idioma da janela / Window language' },
+  { id: 'nova', control: 'Button3', text: 'Nova simulação' },
+  { id: 'count', control: 'Edit1', caption: 'count-label', text: 'N° de irrigações' },
+  { id: 'speed', control: 'SpeedBox', caption: 'speed-label', text: 'Velocidade' },
+  { id: 'language', control: 'LanguageBox', caption: 'language-label', text: 'Idioma / Language' },
 ];
 
 // The "Arquivo" menu's items as the page lays them out in a row (files.js).
@@ -78,8 +88,8 @@ export class Controls {
         const target = caption?.querySelector('span') ?? caption ?? element;
         target.textContent = tr('TForm1', control.text);
       }
-      element.title = tr('TForm1', control.tip);
-      element.setAttribute('aria-label', tr('TForm1', control.name));
+      element.title = controlTip(control.control);
+      element.setAttribute('aria-label', controlName(control.control));
       if (caption) caption.title = element.title;
     }
     const save = this.element('save-chart');

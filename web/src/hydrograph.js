@@ -18,6 +18,7 @@ import { labelText, stepDecimals } from './axis-ticks.js';
 import {
   kCheckDay, kEquilibrium, kHead, kHeadLegend, kReferenceEquilibrium, kReferenceHead, kRootZone, kSoilSurface, kText,
 } from './chart-style.js';
+import { controlName, controlTip } from './controls.js';
 import { currentLanguage, decimalSeparator, onLanguageChange, tr } from './i18n.js';
 
 const kContext = 'Hydrograph';
@@ -270,10 +271,8 @@ export class HeadChart {
     // uPlot writes its axis titles once: a new language gets a new plot.
     this.plot?.destroy();
     this.plot = new uPlot(this.options(), [[], [], [], []], this.plotBox);
-    this.container.title = tr('TForm1', 'A altura do lençol no meio do espaçamento a cada tique, desde o início da '
-      + 'simulação; os pontos marcam o dia N de cada irrigação e a linha tracejada, a altura no dia N quando o '
-      + 'equilíbrio é alcançado');
-    this.container.setAttribute('aria-label', tr('TForm1', 'Lençol no meio do espaçamento ao longo do tempo'));
+    this.container.title = controlTip('HeadChart');
+    this.container.setAttribute('aria-label', controlName('HeadChart'));
     if (this.info) this.draw(true);
   }
 }

@@ -36,17 +36,25 @@ function store(key, value) {
   }
 }
 
+// Every text asked for in English that has none, as "context|text": texts
+// built from data or worded by the core escape a search of the sources, so
+// the page's tests walk the page in English and expect this to stay empty.
+export const missingEnglish = new Set();
+
 // `text` in the language in use: the English of `context` when there is one.
 export function tr(context, text) {
   if (language !== 'en') return text;
-  return english[context]?.[text] ?? text;
+  const translated = english[context]?.[text];
+  if (translated === undefined) missingEnglish.add(`${context}|${text}`);
+  return translated ?? text;
 }
 
 // A message of the model or the analysis, worded as the window words it:
 // translated when it is one of the program's own, the platform's English
-// otherwise.
+// otherwise (which is not missing anything).
 export function worded(message) {
-  return tr('Messages', message);
+  if (language !== 'en') return message;
+  return english.Messages?.[message] ?? message;
 }
 
 // The window's rule for a report's text: a period added when the last

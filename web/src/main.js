@@ -3,6 +3,7 @@
 // around it, its about line, and the offline copy where the edition has one.
 import { startOffline, wasmBytes } from './assets.js';
 import { takeCoreStyle } from './chart-style.js';
+import { takeControlWords } from './controls.js';
 import { compileCore, instantiateCore } from './core.js';
 import { tr } from './i18n.js';
 import { Page } from './page.js';
@@ -11,6 +12,7 @@ try {
   const wasm = await compileCore(await wasmBytes());
   const core = await instantiateCore(wasm);
   takeCoreStyle(core);
+  takeControlWords(core);
   window.vadorimPage = new Page(core, wasm);
   document.getElementById('about').textContent = `Vadorim ${core.version()}`;
 } catch (error) {

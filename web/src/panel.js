@@ -5,6 +5,7 @@
 // greyed while a new answer is awaited; "Usar" hands the largest spacing on.
 // Beside the title, "Comparar" and "Limpar" keep and drop the run kept for
 // comparison, whose inputs are listed at the bottom.
+import { controlName, controlTip } from './controls.js';
 import { onLanguageChange, tr } from './i18n.js';
 
 const kContext = 'EquilibriumPanel';
@@ -87,8 +88,7 @@ export class EquilibriumPanel {
 
   word() {
     this.part('title').textContent = tr(kContext, 'Equilíbrio dinâmico');
-    this.element.title = tr('TForm1', 'As alturas a que o lençol chega depois de muitas irrigações, se o dia N fica '
-      + 'abaixo da linha RAÍZES (P/3) e o maior espaçamento para o qual fica');
+    this.element.title = controlTip('EquilibriumBox');
     const words = {
       'h-before-caption': 'h antes da irrigação',
       'h-check-day-caption': 'h no dia N',
@@ -104,8 +104,8 @@ export class EquilibriumPanel {
       + 'gráficos; enquanto houver referência, "Nova simulação", "Usar", um exemplo ou um cenário guardam a '
       + 'execução que termina');
     this.part('clear').title = tr(kContext, 'Apaga a referência');
-    this.part('use').title = tr('TForm1', 'Escreve o maior espaçamento que atende na caixa L');
-    this.part('use').setAttribute('aria-label', tr('TForm1', 'Usar o maior espaçamento que atende'));
+    this.part('use').title = controlTip('useSpacing');
+    this.part('use').setAttribute('aria-label', controlName('useSpacing'));
     this.show();
     this.showReference();
   }

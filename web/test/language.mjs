@@ -2,7 +2,7 @@
 // Portuguese and English, switched live and remembered; the decimal
 // separator from the browser's language, or as the user chose it.
 import assert from 'node:assert/strict';
-import { noErrors, openPage, settledPanel, text, typeInto, value } from './browser.mjs';
+import { noErrors, openPage, settledPanel, sleep, text, typeInto, value } from './browser.mjs';
 
 const kWords = {
   pt: { ligar: 'Ligar', label: 'N (dias)', verdict: 'Não atende', title: 'Lençol no meio do espaçamento',
@@ -32,6 +32,48 @@ const kSeparators = [
 ];
 
 export const tests = [
+  {
+    // Texts built from data (series titles, the core's wording through the
+    // page's translator) and concatenated ones escape a search of the
+    // sources: the page itself records every text asked for in English that
+    // has none, while it is walked through its states.
+    name: 'in English every text the page asks for has English, in every context, those built from data too',
+    async run({ browser, urls }) {
+      const page = await openPage(browser, urls.folder, { storage: { 'vadorim.language': 'en' } });
+      try {
+        await settledPanel(page);
+        // Running, a run kept for comparison, the design curve.
+        await page.click('#ligar');
+        await sleep(800);
+        await page.click('#panel [data-part="compare"]');
+        await page.click('#curve-button');
+        await page.waitForFunction(() => window.vadorimPage.curve.curve !== null, { timeout: 60000 });
+        // A report of the run.
+        await typeInto(page, '#input-L', 'abc');
+        await page.focus('#chart1');
+        await page.waitForFunction(() => document.getElementById('report').open, { timeout: 5000 });
+        await page.click('#report button');
+        await typeInto(page, '#input-L', '38');
+        // A textbook's model with the steady state, then rain.
+        await page.click('#model summary');
+        await page.select('#model-mean-flow-depth', 'soma-4');
+        await page.click('#model [data-part="steady-state"]');
+        await settledPanel(page);
+        await page.click('#mode-rain');
+        await settledPanel(page);
+        await sleep(500);
+        // The printed caption, as print media shows it.
+        await page.emulateMediaType('print');
+        await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+        await page.emulateMediaType(null);
+        const missing = await page.evaluate(async () => [...(await import('./src/i18n.js')).missingEnglish]);
+        assert.deepEqual(missing, [], 'texts without English');
+        noErrors(page);
+      } finally {
+        await page.closeContext();
+      }
+    },
+  },
   {
     name: 'Portuguese by default, English at once when chosen, remembered on the next visit, and back',
     async run({ browser, urls }) {
