@@ -34,7 +34,7 @@ struct BenchWindow {
         form.show();
         form.findChild<QLineEdit *>(QStringLiteral("Edit4"))->setText(spacing);
         chart = form.findChild<ChartView *>(QStringLiteral("Chart1"));
-        hydrograph = form.findChild<HydrographView *>(QStringLiteral("HeadChart"));
+        hydrograph = form.findChild<HydrographView *>(QStringLiteral("Hydrograph"));
         form.Button1Click();
         // Only the benchmark's own ticks run: the real timer would add some
         // whenever the queued repaints are let through.
@@ -111,7 +111,7 @@ BENCHMARK(BM_TickAndRepaintBothCharts)
 // offscreen backing store), showing the whole run (0) or following the last
 // cycles (1), after 10^5 ticks of history. Following, the time axis moves on
 // once every 0.7 days: every 70 events at 1x, every event at 100x.
-void BM_HeadChartFollowingTheRun(benchmark::State &state)
+void BM_HydrographFollowingTheRun(benchmark::State &state)
 {
     BenchWindow window;
     window.runAhead(100000);
@@ -133,12 +133,12 @@ void BM_HeadChartFollowingTheRun(benchmark::State &state)
     if (!window.failure.isEmpty())
         state.SkipWithError(qPrintable(window.failure));
 }
-BENCHMARK(BM_HeadChartFollowingTheRun)->ArgsProduct({{0, 1}, {1, 100}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HydrographFollowingTheRun)->ArgsProduct({{0, 1}, {1, 100}})->Unit(benchmark::kMillisecond);
 
 // The head over time alone at 100x, showing the whole run, repainted after
 // each timer event as the window repaints it (no grab), after state.range(0)
 // ticks of history: the cost of a repaint should not grow with the run.
-void BM_HeadChartRepaintAfterLongRun(benchmark::State &state)
+void BM_HydrographRepaintAfterLongRun(benchmark::State &state)
 {
     BenchWindow window;
     window.runAhead(int(state.range(0)));
@@ -156,7 +156,7 @@ void BM_HeadChartRepaintAfterLongRun(benchmark::State &state)
     if (!window.failure.isEmpty())
         state.SkipWithError(qPrintable(window.failure));
 }
-BENCHMARK(BM_HeadChartRepaintAfterLongRun)
+BENCHMARK(BM_HydrographRepaintAfterLongRun)
     ->Arg(100000)
     ->Arg(1000000)
     ->Arg(6000000)
@@ -168,7 +168,7 @@ BENCHMARK(BM_HeadChartRepaintAfterLongRun)
 // day in each interval) written straight into its data, each timer event adds
 // 100 ticks and repaints. With state.range(1) = 0 the check days are left
 // out, to tell the line's cost from the markers'.
-void BM_HeadChartAloneAfterHistory(benchmark::State &state)
+void BM_HydrographAloneAfterHistory(benchmark::State &state)
 {
     Hydrograph data;
     const bool markers = state.range(1) != 0;
@@ -200,7 +200,7 @@ void BM_HeadChartAloneAfterHistory(benchmark::State &state)
     state.counters["marker_points"] = double(view.checkDayGraph()->dataCount());
     view.setHydrograph(nullptr);
 }
-BENCHMARK(BM_HeadChartAloneAfterHistory)
+BENCHMARK(BM_HydrographAloneAfterHistory)
     ->ArgsProduct({{100000, 1000000, 6000000, 100000000}, {0, 1}})
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);

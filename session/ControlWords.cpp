@@ -52,7 +52,7 @@ constexpr ControlHelp kHelp[] = {
                                  "para planilha (Ctrl+E)")},
     {"useSpacing", {}, QT_TRANSLATE_NOOP("TForm1", "Usar o maior espaçamento que atende"),
      QT_TRANSLATE_NOOP("TForm1", "Escreve o maior espaçamento que atende na caixa L")},
-    {"HeadChart", {}, QT_TRANSLATE_NOOP("TForm1", "Lençol no meio do espaçamento ao longo do tempo"),
+    {"Hydrograph", {}, QT_TRANSLATE_NOOP("TForm1", "Lençol no meio do espaçamento ao longo do tempo"),
      QT_TRANSLATE_NOOP("TForm1", "A altura do lençol no meio do espaçamento a cada tique, desde o início da "
                                  "simulação; os pontos marcam o dia N de cada irrigação e a linha tracejada, "
                                  "a altura no dia N quando o equilíbrio é alcançado. A roda do mouse amplia o "

@@ -11,7 +11,7 @@ namespace {
 // default: about 180 pixels for its title row, its legend, its axes and a line
 // one can follow, as on a 1366 x 768 laptop or a 1600 x 1000 screen at a
 // display scale of 1.5. Below that the cross-section gives up the height.
-constexpr int kHeadChartFloor = 180;
+constexpr int kHydrographFloor = 180;
 
 // "Arquivo", on the row of "Ligar" and "Desligar", its right edge on the
 // cross-section's.
@@ -29,10 +29,10 @@ ControlPlacement::ControlPlacement(QWidget &window, Ui::TForm1 &ui, QWidget &fil
     const QRect stripAtDefault(chartAtDefault.left(), chartAtDefault.bottom() + 1, chartAtDefault.width(),
                                kDefaultClientSize.height() - chartAtDefault.bottom() - 1);
     stripCell_ = column_.addCell(stripAtDefault, 1);
-    headChartAtDefault_ = ui_.HeadChart->geometry();
+    hydrographAtDefault_ = ui_.Hydrograph->geometry();
     panelAtDefault_ = ui_.EquilibriumBox->geometry();
     // The strip's floor leaves the head over time its own, with the strip's margins around it.
-    column_.setFloor(stripCell_, kHeadChartFloor + stripAtDefault.height() - headChartAtDefault_.height());
+    column_.setFloor(stripCell_, kHydrographFloor + stripAtDefault.height() - hydrographAtDefault_.height());
     fitCaptions();
     place(window.size());
 }
@@ -45,17 +45,17 @@ void ControlPlacement::place(QSize size) const
     // and no taller, both at the top of the strip.
     const QRect strip = column_.cellRect(stripCell_, size);
     const QRect stripAtDefault = column_.cellRect(stripCell_, kDefaultClientSize);
-    const int top = strip.top() + headChartAtDefault_.top() - stripAtDefault.top();
-    const int bottom = strip.bottom() - (stripAtDefault.bottom() - headChartAtDefault_.bottom());
+    const int top = strip.top() + hydrographAtDefault_.top() - stripAtDefault.top();
+    const int bottom = strip.bottom() - (stripAtDefault.bottom() - hydrographAtDefault_.bottom());
     const int height = std::max(0, bottom - top + 1);
     const int panelRight = strip.right() - (stripAtDefault.right() - panelAtDefault_.right());
     const QRect panel(panelRight - panelAtDefault_.width() + 1, top, panelAtDefault_.width(),
                       std::min(height, panelAtDefault_.height()));
-    const int gap = panelAtDefault_.left() - headChartAtDefault_.right() - 1;
-    const int headLeft = strip.left() + headChartAtDefault_.left() - stripAtDefault.left();
+    const int gap = panelAtDefault_.left() - hydrographAtDefault_.right() - 1;
+    const int headLeft = strip.left() + hydrographAtDefault_.left() - stripAtDefault.left();
     ui_.EquilibriumBox->setGeometry(panel);
-    ui_.HeadChart->setGeometry(headLeft, top, std::max(0, panel.left() - gap - headLeft), height);
-    curveView_.setGeometry(ui_.HeadChart->rect());
+    ui_.Hydrograph->setGeometry(headLeft, top, std::max(0, panel.left() - gap - headLeft), height);
+    curveView_.setGeometry(ui_.Hydrograph->rect());
 
     const QRect chart = ui_.Chart1->geometry();
     fileButton_.setGeometry(

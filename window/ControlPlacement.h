@@ -45,6 +45,6 @@ private:
     // over time and the equilibrium panel.
     GrowingColumn column_{kDefaultClientSize};
     int stripCell_ = 0;
-    QRect headChartAtDefault_;
+    QRect hydrographAtDefault_;
     QRect panelAtDefault_;
 };

@@ -11,18 +11,12 @@
 #include "model/InputTable.h"
 #include "session/RunSession.h"
 #include "window/FailureReports.h"
+#include "window/SteadyClock.h"
 
 namespace {
 
 // The frame of an input box whose text does not read.
 const char *const kFailingFrame = "QLineEdit { border: 1px solid rgb(220, 0, 0); }";
-
-// A steady clock's reading, as the session takes its times.
-vadorim::ReportPolicy::Time steadyNow()
-{
-    return std::chrono::duration_cast<vadorim::ReportPolicy::Time>(
-        std::chrono::steady_clock::now().time_since_epoch());
-}
 
 }  // namespace
 

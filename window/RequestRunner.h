@@ -20,6 +20,7 @@
 #include <optional>
 #include <utility>
 
+#include "window/SteadyClock.h"
 #include "analysis/Analysis.h"
 #include "session/LatestRequests.h"
 #include "text/TranslatableText.h"
@@ -93,12 +94,7 @@ public:
     int stoppedEarly() const { return stoppedEarly_; }
 
 private:
-    // A steady clock's reading, as the request bookkeeping takes its times.
-    static typename Requests::Time now()
-    {
-        return std::chrono::duration_cast<typename Requests::Time>(
-            std::chrono::steady_clock::now().time_since_epoch());
-    }
+    static typename Requests::Time now() { return steadyNow(); }
 
     // On the worker: the computation, with any escaping failure turned into
     // the answer's message rather than lost in the thread pool.

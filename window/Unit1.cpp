@@ -23,6 +23,7 @@
 #include "window/SpeedBox.h"
 #include "window/WindowPlacement.h"
 #include "ui_Unit1.h"
+#include "window/SteadyClock.h"
 
 namespace {
 
@@ -38,13 +39,6 @@ std::chrono::microseconds threadCpuTime()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return std::chrono::seconds(now.tv_sec) + std::chrono::duration_cast<std::chrono::microseconds>(
                                                   std::chrono::nanoseconds(now.tv_nsec));
-}
-
-// A steady clock's reading, as the session takes its times.
-vadorim::ReportPolicy::Time steadyNow()
-{
-    return std::chrono::duration_cast<vadorim::ReportPolicy::Time>(
-        std::chrono::steady_clock::now().time_since_epoch());
 }
 
 void showOutput(QLineEdit *box, std::string_view text)
@@ -81,11 +75,11 @@ TForm1::TForm1(QWidget *parent)
     setUpModeAndButtons();
     vadorim::setUpLanguageBox(*ui->LanguageBox);
     ui->Chart1->setChart(&session_.chart());
-    ui->HeadChart->setHydrograph(&session_.hydrograph());
+    ui->Hydrograph->setHydrograph(&session_.hydrograph());
     speed_ = std::make_unique<SpeedBox>(*ui->SpeedBox, session_);
     setUpAnalysis();
     setUpComparison();
-    strip_ = std::make_unique<ChartStrip>(*ui->HeadChart, session_, *analysis_, shownAnalysis_,
+    strip_ = std::make_unique<ChartStrip>(*ui->Hydrograph, session_, *analysis_, shownAnalysis_,
                                           [this] { return analysisInputs(); });
     placement_ = std::make_unique<ControlPlacement>(*this, *ui, *fileButton_, strip_->curveView());
     setBackgroundRole(QPalette::Button);
@@ -102,7 +96,7 @@ TForm1::~TForm1()
     delete analysis_;
     // The chart data dies before the child widgets do.
     ui->Chart1->setChart(nullptr);
-    ui->HeadChart->setHydrograph(nullptr);
+    ui->Hydrograph->setHydrograph(nullptr);
     // Closing the window moves the focus once more, after the boxes' part of it is gone.
     inputs_.reset();
 }

@@ -513,7 +513,7 @@ TEST_F(AbuseTest, RandomInputsModesAndButtonsNeitherCrashNorCorruptTheRun)
     EXPECT_EQ(form.hydrographData().heads().pointCount(), std::uint64_t(kRecoveryTicks));
     QCoreApplication::sendPostedEvents();
     chart()->repaint();
-    control("HeadChart")->repaint();
+    control("Hydrograph")->repaint();
 
     // Each failure streak reported once, unless it began and ended while the
     // user was typing, in which case its report may have been dropped.

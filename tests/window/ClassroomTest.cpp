@@ -66,7 +66,7 @@ protected:
 
 TEST_F(ClassroomTest, HeadOverTimeGetsOnePointPerTickAndStartsAgainAtNovaSimulacao)
 {
-    auto *view = control<HydrographView>("HeadChart");
+    auto *view = control<HydrographView>("Hydrograph");
     ASSERT_NE(view, nullptr);
     ligarWithoutTimer();
     for (int k = 1; k <= 250; ++k) {
@@ -263,7 +263,7 @@ void loadExample(TForm1 &form, const char *name)
 // the line is in view with its legend entry.
 TEST_F(ClassroomTest, WaterloggingIsSaidForClayAndNotForTheDefaults)
 {
-    auto *view = control<HydrographView>("HeadChart");
+    auto *view = control<HydrographView>("Hydrograph");
     auto *note = panel()->findChild<QLabel *>(QStringLiteral("waterlogging"));
     ASSERT_NE(note, nullptr);
     ASSERT_TRUE(answered());
@@ -325,7 +325,7 @@ TEST_F(ClassroomTest, RainMeetingAtEverySpacingIsSaidInFull)
     ligarWithoutTimer();
     tick(10);
     settle();
-    auto *view = control<HydrographView>("HeadChart");
+    auto *view = control<HydrographView>("Hydrograph");
     EXPECT_TRUE(view->legend->hasItemWithPlottable(view->equilibriumGraph()));
     EXPECT_FALSE(view->equilibriumGraph()->name().contains(QStringLiteral("equilíbrio")));
     EXPECT_FALSE(view->equilibriumLabel()->text().contains(QStringLiteral("equilíbrio")));

@@ -18,7 +18,7 @@ namespace {
 class CompareTest : public WindowFixture {
 protected:
     EquilibriumPanel *panel() { return control<EquilibriumPanel>("EquilibriumBox"); }
-    HydrographView *headChart() { return control<HydrographView>("HeadChart"); }
+    HydrographView *hydrograph() { return control<HydrographView>("Hydrograph"); }
     std::string referenceShown()
     {
         return panel()->referenceLabel()->isVisible() ? panel()->referenceLabel()->text().toStdString() : std::string();
@@ -49,7 +49,7 @@ TEST_F(CompareTest, TheReferenceIsDrawnListedReplacedAndCleared)
     QToolButton *clear = panel()->clearReferenceButton();
     EXPECT_FALSE(compare->isEnabled());  // nothing has run yet
     EXPECT_FALSE(clear->isEnabled());
-    EXPECT_FALSE(headChart()->referenceHeadGraph()->visible());
+    EXPECT_FALSE(hydrograph()->referenceHeadGraph()->visible());
 
     // The analysis answers before the run goes on, as it does at the speeds a class watches.
     ASSERT_TRUE(QTest::qWaitFor([this] { return !form.analysis().computing(); }, 10000));
@@ -68,11 +68,11 @@ TEST_F(CompareTest, TheReferenceIsDrawnListedReplacedAndCleared)
     EXPECT_TRUE(chart()->referenceGraph(0)->visible());
     EXPECT_LT(chart()->referenceGraph(0)->pen().color().alpha(), 255);
     // The head over time, with a legend entry of its own.
-    QCPGraph *heads = headChart()->referenceHeadGraph();
+    QCPGraph *heads = hydrograph()->referenceHeadGraph();
     settle();
     EXPECT_TRUE(heads->visible());
-    EXPECT_EQ(pointsOf(heads), pointsOf(headChart()->headGraph()));
-    EXPECT_TRUE(headChart()->legend->hasItemWithPlottable(heads));
+    EXPECT_EQ(pointsOf(heads), pointsOf(hydrograph()->headGraph()));
+    EXPECT_TRUE(hydrograph()->legend->hasItemWithPlottable(heads));
     EXPECT_EQ(referenceShown(), shownNumber("referência: L = 38 m, K = 0.5 m/dia, R = 10 mm, mi = 5 %, D = 1 m, "
                                        "P = 1 m, N = 3 dias, TR = 7 dias"));
     EXPECT_TRUE(clear->isEnabled());
@@ -87,7 +87,7 @@ TEST_F(CompareTest, TheReferenceIsDrawnListedReplacedAndCleared)
     EXPECT_EQ(pointsOf(chart()->referenceGraph(0)), recharge);
     // Its own settled head stays drawn, faded, while the new run's is computed.
     settle();
-    EXPECT_TRUE(headChart()->referenceEquilibriumGraph()->visible());
+    EXPECT_TRUE(hydrograph()->referenceEquilibriumGraph()->visible());
 
     // A new run ends: it becomes the reference.
     tick(500);
@@ -100,8 +100,8 @@ TEST_F(CompareTest, TheReferenceIsDrawnListedReplacedAndCleared)
     EXPECT_FALSE(clear->isEnabled());
     EXPECT_FALSE(chart()->referenceGraph(0)->visible());
     EXPECT_FALSE(chart()->referenceGraph(1)->visible());
-    EXPECT_FALSE(headChart()->referenceHeadGraph()->visible());
-    EXPECT_FALSE(headChart()->legend->hasItemWithPlottable(headChart()->referenceHeadGraph()));
+    EXPECT_FALSE(hydrograph()->referenceHeadGraph()->visible());
+    EXPECT_FALSE(hydrograph()->legend->hasItemWithPlottable(hydrograph()->referenceHeadGraph()));
     // Comparing is off: the next new run keeps nothing.
     tick(100);
     form.Button3Click();

@@ -20,7 +20,7 @@ class DaysButtonsTest : public WindowFixture {
 protected:
     ~DaysButtonsTest() override { useLanguage(Language::Portuguese); }
 
-    HydrographView *view() { return control<HydrographView>("HeadChart"); }
+    HydrographView *view() { return control<HydrographView>("Hydrograph"); }
     QToolButton *lastCycles() { return form.daysButtons().lastCyclesButton(); }
     QToolButton *wholeRun() { return form.daysButtons().wholeRunButton(); }
     const Hydrograph &data() { return form.hydrographData(); }

@@ -33,7 +33,7 @@ class DesignCurveWindowTest : public WindowFixture {
 protected:
     QToolButton *curveButton() { return control<QToolButton>("CurveButton"); }
     DesignCurveView *curveView() { return control<DesignCurveView>("CurveChart"); }
-    HydrographView *headChart() { return control<HydrographView>("HeadChart"); }
+    HydrographView *hydrograph() { return control<HydrographView>("Hydrograph"); }
     QString panelText(const char *name) { return control<QLabel>(name)->text(); }
 
     void showCurve()
@@ -94,14 +94,14 @@ TEST_F(DesignCurveWindowTest, TheButtonPutsTheCurveInTheHeadOverTimesPlaceAndBac
 {
     // At the title row's left end, unchecked, the head over time in view.
     ASSERT_NE(curveButton(), nullptr);
-    EXPECT_EQ(curveButton()->parentWidget(), headChart());
+    EXPECT_EQ(curveButton()->parentWidget(), hydrograph());
     EXPECT_TRUE(curveButton()->isVisible());
     EXPECT_TRUE(curveButton()->isCheckable());
     EXPECT_FALSE(curveButton()->isChecked());
     EXPECT_EQ(curveButton()->text(), QStringLiteral("Curva de projeto"));
     EXPECT_LE(curveButton()->x(), 4);
     EXPECT_LE(curveButton()->geometry().bottom(), 20);
-    EXPECT_LT(curveButton()->geometry().right(), headChart()->width() / 2);
+    EXPECT_LT(curveButton()->geometry().right(), hydrograph()->width() / 2);
     EXPECT_FALSE(curveView()->isVisible());
     EXPECT_FALSE(form.designCurve().computing());
 
@@ -126,11 +126,11 @@ TEST_F(DesignCurveWindowTest, TheButtonPutsTheCurveInTheHeadOverTimesPlaceAndBac
         EXPECT_EQ(curveButton()->isChecked(), step.shown);
         EXPECT_EQ(curveView()->isVisible(), step.shown);
         // The curve covers the head over time exactly; the button stays on top.
-        EXPECT_EQ(curveView()->geometry(), headChart()->rect());
-        EXPECT_EQ(headChart()->childAt(curveButton()->geometry().center()), curveButton());
+        EXPECT_EQ(curveView()->geometry(), hydrograph()->rect());
+        EXPECT_EQ(hydrograph()->childAt(curveButton()->geometry().center()), curveButton());
         // What the window shows there: the curve's chart, or the head over time.
-        const QPoint middle = headChart()->rect().center();
-        EXPECT_EQ(headChart()->childAt(middle), step.shown ? static_cast<QWidget *>(curveView()) : nullptr);
+        const QPoint middle = hydrograph()->rect().center();
+        EXPECT_EQ(hydrograph()->childAt(middle), step.shown ? static_cast<QWidget *>(curveView()) : nullptr);
         // Computed only while shown.
         if (!step.shown) {
             EXPECT_FALSE(form.designCurve().computing());
@@ -140,7 +140,7 @@ TEST_F(DesignCurveWindowTest, TheButtonPutsTheCurveInTheHeadOverTimesPlaceAndBac
     // The curve follows the strip when the window is resized.
     showCurve();
     form.resize(1500, 950);
-    EXPECT_EQ(curveView()->geometry(), headChart()->rect());
+    EXPECT_EQ(curveView()->geometry(), hydrograph()->rect());
     EXPECT_EQ(curveView()->size(), QSize(613 + 266, 232 + 82));
 }
 
@@ -378,8 +378,8 @@ TEST_F(DesignCurveWindowTest, TheChartSavedHoldsTheCurveWhileItIsShown)
         const QImage saved(path);
         // The two charts, then the caption's band under them.
         EXPECT_EQ(saved.width(), int(chart()->width() * scale));
-        EXPECT_GT(saved.height(), int((chart()->height() + headChart()->height()) * scale));
-        return saved.copy(QRect(QPoint(0, int(chart()->height() * scale)), headChart()->size() * scale))
+        EXPECT_GT(saved.height(), int((chart()->height() + hydrograph()->height()) * scale));
+        return saved.copy(QRect(QPoint(0, int(chart()->height() * scale)), hydrograph()->size() * scale))
             .convertToFormat(QImage::Format_RGB32);
     };
     const auto drawnAlone = [&](QCustomPlot *plot) {
@@ -391,7 +391,7 @@ TEST_F(DesignCurveWindowTest, TheChartSavedHoldsTheCurveWhileItIsShown)
     EXPECT_EQ(bottomBand(dir.filePath(QStringLiteral("curva.png"))), drawnAlone(curveView()));
     QTest::mouseClick(curveButton(), Qt::LeftButton);
     ASSERT_TRUE(actions.saveChart(dir.filePath(QStringLiteral("tempo.png"))));
-    EXPECT_EQ(bottomBand(dir.filePath(QStringLiteral("tempo.png"))), drawnAlone(headChart()));
+    EXPECT_EQ(bottomBand(dir.filePath(QStringLiteral("tempo.png"))), drawnAlone(hydrograph()));
     EXPECT_TRUE(reports.empty());
 }
 

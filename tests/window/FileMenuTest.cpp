@@ -38,7 +38,7 @@ protected:
         actions->setPresenter([this](const QString &title, const QString &text) { reports.push_back({title, text}); });
     }
 
-    QCustomPlot *headChart() { return control<QCustomPlot>("HeadChart"); }
+    QCustomPlot *hydrograph() { return control<QCustomPlot>("Hydrograph"); }
 
     std::array<QString, FormControls::kInputCount> texts()
     {
@@ -198,19 +198,19 @@ TEST_F(FileMenuTest, SavedPngStacksTheCrossSectionOverTheHeadOverTimeAtTheRatio)
     // caption's band under them, as wide, with its text.
     ASSERT_TRUE(actions->saveChart(file("grafico.png")));
     const QImage both(file("grafico.png"));
-    const int charted = int((chart()->height() + headChart()->height()) * scale);
+    const int charted = int((chart()->height() + hydrograph()->height()) * scale);
     ASSERT_EQ(both.width(), int(chart()->width() * scale));
     ASSERT_GT(both.height(), charted);
     const QImage top = band(both, 0, chart()->size() * scale);
-    const QImage bottom = band(both, int(chart()->height() * scale), headChart()->size() * scale);
+    const QImage bottom = band(both, int(chart()->height() * scale), hydrograph()->size() * scale);
     EXPECT_TRUE(holdsColour(top, bars));
     EXPECT_EQ(top, chart()->toPixmap(0, 0, scale).toImage().convertToFormat(QImage::Format_RGB32));
-    EXPECT_EQ(bottom, headChart()->toPixmap(0, 0, scale).toImage().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(bottom, hydrograph()->toPixmap(0, 0, scale).toImage().convertToFormat(QImage::Format_RGB32));
     const QImage caption = band(both, charted, QSize(both.width(), both.height() - charted));
     EXPECT_GT(darkPixels(caption), 200);
 
     // With the head over time hidden, the cross-section alone, the caption under it.
-    headChart()->hide();
+    hydrograph()->hide();
     ASSERT_TRUE(actions->saveChart(file("perfil.png")));
     const QImage alone(file("perfil.png"));
     EXPECT_EQ(alone.width(), int(chart()->width() * scale));
@@ -228,13 +228,13 @@ TEST_F(FileMenuTest, SavedAndPrintedPdfsRender)
     tick(50);
     const struct {
         const char *label;
-        bool headChartShown;
+        bool hydrographShown;
         QSize size;
-    } cases[] = {{"both charts", true, QSize(chart()->width(), chart()->height() + headChart()->height())},
+    } cases[] = {{"both charts", true, QSize(chart()->width(), chart()->height() + hydrograph()->height())},
                  {"cross-section alone", false, chart()->size()}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
-        headChart()->setVisible(c.headChartShown);
+        hydrograph()->setVisible(c.hydrographShown);
         ASSERT_TRUE(actions->saveChart(file("grafico.pdf")));
         const QSize page = rendered(file("grafico.pdf"));
         // One point per screen pixel, give or take the rounding to whole

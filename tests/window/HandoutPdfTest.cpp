@@ -93,7 +93,7 @@ protected:
     std::vector<QCustomPlot *> charts()
     {
         std::vector<QCustomPlot *> shown{chart()};
-        if (auto *head = control<QCustomPlot>("HeadChart"); head && !head->isHidden())
+        if (auto *head = control<QCustomPlot>("Hydrograph"); head && !head->isHidden())
             shown.push_back(head);
         return shown;
     }

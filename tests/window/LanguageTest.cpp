@@ -95,13 +95,13 @@ std::map<QString, QString> wordsOf(TForm1 &form, ChartView &chart)
     words[QStringLiteral("BottomAxis")] = chart.xAxis->label();
     for (std::size_t k = 0; k < chart.chart()->SeriesCount(); ++k)
         words[QStringLiteral("legend%1").arg(k)] = chart.legendEntry(k)->title();
-    if (auto *head = form.findChild<HydrographView *>(QStringLiteral("HeadChart"))) {
-        words[QStringLiteral("HeadChart.title")] = static_cast<QCPTextElement *>(head->plotLayout()->element(0, 0))->text();
-        words[QStringLiteral("HeadChart.xAxis")] = head->xAxis->label();
-        words[QStringLiteral("HeadChart.yAxis")] = head->yAxis->label();
+    if (auto *head = form.findChild<HydrographView *>(QStringLiteral("Hydrograph"))) {
+        words[QStringLiteral("Hydrograph.title")] = static_cast<QCPTextElement *>(head->plotLayout()->element(0, 0))->text();
+        words[QStringLiteral("Hydrograph.xAxis")] = head->xAxis->label();
+        words[QStringLiteral("Hydrograph.yAxis")] = head->yAxis->label();
         for (int k = 0; k < head->graphCount(); ++k)
-            words[QStringLiteral("HeadChart.legend%1").arg(k)] = head->graph(k)->name();
-        words[QStringLiteral("HeadChart.equilibriumLabel")] = head->equilibriumLabel()->text();
+            words[QStringLiteral("Hydrograph.legend%1").arg(k)] = head->graph(k)->name();
+        words[QStringLiteral("Hydrograph.equilibriumLabel")] = head->equilibriumLabel()->text();
     }
     return words;
 }
@@ -238,11 +238,11 @@ TEST_F(LanguageTest, SwitchingChangesTheWordsAndNothingElse)
         {"EquilibriumBox/h0Caption.text", "h após a chuva", "h after the rain"},
         {"EquilibriumBox/verdict.text", "Atende", "Meets"},
         {"EquilibriumBox/useSpacing.text", "Usar", "Use"},
-        {"HeadChart.title", "Lençol no meio do espaçamento", "Mid-spacing water table"},
-        {"HeadChart.xAxis", "dias desde o início", "days since the start"},
-        {"HeadChart.legend2", "RAÍZES (P/3)", "ROOTS (P/3)"},
+        {"Hydrograph.title", "Lençol no meio do espaçamento", "Mid-spacing water table"},
+        {"Hydrograph.xAxis", "dias desde o início", "days since the start"},
+        {"Hydrograph.legend2", "RAÍZES (P/3)", "ROOTS (P/3)"},
         // In rain the line is the one fall's check-day head, not an equilibrium.
-        {"HeadChart.equilibriumLabel", "h no dia 3 após a chuva", "h on day 3 after the rain"},
+        {"Hydrograph.equilibriumLabel", "h no dia 3 após a chuva", "h on day 3 after the rain"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.word);

@@ -53,7 +53,7 @@ const ControlRow kControls[] = {
     // Added for the classroom, in space the layout left free.
     {"LabelSpeed", "QLabel", {350, 70, 51, 13}, "Velocidade"},
     {"SpeedBox", "QComboBox", {408, 66, 61, 21}, nullptr},
-    {"HeadChart", "HydrographView", {207, 548, 613, 232}, nullptr},
+    {"Hydrograph", "HydrographView", {207, 548, 613, 232}, nullptr},
     {"EquilibriumBox", "EquilibriumPanel", {828, 548, 330, 232}, nullptr},
     // The language selector, in the free corner under the irrigation count.
     {"LabelLanguage", "QLabel", {23, 569, 91, 13}, "Idioma / Language"},
@@ -141,7 +141,7 @@ TEST_F(LayoutTest, TheChartsTakeWhatTheWindowGainsOrLoses)
     struct Case {
         QSize size;
         QRect chart;
-        QRect headChart;
+        QRect hydrograph;
         QRect panel;
     };
     const Case cases[] = {
@@ -159,7 +159,7 @@ TEST_F(LayoutTest, TheChartsTakeWhatTheWindowGainsOrLoses)
         const std::map<QString, QRect> now = placesOf(form);
         ASSERT_EQ(now.size(), atDefault.size());
         const std::map<QString, QRect> moved = {
-            {QStringLiteral("Chart1"), c.chart}, {QStringLiteral("HeadChart"), c.headChart},
+            {QStringLiteral("Chart1"), c.chart}, {QStringLiteral("Hydrograph"), c.hydrograph},
             {QStringLiteral("EquilibriumBox"), c.panel},
             {QStringLiteral("FileButton"), QRect(c.chart.right() + 1 - 81, 65, 81, 25)}};
         for (const auto &[name, place] : atDefault) {
@@ -169,7 +169,7 @@ TEST_F(LayoutTest, TheChartsTakeWhatTheWindowGainsOrLoses)
         // The charts' pictures follow their new sizes.
         settle();
         EXPECT_EQ(chart()->viewport().size(), c.chart.size());
-        EXPECT_EQ(control<QWidget>("HeadChart")->size(), c.headChart.size());
+        EXPECT_EQ(control<QWidget>("Hydrograph")->size(), c.hydrograph.size());
     }
 }
 

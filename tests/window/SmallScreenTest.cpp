@@ -24,7 +24,7 @@ TEST_F(SmallScreenTest, TheHeadOverTimeKeepsItsHeightAndTheCrossSectionGivesItUp
     ASSERT_LT(form.height(), TForm1::kDefaultClientSize.height());
 
     const QRect chart = control("Chart1")->geometry();
-    const QRect head = control("HeadChart")->geometry();
+    const QRect head = control("Hydrograph")->geometry();
     const QRect panel = control("EquilibriumBox")->geometry();
     EXPECT_GE(head.height(), 180);
     // What the window lacks in height, the cross-section gives up, save what
@@ -44,7 +44,7 @@ TEST_F(SmallScreenTest, TheHeadOverTimeKeepsItsHeightAndTheCrossSectionGivesItUp
 
     // The head over time still has a plot to speak of under its title and legend.
     settle();
-    auto *view = control<HydrographView>("HeadChart");
+    auto *view = control<HydrographView>("Hydrograph");
     EXPECT_GE(view->axisRect()->height(), 90);
     // "Últimos ciclos" and "Ver tudo" fit its title row, clear of the legend.
     const QRect buttons = form.daysButtons().geometry();

@@ -38,7 +38,7 @@ TEST_F(SmallWindowTest, TheHeadOverTimeKeeps180PixelsAndTheCrossSectionGivesWay)
         form.resize(c.client);
         ASSERT_EQ(form.size(), c.client);
         const QRect chart = control("Chart1")->geometry();
-        const QRect head = control("HeadChart")->geometry();
+        const QRect head = control("Hydrograph")->geometry();
         const QRect panel = control("EquilibriumBox")->geometry();
         EXPECT_EQ(chart.height(), c.chart);
         EXPECT_EQ(head.height(), c.head);

@@ -64,7 +64,7 @@ export function fillLegend(list, entries) {
   }));
 }
 
-export class HeadChart {
+export class Hydrograph {
   // `afterCall` shows what a call into the core changed (Page.afterCall);
   // `onResize` asks for a frame drawn for the plot's new width.
   constructor(container, session, afterCall = () => {}, onResize = () => {}) {
@@ -271,8 +271,8 @@ export class HeadChart {
     // uPlot writes its axis titles once: a new language gets a new plot.
     this.plot?.destroy();
     this.plot = new uPlot(this.options(), [[], [], [], []], this.plotBox);
-    this.container.title = controlTip('HeadChart');
-    this.container.setAttribute('aria-label', controlName('HeadChart'));
+    this.container.title = controlTip('Hydrograph');
+    this.container.setAttribute('aria-label', controlName('Hydrograph'));
     if (this.info) this.draw(true);
   }
 }

@@ -12,7 +12,7 @@ import { captionBand, downloadPng, stackedCharts } from './chart-image.js';
 import { Controls } from './controls.js';
 import { DesignCurve } from './design-curve.js';
 import { FileControls } from './files.js';
-import { HeadChart } from './hydrograph.js';
+import { Hydrograph } from './hydrograph.js';
 import { decimalSeparator, onLanguageChange, setLanguage, setSeparatorChoice, currentLanguage, tr } from './i18n.js';
 import { InputBoxes } from './inputs.js';
 import { ModelSettings } from './model.js';
@@ -40,13 +40,13 @@ export class Page {
     this.controls = new Controls(core);
     this.reports = new ReportDialog(element('report'), () => this.call(() => this.session.reportClosed()));
     this.chart = new CrossSection(element('chart1'), this.session);
-    this.head = new HeadChart(element('head-chart'), this.session, () => this.afterCall(), () => this.requestDraw());
+    this.hydrograph = new Hydrograph(element('hydrograph'), this.session, () => this.afterCall(), () => this.requestDraw());
     this.panel = new EquilibriumPanel(element('panel'), this.session, {
       onUse: (text) => this.useSpacing(text),
       onCompare: () => this.call(() => this.session.keepReference()),
       onClearReference: () => this.call(() => this.session.clearReference()),
     });
-    this.curve = new DesignCurve({ strip: element('head-chart').parentElement, button: element('curve-button'),
+    this.curve = new DesignCurve({ strip: element('hydrograph').parentElement, button: element('curve-button'),
       section: element('curve-chart') }, this.session, wasm);
     this.caption = new HandoutCaption(element('handout-caption'), this.session);
     const session = this.session;
@@ -121,8 +121,8 @@ export class Page {
   // curve in its place, and the caption's band under them.
   chartImage() {
     this.chart.draw(true);
-    this.head.draw(true);
-    const canvases = [this.element('chart1'), this.curve.shownCanvas() ?? this.element('head-chart').querySelector('canvas')]
+    this.hydrograph.draw(true);
+    const canvases = [this.element('chart1'), this.curve.shownCanvas() ?? this.element('hydrograph').querySelector('canvas')]
       .filter(Boolean);
     const width = Math.max(...canvases.map((c) => c.width));
     return stackedCharts([...canvases, captionBand(this.caption.lines(), width, window.devicePixelRatio || 1)]);
@@ -226,17 +226,17 @@ export class Page {
   // and the block of numbers it points into, read only when there is one.
   frame() {
     this.frameRequested = false;
-    const news = JSON.parse(this.session.frame(this.chart.columns(), this.head.columns()));
+    const news = JSON.parse(this.session.frame(this.chart.columns(), this.hydrograph.columns()));
     if (news.chart || news.head) {
       const points = this.session.framePoints();
       if (news.chart) this.chart.take(news.chart, points);
       if (news.head) {
-        this.head.take(news.head, points);
+        this.hydrograph.take(news.head, points);
         this.panel.setCompareEnabled(news.head.points > 0);
       }
     }
     this.chart.draw();
-    this.head.draw();
+    this.hydrograph.draw();
     this.controls.showReachedSpeed(this.timer !== null && news.reachedSpeed > 0 ? news.reachedSpeed : null);
   }
 }

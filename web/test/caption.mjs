@@ -100,7 +100,7 @@ export const tests = [
         const image = await page.evaluate(async () => {
           const { vadorimPage } = window;
           const chart = document.getElementById('chart1');
-          const head = document.querySelector('#head-chart canvas');
+          const head = document.querySelector('#hydrograph canvas');
           const saved = vadorimPage.chartImage();
           const charts = chart.height + head.height;
           const g = saved.getContext('2d');

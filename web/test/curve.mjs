@@ -9,7 +9,7 @@ import { noErrors, openPage, settledPanel, sleep, typeInto } from './browser.mjs
 
 const shownChart = (page) => page.evaluate(() => ({
   curveShown: !document.getElementById('curve-chart').hidden,
-  headVisible: getComputedStyle(document.getElementById('head-chart')).visibility === 'visible',
+  headVisible: getComputedStyle(document.getElementById('hydrograph')).visibility === 'visible',
   pressed: document.getElementById('curve-button').getAttribute('aria-pressed'),
 }));
 
@@ -64,7 +64,7 @@ export const tests = [
         await page.click('#curve-button');
         assert.deepEqual(await shownChart(page), { curveShown: true, headVisible: false, pressed: 'true' });
         // It stands where the head over time stood.
-        const boxes = await page.evaluate(() => ['head-chart', 'curve-chart'].map((id) => {
+        const boxes = await page.evaluate(() => ['hydrograph', 'curve-chart'].map((id) => {
           const box = document.getElementById(id).getBoundingClientRect();
           return [box.left, box.top, box.width, box.height];
         }));

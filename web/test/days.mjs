@@ -18,10 +18,10 @@ const close = (a, b, what, tolerance = 1e-6) => assert.ok(Math.abs(a - b) <= tol
 async function shown(page) {
   await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
   return page.evaluate(() => {
-    const { session, head } = window.vadorimPage;
+    const { session, hydrograph } = window.vadorimPage;
     const info = JSON.parse(session.hydrographInfo());
-    const box = head.plot.over.getBoundingClientRect();
-    return { days: info.days, mode: info.daysMode, drawn: [head.plot.scales.x.min, head.plot.scales.x.max],
+    const box = hydrograph.plot.over.getBoundingClientRect();
+    return { days: info.days, mode: info.daysMode, drawn: [hydrograph.plot.scales.x.min, hydrograph.plot.scales.x.max],
       plot: { left: box.left, top: box.top, width: box.width, height: box.height } };
   });
 }
@@ -125,7 +125,7 @@ export const tests = [
           ['Last cycles', 'Shows the last five irrigation intervals (5 × TR) and follows the simulation'],
           ['Show all', 'Shows the whole simulation (a double-click on the chart does too)']]);
         // At the right end of the title row, beside the title.
-        const boxes = await page.$$eval('#head-chart, .head-title, #whole-run', (all) => all.map((e) => {
+        const boxes = await page.$$eval('#hydrograph, .head-title, #whole-run', (all) => all.map((e) => {
           const r = e.getBoundingClientRect();
           return { left: r.left, right: r.right, top: r.top, bottom: r.bottom };
         }));
@@ -153,9 +153,9 @@ export const tests = [
           for (let k = 1; k <= 3000; ++k) p.session.timerEvent(k * 10);
           p.call(() => p.session.desligar());
           await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
-          const heads = p.head.plot.data[2].filter((value) => value !== null && value !== undefined).length;
+          const heads = p.hydrograph.plot.data[2].filter((value) => value !== null && value !== undefined).length;
           return { ticks: JSON.parse(p.session.hydrographInfo()).points, kept: p.session.hydrographX(0).length,
-            heads, markers: p.session.hydrographX(1).length, columns: p.head.columns(), days: p.head.plot.data[0].length };
+            heads, markers: p.session.hydrographX(1).length, columns: p.hydrograph.columns(), days: p.hydrograph.plot.data[0].length };
         });
         assert.ok(counts.ticks >= 300000, JSON.stringify(counts));
         assert.ok(counts.kept > 8000, `the history keeps far more than the plot can show: ${counts.kept}`);

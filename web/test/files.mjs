@@ -207,7 +207,7 @@ export const tests = [
             && getComputedStyle(element).visibility !== 'hidden';
           return {
             buttons: [...document.querySelectorAll('button, select')].filter(visible).map((b) => b.id || b.textContent),
-            charts: visible(document.getElementById('chart1')) && visible(document.getElementById('head-chart')),
+            charts: visible(document.getElementById('chart1')) && visible(document.getElementById('hydrograph')),
             panel: visible(document.getElementById('panel')),
             inputs: [...document.querySelectorAll('#inputs input')].filter(visible).length,
             mode: visible(document.getElementById('mode-irrigation')),
@@ -220,11 +220,11 @@ export const tests = [
         // The head over time keeps the size it had on screen, which may be
         // wider than the paper leaves it: printed, it is scaled to its place.
         const fits = await page.evaluate(async () => {
-          window.vadorimPage.head.plot.setSize({ width: 2400, height: 300 });
+          window.vadorimPage.hydrograph.plot.setSize({ width: 2400, height: 300 });
           // uPlot applies a new size a moment later.
           await new Promise((resolve) => requestAnimationFrame(resolve));
           const panel = document.getElementById('panel').getBoundingClientRect();
-          const canvas = document.querySelector('#head-chart canvas').getBoundingClientRect();
+          const canvas = document.querySelector('#hydrograph canvas').getBoundingClientRect();
           return { panel: panel.left, canvas: canvas.right };
         });
         assert.ok(fits.canvas <= fits.panel, JSON.stringify(fits));

@@ -91,7 +91,7 @@ export const tests = [
         await page.waitForFunction(() => window.savedCharts.length === 2, { timeout: 5000 });
         const images = await page.evaluate(async () => {
           const canvas = document.getElementById('chart1');
-          const head = document.querySelector('#head-chart canvas');
+          const head = document.querySelector('#hydrograph canvas');
           const { session, chart } = window.vadorimPage;
           const middle = Math.floor(session.seriesX(0).length / 2);
           const at = chart.pixelOf(session.seriesX(0)[middle], 0.03);

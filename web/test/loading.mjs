@@ -69,7 +69,7 @@ tests.push({
           return {
             scrollWidth: document.scrollingElement.scrollWidth,
             width: window.innerWidth,
-            boxes: ['#chart1', '#head-chart', '#panel', '#curve-button', '.head-title', '.days-buttons']
+            boxes: ['#chart1', '#hydrograph', '#panel', '#curve-button', '.head-title', '.days-buttons']
               .map((selector) => [selector, box(selector)]),
           };
         });
