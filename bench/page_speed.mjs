@@ -153,15 +153,16 @@ try {
       const index = p.table.findIndex((row) => row.name === 'L');
       const panel = document.getElementById('panel');
       const requests = p.analysis;
+      const { transport } = requests;
       let sent = NaN;
       let received = NaN;
-      requests.send = function send() {
+      transport.send = function send(request) {
         sent = performance.now();
-        return Object.getPrototypeOf(this).send.call(this);
+        return Object.getPrototypeOf(this).send.call(this, request);
       };
-      requests.received = function receive(data) {
+      requests.answered = function answered(bytes) {
         received = performance.now();
-        return Object.getPrototypeOf(this).received.call(this, data);
+        return Object.getPrototypeOf(this).answered.call(this, bytes);
       };
       const start = performance.now();
       p.inputs.setText(index, text);
@@ -172,8 +173,8 @@ try {
           ? setTimeout(check, 1) : resolve());
         check();
       });
-      delete requests.send;
-      delete requests.received;
+      delete transport.send;
+      delete requests.answered;
       return { shown: performance.now() - start, worker: received - sent };
     }, l));
   }

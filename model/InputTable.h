@@ -32,6 +32,7 @@ struct InputInfo {
     std::string_view name;   // "L": the scenario file's key and vadorim-sim's option
     std::string_view box;    // the window's box, by object name
     std::string_view label;  // the short caption beside the box, by object name
+    const char *shortCaption;  // its text, Portuguese, translated under the window's context
     // The full caption, as a screen reader speaks it, and the tooltip; both in
     // Portuguese, the source language, translated under the window's context.
     const char *caption;
@@ -49,30 +50,38 @@ struct InputInfo {
 inline constexpr std::array<InputInfo, FormControls::kInputCount> kInputs = [] {
     using enum FormControls::Input;
     return std::array<InputInfo, FormControls::kInputCount>{{
-        {L, "L", "Edit4", "Label7", QT_TRANSLATE_NOOP("TForm1", "Espaçamento entre drenos L (m)"),
+        {L, "L", "Edit4", "Label7", QT_TRANSLATE_NOOP("TForm1", "L (m)"),
+         QT_TRANSLATE_NOOP("TForm1", "Espaçamento entre drenos L (m)"),
          QT_TRANSLATE_NOOP("TForm1", "Espaçamento entre drenos (m). Típico: 10 a 100 m"),
          "38", QT_TRANSLATE_NOOP("TForm1", "m"), {10, 100}, &TModelState::L},
-        {K, "K", "Edit5", "Label3", QT_TRANSLATE_NOOP("TForm1", "Condutividade hidráulica K (m/dia)"),
+        {K, "K", "Edit5", "Label3", QT_TRANSLATE_NOOP("TForm1", "K (m/d)"),
+         QT_TRANSLATE_NOOP("TForm1", "Condutividade hidráulica K (m/dia)"),
          QT_TRANSLATE_NOOP("TForm1", "Condutividade hidráulica do solo saturado (m/dia). Típico: 0,1 a 5"),
          "0.5", QT_TRANSLATE_NOOP("TForm1", "m/dia"), {0.1, 5}, &TModelState::K},
-        {R, "R", "Edit6", "Label4", QT_TRANSLATE_NOOP("TForm1", "Lâmina de recarga R (mm)"),
+        {R, "R", "Edit6", "Label4", QT_TRANSLATE_NOOP("TForm1", "R (mm)"),
+         QT_TRANSLATE_NOOP("TForm1", "Lâmina de recarga R (mm)"),
          QT_TRANSLATE_NOOP("TForm1", "Lâmina de cada irrigação ou chuva (mm). Típico: 5 a 100 mm"),
          "10", QT_TRANSLATE_NOOP("TForm1", "mm"), {5, 100}, &TModelState::R},
-        {mi, "mi", "Edit7", "Label5", QT_TRANSLATE_NOOP("TForm1", "Porosidade drenável mi (%)"),
+        {mi, "mi", "Edit7", "Label5", QT_TRANSLATE_NOOP("TForm1", "mi (%)"),
+         QT_TRANSLATE_NOOP("TForm1", "Porosidade drenável mi (%)"),
          QT_TRANSLATE_NOOP("TForm1", "Porosidade drenável (%). Típico: 2 a 15"),
          "5", QT_TRANSLATE_NOOP("TForm1", "%"), {2, 15}, &TModelState::mi},
-        {TR, "TR", "Edit3", "Label6", QT_TRANSLATE_NOOP("TForm1", "Turno de rega TR (dias)"),
+        {TR, "TR", "Edit3", "Label6", QT_TRANSLATE_NOOP("TForm1", "TR"),
+         QT_TRANSLATE_NOOP("TForm1", "Turno de rega TR (dias)"),
          QT_TRANSLATE_NOOP("TForm1", "Turno de rega: dias entre irrigações. Típico: 3 a 15 dias"),
          "7", QT_TRANSLATE_NOOP("TForm1", "dias"), {3, 15}, &TModelState::TR},
-        {D, "D", "Edit8", "Label8", QT_TRANSLATE_NOOP("TForm1", "Profundidade da camada impermeável D (m)"),
+        {D, "D", "Edit8", "Label8", QT_TRANSLATE_NOOP("TForm1", "D (m)"),
+         QT_TRANSLATE_NOOP("TForm1", "Profundidade da camada impermeável D (m)"),
          QT_TRANSLATE_NOOP("TForm1", "Profundidade da camada impermeável abaixo dos drenos (m). "
                                      "Típico: 0,5 a 10 m"),
          "1", QT_TRANSLATE_NOOP("TForm1", "m"), {0.5, 10}, &TModelState::D},
-        {P, "P", "Edit9", "Label9", QT_TRANSLATE_NOOP("TForm1", "Profundidade dos drenos P (m)"),
+        {P, "P", "Edit9", "Label9", QT_TRANSLATE_NOOP("TForm1", "P (m)"),
+         QT_TRANSLATE_NOOP("TForm1", "Profundidade dos drenos P (m)"),
          QT_TRANSLATE_NOOP("TForm1", "Profundidade dos drenos (m). A linha RAÍZES fica a P/3 acima dos drenos. "
                                      "Típico: 0,8 a 2,5 m"),
          "1", QT_TRANSLATE_NOOP("TForm1", "m"), {0.8, 2.5}, &TModelState::P},
-        {N, "N", "Edit10", "Label10", QT_TRANSLATE_NOOP("TForm1", "Dia de verificação N (dias)"),
+        {N, "N", "Edit10", "Label10", QT_TRANSLATE_NOOP("TForm1", "N (dias)"),
+         QT_TRANSLATE_NOOP("TForm1", "Dia de verificação N (dias)"),
          QT_TRANSLATE_NOOP("TForm1", "Dia de verificação: idade do lençol em que a curva LF (N) é desenhada "
                                      "(dias). Típico: 1 a TR dias"),
          "3", QT_TRANSLATE_NOOP("TForm1", "dias"), {1, TR}, &TModelState::N},

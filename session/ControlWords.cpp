@@ -12,26 +12,31 @@ using Input = vadorim::FormControls::Input;
 constexpr ControlHelp inputHelp(Input input)
 {
     const vadorim::InputInfo &info = vadorim::inputInfo(input);
-    return {info.box, info.label, info.caption, info.toolTip};
+    return {info.box, info.label, info.caption, info.toolTip, info.shortCaption};
 }
 
 // Texts in Portuguese, the source language; they are shown translated into the
 // language in use, and shown again when it changes.
 constexpr ControlHelp kHelp[] = {
     {"Button1", {}, QT_TRANSLATE_NOOP("TForm1", "Ligar"),
-     QT_TRANSLATE_NOOP("TForm1", "Inicia a simulação ou a retoma de onde parou (Enter)")},
+     QT_TRANSLATE_NOOP("TForm1", "Inicia a simulação ou a retoma de onde parou (Enter)"),
+     QT_TRANSLATE_NOOP("TForm1", "Ligar")},
     {"Edit2", "Label2", QT_TRANSLATE_NOOP("TForm1", "Tempo decorrido (dias)"),
-     QT_TRANSLATE_NOOP("TForm1", "Tempo: dias decorridos desde a última recarga")},
+     QT_TRANSLATE_NOOP("TForm1", "Tempo: dias decorridos desde a última recarga"),
+     QT_TRANSLATE_NOOP("TForm1", "Tempo")},
     {"Button2", {}, QT_TRANSLATE_NOOP("TForm1", "Desligar"),
-     QT_TRANSLATE_NOOP("TForm1", "Pausa a simulação; Ligar a retoma")},
+     QT_TRANSLATE_NOOP("TForm1", "Pausa a simulação; Ligar a retoma"),
+     QT_TRANSLATE_NOOP("TForm1", "Desligar")},
     inputHelp(Input::TR),
     inputHelp(Input::L),
     inputHelp(Input::K),
     inputHelp(Input::R),
     {"RadioButton1", {}, QT_TRANSLATE_NOOP("TForm1", "Modo irrigação"),
-     QT_TRANSLATE_NOOP("TForm1", "Irrigação: uma recarga de R mm a cada TR dias")},
+     QT_TRANSLATE_NOOP("TForm1", "Irrigação: uma recarga de R mm a cada TR dias"),
+     QT_TRANSLATE_NOOP("TForm1", "Irrigação")},
     {"RadioButton2", {}, QT_TRANSLATE_NOOP("TForm1", "Modo chuva"),
-     QT_TRANSLATE_NOOP("TForm1", "Chuva: uma única recarga de R mm, sem irrigações")},
+     QT_TRANSLATE_NOOP("TForm1", "Chuva: uma única recarga de R mm, sem irrigações"),
+     QT_TRANSLATE_NOOP("TForm1", "Chuva")},
     inputHelp(Input::mi),
     inputHelp(Input::D),
     inputHelp(Input::P),
@@ -40,12 +45,15 @@ constexpr ControlHelp kHelp[] = {
                                  "rega (LF(TR)), no dia de verificação (LF (N)) e a linha RAÍZES")},
     inputHelp(Input::N),
     {"Button3", {}, QT_TRANSLATE_NOOP("TForm1", "Nova simulação"),
-     QT_TRANSLATE_NOOP("TForm1", "Recomeça do tempo zero com as entradas atuais")},
+     QT_TRANSLATE_NOOP("TForm1", "Recomeça do tempo zero com as entradas atuais"),
+     QT_TRANSLATE_NOOP("TForm1", "Nova simulação")},
     {"Edit1", "Label1", QT_TRANSLATE_NOOP("TForm1", "Número de irrigações"),
-     QT_TRANSLATE_NOOP("TForm1", "Número de irrigações desde o início da simulação")},
+     QT_TRANSLATE_NOOP("TForm1", "Número de irrigações desde o início da simulação"),
+     QT_TRANSLATE_NOOP("TForm1", "N° de irrigações")},
     {"SpeedBox", "LabelSpeed", QT_TRANSLATE_NOOP("TForm1", "Velocidade (tiques por evento do relógio)"),
      QT_TRANSLATE_NOOP("TForm1", "Velocidade: quantos tiques de 0,01 dia cada evento do relógio avança. "
-                                 "1× é um dia por segundo; 100×, cem dias por segundo")},
+                                 "1× é um dia por segundo; 100×, cem dias por segundo"),
+     QT_TRANSLATE_NOOP("TForm1", "Velocidade")},
     {"FileButton", {}, QT_TRANSLATE_NOOP("TForm1", "Arquivo: cenários, gráfico e dados"),
      QT_TRANSLATE_NOOP("TForm1", "Cenários, gráfico e dados: abrir e salvar cenários (Ctrl+O, Ctrl+Shift+S), "
                                  "exemplos, salvar o gráfico (Ctrl+S), imprimir (Ctrl+P) e exportar os dados "
@@ -63,7 +71,8 @@ constexpr ControlHelp kHelp[] = {
     // Said in both languages, the one in use first, so a user who reads only
     // the other still finds it.
     {"LanguageBox", "LabelLanguage", QT_TRANSLATE_NOOP("TForm1", "Idioma / Language"),
-     QT_TRANSLATE_NOOP("TForm1", "Idioma da janela / Window language")},
+     QT_TRANSLATE_NOOP("TForm1", "Idioma da janela / Window language"),
+     QT_TRANSLATE_NOOP("TForm1", "Idioma / Language")},
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Form1 as it opens: every control with its class, place, size, text and
 // visibility, the window's own settings, the radio group and the tab order.
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QSet>
@@ -243,6 +245,30 @@ TEST_F(LayoutTest, EveryControlIsExplainedNamedAndCaptioned)
     EXPECT_FALSE(names.contains(use->accessibleName()));
     names.insert(use->accessibleName());
     EXPECT_EQ(names.size(), qsizetype(controlHelp().size()));
+}
+
+// The texts the layout writes on the controls and beside the boxes are those
+// of the controls' table, which the page shows too: the two cannot drift.
+TEST_F(LayoutTest, TheLayoutsTextsAreTheControlsTable)
+{
+    int checked = 0;
+    for (const ControlHelp &row : controlHelp()) {
+        if (!row.text)
+            continue;
+        SCOPED_TRACE(std::string(row.control));
+        const QString expected = QCoreApplication::translate("TForm1", row.text);
+        QWidget *shown = control(std::string(row.caption.empty() ? row.control : row.caption).c_str());
+        if (auto *label = qobject_cast<QLabel *>(shown))
+            EXPECT_EQ(label->text(), expected);
+        else if (auto *button = qobject_cast<QAbstractButton *>(shown))
+            EXPECT_EQ(button->text(), expected);
+        else
+            ADD_FAILURE() << "no text on " << shown->objectName().toStdString();
+        ++checked;
+    }
+    // Ligar, Desligar, Nova simulação, the two modes, the time, the count, the
+    // speed, the language and the eight boxes' captions.
+    EXPECT_EQ(checked, 17);
 }
 
 TEST(WindowPlacementTest, OpensCentredWhereItFitsAndClampedWhereItDoesNot)

@@ -511,8 +511,12 @@ std::string inputTableJson(const std::string &decimalSeparator)
         json.key("name").string(info.name);
         json.key("defaultText").string(defaultInputText(info.input, decimalSeparator));
         json.key("unit").string(info.unit);
+        json.key("shortCaption").string(info.shortCaption);
         json.key("caption").string(info.caption);
         json.key("toolTip").string(info.toolTip);
+        // Where the window shows the box, top to bottom.
+        json.key("shownAt").integer(static_cast<std::int64_t>(
+            std::find(kShownOrder.begin(), kShownOrder.end(), info.input) - kShownOrder.begin()));
         json.key("typical").beginObject();
         json.key("low").number(info.typical.low);
         if (info.typical.highInput)

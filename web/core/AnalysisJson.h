@@ -73,8 +73,9 @@ std::string designCurveRequestJson(const std::optional<DesignCurveRequest> &requ
 std::string designCurveJson(const AnalysisInputs &inputs, const DesignCurveRange &range);
 
 // The eight inputs, in the tick's order, as JSON rows: "name", "defaultText"
-// (in the notation of `decimalSeparator`), "unit", "caption" and "toolTip"
-// (Portuguese, translated under the context "TForm1"), "typical": {"low",
+// (in the notation of `decimalSeparator`), "unit", "shortCaption" (beside the
+// box), "caption" and "toolTip" (Portuguese, translated under the context
+// "TForm1"), "shownAt" (where the window shows the box, 0 the top), "typical": {"low",
 // "high"} where "high" may instead be "highInput", another input's name.
 std::string inputTableJson(const std::string &decimalSeparator);
 

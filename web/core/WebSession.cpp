@@ -514,6 +514,11 @@ std::string WebSession::controlWords()
         json.key(row.control).beginObject();
         json.key("name").string(row.name);
         json.key("toolTip").string(row.toolTip);
+        json.key("text");
+        if (row.text)
+            json.string(row.text);
+        else
+            json.null();
         json.endObject();
     }
     json.endObject();

@@ -273,7 +273,8 @@ public:
     // pixel), "dash" or "none", with its width in pixels.
     static std::string chartStyle();
     // What each of the window's controls says (session/ControlWords.h), by
-    // the window's object name: JSON {name: {"name", "toolTip"}}, Portuguese
+    // the window's object name: JSON {name: {"name", "toolTip", "text" (on
+    // the control or its caption, or null)}}, Portuguese
     // under the context "TForm1"; the page's controls say the same.
     static std::string controlWords();
     static std::string speedText(int ticks, int reached);

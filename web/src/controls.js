@@ -25,22 +25,22 @@ export function controlName(control) {
 }
 
 // Every control of the window in its tab order (the chart included): the
-// page's element, the window's control it stands for, and the caption the
-// window's layout writes on it or beside it.
+// page's element, the window's control it stands for (whose words are the
+// core's, its text included), and its caption element, if any.
 const kControls = [
-  { id: 'ligar', control: 'Button1', text: 'Ligar' },
-  { id: 'time', control: 'Edit2', caption: 'time-label', text: 'Tempo' },
-  { id: 'desligar', control: 'Button2', text: 'Desligar' },
+  { id: 'ligar', control: 'Button1' },
+  { id: 'time', control: 'Edit2', caption: 'time-label' },
+  { id: 'desligar', control: 'Button2' },
   { input: 'TR' }, { input: 'L' }, { input: 'K' }, { input: 'R' },
-  { id: 'mode-irrigation', control: 'RadioButton1', caption: 'mode-irrigation-label', text: 'Irrigação' },
-  { id: 'mode-rain', control: 'RadioButton2', caption: 'mode-rain-label', text: 'Chuva' },
+  { id: 'mode-irrigation', control: 'RadioButton1', caption: 'mode-irrigation-label' },
+  { id: 'mode-rain', control: 'RadioButton2', caption: 'mode-rain-label' },
   { input: 'mi' }, { input: 'D' }, { input: 'P' },
   { id: 'chart1', control: 'Chart1' },
   { input: 'N' },
-  { id: 'nova', control: 'Button3', text: 'Nova simulação' },
-  { id: 'count', control: 'Edit1', caption: 'count-label', text: 'N° de irrigações' },
-  { id: 'speed', control: 'SpeedBox', caption: 'speed-label', text: 'Velocidade' },
-  { id: 'language', control: 'LanguageBox', caption: 'language-label', text: 'Idioma / Language' },
+  { id: 'nova', control: 'Button3' },
+  { id: 'count', control: 'Edit1', caption: 'count-label' },
+  { id: 'speed', control: 'SpeedBox', caption: 'speed-label' },
+  { id: 'language', control: 'LanguageBox', caption: 'language-label' },
 ];
 
 // The "Arquivo" menu's items as the page lays them out in a row (files.js).
@@ -84,9 +84,10 @@ export class Controls {
       if (control.input) continue;
       const element = this.element(control.id);
       const caption = control.caption ? this.element(control.caption) : null;
-      if (control.text !== undefined) {
+      const { text } = kControlWords[control.control];
+      if (text !== null) {
         const target = caption?.querySelector('span') ?? caption ?? element;
-        target.textContent = tr('TForm1', control.text);
+        target.textContent = tr('TForm1', text);
       }
       element.title = controlTip(control.control);
       element.setAttribute('aria-label', controlName(control.control));

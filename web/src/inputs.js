@@ -7,11 +7,6 @@
 // focus leaves the inputs or Enter is pressed.
 import { onLanguageChange, punctuated, tr, worded } from './i18n.js';
 
-// The boxes top to bottom, as the window shows them; the core numbers them
-// in the tick's order (inputTable()).
-const kShownOrder = ['L', 'K', 'R', 'mi', 'D', 'P', 'N', 'TR'];
-// The short captions beside the boxes, the window's labels.
-const kLabels = { L: 'L (m)', K: 'K (m/d)', R: 'R (mm)', mi: 'mi (%)', D: 'D (m)', P: 'P (m)', N: 'N (dias)', TR: 'TR' };
 
 export class InputBoxes {
   // `table`: inputTable() parsed; `container`: where the rows go.
@@ -25,7 +20,10 @@ export class InputBoxes {
     this.boxes = [];
     this.failingInput = null;
     this.holdTimer = null;
-    for (const name of kShownOrder) this.addRow(container, table.findIndex((row) => row.name === name));
+    // The boxes top to bottom, as the window shows them; the core numbers them
+    // in the tick's order (inputTable()).
+    const shown = table.map((row, index) => ({ index, at: row.shownAt })).sort((a, b) => a.at - b.at);
+    for (const { index } of shown) this.addRow(container, index);
     onLanguageChange(() => this.word());
     this.word();
   }
@@ -133,7 +131,7 @@ export class InputBoxes {
 
   word() {
     for (const [index, b] of this.boxes.entries()) {
-      b.label.textContent = tr('TForm1', kLabels[b.row.name]);
+      b.label.textContent = tr('TForm1', b.row.shortCaption);
       b.label.title = tr('TForm1', b.row.toolTip);
       b.box.setAttribute('aria-label', tr('TForm1', b.row.caption));
       this.showWhetherReads(index);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Bundles the built page folder into one self-contained HTML file that works
 // offline, from file:// too: the page's modules and uPlot in one inline
-// module script, the styles inline, and the WebAssembly as base64. Its worker
+// module script, the styles inline, and the WebAssembly gzipped, as base64
+// (unpacked with the browser's own DecompressionStream). Its worker
 // is bundled apart and started from a blob as a classic script: a page read
 // from file:// may start a classic worker from a blob, not a module one. The
 // core's script is carried once for both, as a classic script too.
@@ -10,6 +11,7 @@
 import { build } from 'esbuild';
 import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
+import { gzipSync } from 'node:zlib';
 import { kUplotFolder, uplotNotice } from './copy-uplot.mjs';
 
 const uplot = path.join(kUplotFolder, 'dist', 'uPlot.esm.js');
@@ -27,7 +29,7 @@ export async function wasmBytes() {
   const text = atob(wasmBase64);
   const bytes = new Uint8Array(text.length);
   for (let k = 0; k < text.length; ++k) bytes[k] = text.charCodeAt(k);
-  return bytes.buffer;
+  return new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
 }
 let coreUrl = null;
 const coreScriptUrl = () => (coreUrl ??= URL.createObjectURL(new Blob([coreSource], { type: 'text/javascript' })));
@@ -105,7 +107,7 @@ function inlineSafe(text, tag) {
 }
 
 export async function bundlePage(dist, out) {
-  const wasm = readFileSync(path.join(dist, 'vadorim.wasm')).toString('base64');
+  const wasm = gzipSync(readFileSync(path.join(dist, 'vadorim.wasm')), { level: 9 }).toString('base64');
   const worker = await bundled(path.join(dist, 'src', 'worker.js'), null);
   const page = await bundled(path.join(dist, 'src', 'main.js'), inlineAssets(wasm, worker, await coreScript(dist)));
   const styles = ['lib/uPlot.min.css', 'style.css'].map((file) => readFileSync(path.join(dist, file), 'utf8'));
