@@ -905,9 +905,37 @@ TEST(WebSession, AFramesPointsAreTheChartsOwnInOneBlock)
     EXPECT_EQ(chart["axes"], Json::parse(s.chartInfo())["axes"]);
     const Json &head = frame["head"];
     same(head["heads"], s.hydrographColumnsX(0, 280), s.hydrographColumnsY(0, 280));
-    same(head["checkDays"], s.hydrographX(1), s.hydrographY(1));
+    same(head["checkDays"], s.hydrographColumnsX(1, 280), s.hydrographColumnsY(1, 280));
     same(head["referenceHeads"], s.hydrographColumnsX(2, 280), s.hydrographColumnsY(2, 280));
     EXPECT_EQ(head["days"], Json::parse(s.hydrographInfo())["days"]);
+}
+
+// After a long run the check-day dots come reduced to the plot's columns, as
+// the heads do: a few a column, each one of the run's own check-day heads.
+TEST(WebSession, ALongRunsCheckDaysComeReducedToTheColumns)
+{
+    Page page;
+    WebSession &s = page.session;
+    s.setTicksPerEvent(100);
+    for (int k = 0; k < 200; ++k)
+        s.timerEvent(10.0 * k);  // 200 days: 29 irrigations
+    const int columns = 3;
+    const Json frame = Json::parse(s.frame(350, columns));
+    const std::vector<double> block(s.framePoints().begin(), s.framePoints().end());
+    const Json &at = frame["head"]["checkDays"];
+    const std::size_t shown = at[0][1];
+    const std::vector<double> allX(s.hydrographX(1).begin(), s.hydrographX(1).end());
+    const std::vector<double> allY(s.hydrographY(1).begin(), s.hydrographY(1).end());
+    ASSERT_GT(allX.size(), std::size_t(4 * columns + 2));
+    EXPECT_LE(shown, std::size_t(4 * columns + 2));
+    EXPECT_GE(shown, std::size_t(columns));
+    for (std::size_t k = 0; k < shown; ++k) {
+        const double x = block[std::size_t(at[0][0]) + k];
+        const double y = block[std::size_t(at[1][0]) + k];
+        const auto found = std::find(allX.begin(), allX.end(), x);
+        ASSERT_NE(found, allX.end()) << x;
+        EXPECT_EQ(allY[std::size_t(found - allX.begin())], y);
+    }
 }
 
 }  // namespace

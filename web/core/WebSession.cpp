@@ -825,7 +825,7 @@ std::string WebSession::frame(int chartColumns, int headColumns)
         json.key("heads");
         writeFramePoints(json, hydrographColumnsX(0, headColumns), hydrographColumnsY(0, headColumns));
         json.key("checkDays");
-        writeFramePoints(json, hydrographX(1), hydrographY(1));
+        writeFramePoints(json, hydrographColumnsX(1, headColumns), hydrographColumnsY(1, headColumns));
         json.key("referenceHeads");
         writeFramePoints(json, hydrographColumnsX(2, headColumns), hydrographColumnsY(2, headColumns));
         json.endObject();
@@ -881,6 +881,9 @@ ColumnsCopy *WebSession::columns(int which, int columns)
     case 0:
         headColumns_.update(&hydrograph.heads(), hydrograph.shownDays(), columns);
         return &headColumns_;
+    case 1:
+        checkDayColumns_.update(&hydrograph.checkDays(), hydrograph.shownDays(), columns);
+        return &checkDayColumns_;
     case 2:
         // Another kept run is another history: its reduction starts over.
         if (columnsReference_ != hydrograph.reference()) {

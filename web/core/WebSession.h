@@ -47,7 +47,8 @@
 //     markers (h = 1) and the kept run's heads (h = 2), days and metres,
 //     views as above;
 //   hydrographColumnsX(h, columns), hydrographColumnsY(h, columns): the
-//     run's heads (h = 0) and the kept run's (h = 2) reduced to the plot's
+//     run's heads (h = 0), its check-day markers (h = 1) and the kept run's
+//     heads (h = 2) reduced to the plot's
 //     `columns` pixel columns over the days on show, as the window draws
 //     them (HistoryColumns): a few points a column, however long the run;
 //   barsX(columns), barsY(columns), barWidth(columns): the live water
@@ -288,8 +289,9 @@ public:
     //     live water table thinned to the columns), "lines" (series 1..4)
     //     and "reference" (the kept run's two curves);
     //   "head" (likewise): hydrographInfo()'s members, and the points of
-    //     "heads" and "referenceHeads" (reduced to the columns) and
-    //     "checkDays";
+    //     "heads", "checkDays" and "referenceHeads", each reduced to the
+    //     columns, so a long run's check-day dots cost no more to draw than
+    //     a short one's;
     //   "reachedSpeed": the ticks per event reached while they fall short of
     //     the speed asked, else 0.
     // Points are [[offset, length] of x, [offset, length] of y] into
@@ -395,6 +397,7 @@ private:
     // The kept run whose heads referenceHeads_ holds, kept alive while copied.
     std::shared_ptr<const Hydrograph::Reference> copiedReference_;
     ColumnsCopy headColumns_;
+    ColumnsCopy checkDayColumns_;
     ColumnsCopy referenceColumns_;
     // The kept run whose heads referenceColumns_ holds, kept alive likewise.
     std::shared_ptr<const Hydrograph::Reference> columnsReference_;
