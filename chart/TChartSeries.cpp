@@ -15,21 +15,21 @@ void TChartSeries::Clear()
     pending_ = {};
     x_.clear();
     y_.clear();
-    if (empty_)
-        return;
-    empty_ = true;
-    recipe_.reset();
-    touched_ = true;
-    tracker_.mark();
+    if (!empty_)
+        becomes(true, std::nullopt);
 }
 
 void TChartSeries::setPending(const PendingPoints &recipe)
 {
-    pending_ = {};
     x_.clear();
     y_.clear();
     pending_ = recipe;
-    empty_ = false;
+    becomes(false, recipe);
+}
+
+void TChartSeries::becomes(bool empty, std::optional<PendingPoints> recipe)
+{
+    empty_ = empty;
     recipe_ = recipe;
     touched_ = true;
     tracker_.mark();

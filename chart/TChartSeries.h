@@ -101,13 +101,12 @@ private:
     // The points were edited one by one: they are no recipe's any more.
     void changed()
     {
-        if (filling_)
-            return;
-        empty_ = false;
-        recipe_.reset();
-        touched_ = true;
-        tracker_.mark();
+        if (!filling_)
+            becomes(false, std::nullopt);
     }
+    // The points are now empty, a recipe's, or edited (neither): the next
+    // revision read compares them with those of the last, and the chart hears.
+    void becomes(bool empty, std::optional<PendingPoints> recipe);
     void settleRevision() const;
     // Works out the points of a pending recipe, if there is one.
     void resolve() const
