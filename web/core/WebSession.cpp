@@ -264,9 +264,9 @@ RequestTime requestTime(double ms)
     return RequestTime(std::isfinite(ms) ? static_cast<RequestTime::rep>(std::floor(ms)) : 0);
 }
 
-template <class Inputs>
-std::string stepJson(const typename WorkerRequests<Inputs>::Step &step, bool computing,
-                     const std::function<std::string(const Inputs &)> &request)
+// A step of `Step`, the request written by `request(inputs)`.
+template <class Step, class Request>
+std::string stepJson(const Step &step, bool computing, const Request &request)
 {
     JsonText json;
     json.beginObject();
@@ -291,7 +291,6 @@ std::string stepJson(const typename WorkerRequests<Inputs>::Step &step, bool com
 void WebSession::askForAnswer(double nowMs)
 {
     analysisRequests_.want(inputs(), requestTime(nowMs));
-    computing_ = analysisRequests_.computing();
 }
 
 bool WebSession::askForCurve(double nowMs)
@@ -309,8 +308,7 @@ bool WebSession::askForCurve(double nowMs)
 std::string WebSession::analysisStep(double nowMs)
 {
     const auto step = analysisRequests_.step(requestTime(nowMs));
-    computing_ = analysisRequests_.computing();
-    return stepJson<AnalysisInputs>(step, computing_, [](const AnalysisInputs &inputs) {
+    return stepJson(step, analysisRequests_.computing(), [](const AnalysisInputs &inputs) {
         return "{\"analyse\":" + analysisInputsJson(inputs) + "}";
     });
 }
@@ -318,7 +316,7 @@ std::string WebSession::analysisStep(double nowMs)
 std::string WebSession::curveStep(double nowMs)
 {
     const auto step = curveRequests_.step(requestTime(nowMs));
-    return stepJson<DesignCurveRequest>(step, curveRequests_.computing(), [](const DesignCurveRequest &request) {
+    return stepJson(step, curveRequests_.computing(), [](const DesignCurveRequest &request) {
         return "{\"designCurve\":" + designCurveRequestJson(request) + "}";
     });
 }
@@ -328,7 +326,6 @@ bool WebSession::analysisAnswered(const std::string &bytes)
     const bool current = analysisRequests_.answered(bytes);
     if (current)
         showAnswer(bytes);
-    computing_ = analysisRequests_.computing();
     return current;
 }
 
@@ -336,12 +333,11 @@ void WebSession::analysisFailed()
 {
     analysisRequests_.failed();
     answer_.reset();
-    computing_ = false;
 }
 
 bool WebSession::answerInForce() const
 {
-    return answer_ && !computing_ && answer_->inputs == inputs();
+    return answer_ && !awaitingAnswer() && answer_->inputs == inputs();
 }
 
 std::string WebSession::panelWords(const Translator &translate) const
@@ -385,7 +381,7 @@ std::string WebSession::panelWords(const Translator &translate) const
 void WebSession::showEquilibriumLevel(const Translator &translate)
 {
     std::optional<Hydrograph::Level> level;
-    if (answer_ && !computing_)
+    if (answer_ && !awaitingAnswer())
         level = equilibriumLevel(*answer_, translate);
     // A head that is not a number cannot be drawn: it clears the line instead.
     if (level && !std::isfinite(level->head))
@@ -403,7 +399,7 @@ std::string WebSession::designCurveMarks(double curveTop) const
     const AnalysisInputs now = inputs();
     // No answer is on show while a newer one is awaited (both sides lvalues: the answer is not copied).
     static const std::optional<AnalysisReport> kNoAnswer;
-    const DesignCurveMarks marks = designCurveMarksFor(now, answer_, computing_ ? kNoAnswer : answer_);
+    const DesignCurveMarks marks = designCurveMarksFor(now, answer_, awaitingAnswer() ? kNoAnswer : answer_);
     JsonText json;
     json.beginObject();
     json.key("largest").number(marks.largest);

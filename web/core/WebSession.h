@@ -222,6 +222,9 @@ public:
     const std::optional<AnalysisReport> &answer() const { return answer_; }
     // The answer on show answers the inputs as they stand, and no newer one is awaited.
     bool answerInForce() const;
+    // A newer answer is awaited: the page's requests are computing one, or
+    // setComputing() said so.
+    bool awaitingAnswer() const { return computing_ || analysisRequests_.computing(); }
 
     // The panel's texts for the answer on show (panelWords), as JSON:
     // "h0Caption", "h0", "hBefore", "hCheckDay", "rootZone", "cycles",
@@ -386,6 +389,7 @@ private:
     double budgetMs_ = 8;
     bool withSteadyState_ = false;
     std::optional<AnalysisReport> answer_;
+    // Greyed by setComputing() (C++ front ends and tests), apart from the requests.
     bool computing_ = false;
     WorkerRequests<AnalysisInputs> analysisRequests_;
     WorkerRequests<DesignCurveRequest> curveRequests_;
