@@ -26,9 +26,8 @@ function copied(points, [x, y]) {
 }
 
 export class CrossSection {
-  constructor(canvas, session) {
+  constructor(canvas) {
     this.canvas = canvas;
-    this.session = session;
     this.drawnKey = '';
     this.toPixel = null;
     this.info = null;

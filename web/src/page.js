@@ -39,7 +39,7 @@ export class Page {
     });
     this.controls = new Controls(core);
     this.reports = new ReportDialog(element('report'), () => this.call(() => this.session.reportClosed()));
-    this.chart = new CrossSection(element('chart1'), this.session);
+    this.chart = new CrossSection(element('chart1'));
     this.hydrograph = new Hydrograph(element('hydrograph'), this.session, () => this.afterCall(), () => this.requestDraw());
     this.panel = new EquilibriumPanel(element('panel'), this.session, {
       onUse: (text) => this.useSpacing(text),
