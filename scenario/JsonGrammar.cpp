@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One pass over the text with a stack of the open objects and arrays (no
 // recursion, so a file of a million '[' costs no stack), copying each token
-// out in its standard form. Where each fault is reported, and in what words,
-// follows the reader scenario files were always read with, byte for byte.
+// out in its standard form. Where each fault is reported follows the reader
+// scenario files were always read with, byte for byte; the words are ours.
 
 #include "scenario/JsonGrammar.h"
 
 #include <clocale>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
 #include <vector>
 
 #include "scenario/JsonString.h"
+#include "text/TranslatableText.h"
 
 namespace vadorim {
 
@@ -20,38 +22,54 @@ namespace {
 
 constexpr std::size_t kDeepestNesting = 1024;  // objects and arrays, one inside another
 
-constexpr std::string_view kUnterminatedObject = "unterminated object";
-constexpr std::string_view kMissingNameSeparator = "missing name separator";
-constexpr std::string_view kUnterminatedArray = "unterminated array";
-constexpr std::string_view kMissingValueSeparator = "missing value separator";
-constexpr std::string_view kIllegalValue = "illegal value";
-constexpr std::string_view kTerminationByNumber = "invalid termination by number";
-constexpr std::string_view kIllegalNumber = "illegal number";
-constexpr std::string_view kMissingObject = "object is missing after a comma";
-constexpr std::string_view kDeepNesting = "too deeply nested document";
-constexpr std::string_view kGarbageAtEnd = "garbage at the end of the document";
+// What is wrong where the reading stopped, as a scenario file's message
+// detail: %1 is the line, %2 the column.
+constexpr const char *kUnterminatedObject = QT_TRANSLATE_NOOP(
+    "Messages", "não é um arquivo JSON válido, na linha %1, coluna %2: um objeto não continua com “,”, uma chave entre aspas ou “}”");
+constexpr const char *kMissingNameSeparator = QT_TRANSLATE_NOOP(
+    "Messages", "não é um arquivo JSON válido, na linha %1, coluna %2: falta “:” depois de uma chave");
+constexpr const char *kUnterminatedArray = QT_TRANSLATE_NOOP(
+    "Messages", "não é um arquivo JSON válido, na linha %1, coluna %2: uma lista aberta com “[” não continua com “,” nem termina com “]”");
+constexpr const char *kMissingValueSeparator = QT_TRANSLATE_NOOP(
+    "Messages", "não é um arquivo JSON válido, na linha %1, coluna %2: falta “,” entre dois valores de uma lista");
+constexpr const char *kNoObject = QT_TRANSLATE_NOOP(
+    "Messages", "não é um arquivo JSON válido, na linha %1, coluna %2: o arquivo deve começar com “{”");
+constexpr const char *kIllegalValue = QT_TRANSLATE_NOOP(
+    "Messages", "não é um arquivo JSON válido, na linha %1, coluna %2: aqui deveria vir um valor (um texto entre aspas, um número, true, false, null, um objeto ou uma lista)");
+constexpr const char *kTerminationByNumber = QT_TRANSLATE_NOOP(
+    "Messages", "não é um arquivo JSON válido, na linha %1, coluna %2: o arquivo termina no meio de um número");
+constexpr const char *kIllegalNumber = QT_TRANSLATE_NOOP(
+    "Messages", "não é um arquivo JSON válido, na linha %1, coluna %2: um valor que o JSON não aceita (um número mal escrito, ou uma palavra ou um texto sem aspas duplas)");
+constexpr const char *kNumberOutOfRange = QT_TRANSLATE_NOOP(
+    "Messages", "não é um arquivo JSON válido, na linha %1, coluna %2: um número grande ou pequeno demais para o programa");
+constexpr const char *kMissingObject = QT_TRANSLATE_NOOP(
+    "Messages", "não é um arquivo JSON válido, na linha %1, coluna %2: sobra uma vírgula antes de “}” ou “]”");
+constexpr const char *kDeepNesting = QT_TRANSLATE_NOOP(
+    "Messages", "não é um arquivo JSON válido, na linha %1, coluna %2: mais de 1024 objetos e listas, um dentro do outro");
+constexpr const char *kGarbageAtEnd = QT_TRANSLATE_NOOP(
+    "Messages", "não é um arquivo JSON válido, na linha %1, coluna %2: há mais alguma coisa depois do fim do objeto");
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-// The value of a number's text, read with a point whatever the process's
-// locale; none unless the whole text is read and the value is a finite
-// double that did not vanish to zero.
-std::optional<double> numberValue(std::string_view token, std::string_view mantissa)
+// Why a number's text is refused, read with a point whatever the process's
+// locale: not read whole (malformed), or a value that is not a finite double
+// or vanished to zero (out of range); none when it reads.
+const char *numberFault(std::string_view token, std::string_view mantissa)
 {
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
     if (token.empty())
-        return std::nullopt;
+        return kIllegalNumber;
     const std::string text(token);
     char *end = nullptr;
     const double value = strtod_l(text.c_str(), &end, cLocale);
-    if (end != text.c_str() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    if (value == 0 && mantissa.find_first_of("123456789") != std::string_view::npos)
-        return std::nullopt;
-    return value;
+    if (end != text.c_str() + text.size())
+        return kIllegalNumber;
+    if (!std::isfinite(value) || (value == 0 && mantissa.find_first_of("123456789") != std::string_view::npos))
+        return kNumberOutOfRange;
+    return nullptr;
 }
 
 class Reader {
@@ -63,7 +81,7 @@ public:
         if (text_.size() > kByteOrderMark.size() && text_.starts_with(kByteOrderMark))
             at_ = kByteOrderMark.size();
         const char token = nextToken();
-        bool good = token == '{' || token == '[' ? open(token) : fail(kIllegalValue);
+        bool good = token == '{' || token == '[' ? open(token) : fail(kNoObject);
         while (good && !open_.empty())
             good = valueNext_ ? value() : afterValue();
         if (good && spaceAhead())
@@ -74,16 +92,16 @@ public:
     }
 
 private:
-    bool fail(std::string_view reason)
+    bool fail(const char *what)
     {
-        fault_ = JsonFault{reason, at_};
+        fault_ = JsonFault{what, at_};
         return false;
     }
 
-    bool fail(std::string_view reason, std::size_t at)
+    bool fail(const char *what, std::size_t at)
     {
         at_ = at;
-        return fail(reason);
+        return fail(what);
     }
 
     // Skips spaces; true when a byte follows them.
@@ -245,8 +263,8 @@ private:
         if (at_ >= size)
             return fail(kTerminationByNumber);
         const std::string_view token = text_.substr(start, at_ - start);
-        if (!numberValue(token, text_.substr(start, exponentStart - start)))
-            return fail(kIllegalNumber);
+        if (const char *fault = numberFault(token, text_.substr(start, exponentStart - start)))
+            return fail(fault);
 
         out_ += sign;
         out_ += whole.empty() ? std::string_view("0") : whole;
@@ -263,7 +281,7 @@ private:
     {
         JsonString read = readJsonString(text_, at_, role);
         if (read.fault)
-            return fail(read.fault->reason, read.fault->byte);
+            return fail(read.fault->what, read.fault->byte);
         out_ += read.standard;
         at_ = read.end;
         return true;
@@ -278,6 +296,23 @@ private:
 };
 
 }  // namespace
+
+JsonPlace jsonPlace(std::string_view text, std::size_t byte)
+{
+    JsonPlace place;
+    const std::size_t before = std::min(byte > 0 ? byte - 1 : 0, text.size());
+    std::size_t from = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    for (std::size_t at = from; at < before; ++at) {
+        const unsigned char c = static_cast<unsigned char>(text[at]);
+        if (c == '\n') {
+            ++place.line;
+            place.column = 1;
+        } else if ((c & 0xC0) != 0x80) {
+            ++place.column;
+        }
+    }
+    return place;
+}
 
 CheckedJson checkedJson(std::string_view text)
 {

@@ -15,6 +15,7 @@
 //   round to infinity, or to zero from digits that are not all zero, is
 //   refused.
 // What passes is handed on rewritten in standard JSON for the JSON library.
+// A fault is told in the program's own words, where the reading stopped.
 #pragma once
 
 #include <cstddef>
@@ -25,9 +26,20 @@
 namespace vadorim {
 
 struct JsonFault {
-    std::string_view reason;  // in English, as JSON readers word it: "unterminated string"
-    std::size_t byte;         // where the reading stopped, counted from 0
+    // What is wrong, as a scenario file's message detail: Portuguese, marked
+    // QT_TRANSLATE_NOOP("Messages", ...), %1 the line and %2 the column.
+    const char *what;
+    std::size_t byte;  // where the reading stopped: the byte last read, counted from 1
 };
+
+// Where byte `byte` (counted from 1) of `text` stands, as an editor shows it:
+// the line and the column counted from 1, the column in characters (a byte
+// that starts no character counts as one), a byte-order mark first not counted.
+struct JsonPlace {
+    std::size_t line = 1;
+    std::size_t column = 1;
+};
+JsonPlace jsonPlace(std::string_view text, std::size_t byte);
 
 struct CheckedJson {
     std::string standard;  // the document in standard JSON, without spaces; empty on a fault

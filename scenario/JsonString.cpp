@@ -2,28 +2,36 @@
 // A first look goes as far as the closing quote or the first escape,
 // checking the UTF-8 on the way; a string with escapes is then read again
 // from its start, spelling them out. Where a fault is reported follows the
-// reader these files were always read with, byte for byte.
+// reader these files were always read with, byte for byte; the words are ours.
 
 #include "scenario/JsonString.h"
 
+#include "text/TranslatableText.h"
 #include "text/Utf8Text.h"
 
 namespace vadorim {
 
 namespace {
 
-constexpr std::string_view kIllegalEscape = "invalid escape sequence";
-constexpr std::string_view kIllegalUtf8 = "invalid UTF8 string";
-constexpr std::string_view kUnterminatedString = "unterminated string";
+// What is wrong where the reading stopped; %1 is the line, %2 the column.
+constexpr const char *kIllegalEscape = QT_TRANSLATE_NOOP(
+    "Messages", "não é um arquivo JSON válido, na linha %1, coluna %2: uma barra invertida “\\” seguida do que o "
+                "JSON não aceita (escreva “\\\\” para uma barra)");
+constexpr const char *kIllegalUtf8 = QT_TRANSLATE_NOOP(
+    "Messages", "não é um arquivo JSON válido, na linha %1, coluna %2: um texto que não está em UTF-8 (salve o "
+                "arquivo em UTF-8)");
+constexpr const char *kUnterminatedString = QT_TRANSLATE_NOOP(
+    "Messages", "não é um arquivo JSON válido, na linha %1, coluna %2: um texto entre aspas não se fecha antes do "
+                "fim do arquivo");
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool isHighSurrogate(char32_t code) { return code >= 0xD800 && code <= 0xDBFF; }
 bool isLowSurrogate(char32_t code) { return code >= 0xDC00 && code <= 0xDFFF; }
 
-JsonString fault(std::string_view reason, std::size_t at)
+JsonString fault(const char *what, std::size_t at)
 {
-    return {{}, 0, JsonFault{reason, at}};
+    return {{}, 0, JsonFault{what, at}};
 }
 
 // `text` (UTF-8) as a standard JSON string.

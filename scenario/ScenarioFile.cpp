@@ -216,10 +216,11 @@ Scenario parseScenario(std::string_view bytes, const std::string &path)
                             detail(QT_TRANSLATE_NOOP("Messages", "o arquivo passa de 1 MB e não é um cenário")));
 
     const CheckedJson text = checkedJson(bytes);
-    if (text.fault)
+    if (text.fault) {
+        const JsonPlace place = jsonPlace(bytes, text.fault->byte);
         throw ScenarioError(Problem::NotJson, path,
-                            detail(QT_TRANSLATE_NOOP("Messages", "não é um arquivo JSON válido (%1 no byte %2)"),
-                                   {std::string(text.fault->reason), std::to_string(text.fault->byte)}));
+                            detail(text.fault->what, {std::to_string(place.line), std::to_string(place.column)}));
+    }
     if (const std::optional<std::string> key = firstRepeatedKey(bytes))
         throw ScenarioError(Problem::DuplicateKey, path,
                             detail(QT_TRANSLATE_NOOP("Messages", "a chave %1 aparece duas vezes no mesmo objeto"),

@@ -350,10 +350,6 @@
         <translation>the file is larger than 1 MB and is not a scenario</translation>
     </message>
     <message>
-        <source>não é um arquivo JSON válido (%1 no byte %2)</source>
-        <translation>it is not a valid JSON file (%1 at byte %2)</translation>
-    </message>
-    <message>
         <source>o JSON deve ser um objeto com os campos de um cenário</source>
         <translation>the JSON must be an object with the fields of a scenario</translation>
     </message>
@@ -529,6 +525,66 @@
         <source>%1 não pode ser negativo</source>
         <translation>%1 cannot be negative</translation>
     </message>
+    <message>
+        <source>não é um arquivo JSON válido, na linha %1, coluna %2: um objeto não continua com “,”, uma chave entre aspas ou “}”</source>
+        <translation>it is not a valid JSON file, at line %1, column %2: an object does not go on with “,”, a key in quotes or “}”</translation>
+    </message>
+    <message>
+        <source>não é um arquivo JSON válido, na linha %1, coluna %2: falta “:” depois de uma chave</source>
+        <translation>it is not a valid JSON file, at line %1, column %2: “:” is missing after a key</translation>
+    </message>
+    <message>
+        <source>não é um arquivo JSON válido, na linha %1, coluna %2: uma lista aberta com “[” não continua com “,” nem termina com “]”</source>
+        <translation>it is not a valid JSON file, at line %1, column %2: a list opened with “[” neither goes on with “,” nor ends with “]”</translation>
+    </message>
+    <message>
+        <source>não é um arquivo JSON válido, na linha %1, coluna %2: falta “,” entre dois valores de uma lista</source>
+        <translation>it is not a valid JSON file, at line %1, column %2: “,” is missing between two values of a list</translation>
+    </message>
+    <message>
+        <source>não é um arquivo JSON válido, na linha %1, coluna %2: o arquivo deve começar com “{”</source>
+        <translation>it is not a valid JSON file, at line %1, column %2: the file must begin with “{”</translation>
+    </message>
+    <message>
+        <source>não é um arquivo JSON válido, na linha %1, coluna %2: aqui deveria vir um valor (um texto entre aspas, um número, true, false, null, um objeto ou uma lista)</source>
+        <translation>it is not a valid JSON file, at line %1, column %2: a value should come here (a text in quotes, a number, true, false, null, an object or a list)</translation>
+    </message>
+    <message>
+        <source>não é um arquivo JSON válido, na linha %1, coluna %2: o arquivo termina no meio de um número</source>
+        <translation>it is not a valid JSON file, at line %1, column %2: the file ends in the middle of a number</translation>
+    </message>
+    <message>
+        <source>não é um arquivo JSON válido, na linha %1, coluna %2: um valor que o JSON não aceita (um número mal escrito, ou uma palavra ou um texto sem aspas duplas)</source>
+        <translation>it is not a valid JSON file, at line %1, column %2: a value JSON does not accept (a badly written number, or a word or a text without double quotes)</translation>
+    </message>
+    <message>
+        <source>não é um arquivo JSON válido, na linha %1, coluna %2: um número grande ou pequeno demais para o programa</source>
+        <translation>it is not a valid JSON file, at line %1, column %2: a number too large or too small for the program</translation>
+    </message>
+    <message>
+        <source>não é um arquivo JSON válido, na linha %1, coluna %2: sobra uma vírgula antes de “}” ou “]”</source>
+        <translation>it is not a valid JSON file, at line %1, column %2: a comma is left over before “}” or “]”</translation>
+    </message>
+    <message>
+        <source>não é um arquivo JSON válido, na linha %1, coluna %2: mais de 1024 objetos e listas, um dentro do outro</source>
+        <translation>it is not a valid JSON file, at line %1, column %2: more than 1024 objects and lists, one inside another</translation>
+    </message>
+    <message>
+        <source>não é um arquivo JSON válido, na linha %1, coluna %2: há mais alguma coisa depois do fim do objeto</source>
+        <translation>it is not a valid JSON file, at line %1, column %2: something more follows the end of the object</translation>
+    </message>
+    <message>
+        <source>não é um arquivo JSON válido, na linha %1, coluna %2: uma barra invertida “\” seguida do que o JSON não aceita (escreva “\\” para uma barra)</source>
+        <translation>it is not a valid JSON file, at line %1, column %2: a backslash “\” followed by what JSON does not accept (write “\\” for one backslash)</translation>
+    </message>
+    <message>
+        <source>não é um arquivo JSON válido, na linha %1, coluna %2: um texto que não está em UTF-8 (salve o arquivo em UTF-8)</source>
+        <translation>it is not a valid JSON file, at line %1, column %2: a text that is not in UTF-8 (save the file in UTF-8)</translation>
+    </message>
+    <message>
+        <source>não é um arquivo JSON válido, na linha %1, coluna %2: um texto entre aspas não se fecha antes do fim do arquivo</source>
+        <translation>it is not a valid JSON file, at line %1, column %2: a text in quotes is not closed before the end of the file</translation>
+    </message>
 </context>
 <context>
     <name>ModelAction</name>
@@ -598,6 +654,73 @@
     <message>
         <source>O raio do dreno r0 deve ser um número maior que 0, com %1 como separador decimal.</source>
         <translation>The drain radius r0 must be a number above 0, with %1 as the decimal separator.</translation>
+    </message>
+</context>
+<context>
+    <name>PlainMessages</name>
+    <message>
+        <source>%1: a caixa está vazia; digite um número.</source>
+        <translation>%1: the box is empty; type a number.</translation>
+    </message>
+    <message>
+        <source>%1: “%2” não é um número. Use algarismos, o separador decimal “%3” e, se quiser, um expoente como em 2e3.</source>
+        <translation>%1: “%2” is not a number. Use digits, the decimal separator “%3” and, if you wish, an exponent as in 2e3.</translation>
+    </message>
+    <message>
+        <source>%1: “%2” usa “%3” como separador decimal, mas o separador em uso é “%4”. Escreva “%5” ou escolha “%3” em “Separador decimal”.</source>
+        <translation>%1: “%2” uses “%3” as its decimal separator, but the separator in use is “%4”. Write “%5” or choose “%3” under “Decimal separator”.</translation>
+    </message>
+    <message>
+        <source>%1: “%2” usa “%3” como separador decimal, mas o separador em uso é “%4”, o do idioma do navegador. Escreva “%5” ou escolha “%3” em “Separador decimal”.</source>
+        <translation>%1: “%2” uses “%3” as its decimal separator, but the separator in use is “%4”, the one of the browser’s language. Write “%5” or choose “%3” under “Decimal separator”.</translation>
+    </message>
+    <message>
+        <source>%1: “%2” está fora dos números que o programa lê (grande ou pequeno demais).</source>
+        <translation>%1: “%2” is outside the numbers the program reads (too large or too small).</translation>
+    </message>
+    <message>
+        <source>%1: “%2” é grande demais para o cálculo.</source>
+        <translation>%1: “%2” is too large for the calculation.</translation>
+    </message>
+    <message>
+        <source>%1: deve ser maior que 0, pois o cálculo divide por esse valor (“%2” é zero).</source>
+        <translation>%1: must be greater than 0, since the calculation divides by it (“%2” is zero).</translation>
+    </message>
+    <message>
+        <source>%1: deve ser maior que 0; “%2” não é.</source>
+        <translation>%1: must be greater than 0; “%2” is not.</translation>
+    </message>
+    <message>
+        <source>%1: “%2” põe a camada impermeável acima da superfície do solo; P + D deve ser pelo menos 0.</source>
+        <translation>%1: “%2” puts the impermeable layer above the soil surface; P + D must be at least 0.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Um resultado do cálculo ficou grande demais para o computador. Confira os valores das entradas.</source>
+        <translation>A result of the calculation became too large for the computer. Check the values of the inputs.</translation>
+    </message>
+    <message>
+        <source>O cálculo dividiu por zero. Confira os valores das entradas.</source>
+        <translation>The calculation divided by zero. Check the values of the inputs.</translation>
+    </message>
+    <message>
+        <source>O cálculo ficou sem resultado (uma operação inválida). Confira os valores das entradas.</source>
+        <translation>The calculation has no result (an invalid operation). Check the values of the inputs.</translation>
+    </message>
+    <message>
+        <source>Os valores não cabem no gráfico: o máximo de um eixo ficou abaixo do mínimo. Confira L, P e D.</source>
+        <translation>The values do not fit the chart: an axis’s maximum fell below its minimum. Check L, P and D.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Input</translation>
     </message>
 </context>
 <context>

@@ -194,8 +194,8 @@ TEST_F(ScenarioFileTest, BadFilesAreRefusedWithTheFileAndTheProblem)
          Problem::TextTooLong, "1000"},
         {"larger than 1 MB", withField(version, mode, kGoodInputs) + std::string(kMaxScenarioBytes, ' '),
          Problem::TooLarge, "1 MB"},
-        {"a megabyte of '['", std::string(kMaxScenarioBytes, '['), Problem::NotJson, "too deeply nested document"},
-        {"a NUL after the object", withField(version, mode, kGoodInputs) + '\0', Problem::NotJson, "garbage"},
+        {"a megabyte of '['", std::string(kMaxScenarioBytes, '['), Problem::NotJson, "mais de 1024 objetos e listas"},
+        {"a NUL after the object", withField(version, mode, kGoodInputs) + '\0', Problem::NotJson, "depois do fim do objeto"},
         {"a bare text", "\"versao\"", Problem::NotJson, "JSON"},
     };
     for (const auto &c : cases) {

@@ -24,10 +24,14 @@ std::string withVersion(const std::string &version)
 
 TEST(ScenarioWords, AWholeVersionThatIsNotOneIsCalledAnotherVersion)
 {
+    const std::string kNotJson = "não é um arquivo JSON válido, na linha 1, coluna ";
+    const std::string kOutOfRange = "um número grande ou pequeno demais para o programa";
+    const std::string kMalformed =
+        "um valor que o JSON não aceita (um número mal escrito, ou uma palavra ou um texto sem aspas duplas)";
     const struct {
         const char *version;
         Problem problem;
-        const char *says;
+        std::string says;
     } cases[] = {
         {"3e9", Problem::OtherVersion, "é da versão 3000000000 do formato; este programa lê a versão 1"},
         {"-3e9", Problem::OtherVersion, "é da versão -3000000000 do formato; este programa lê a versão 1"},
@@ -46,13 +50,13 @@ TEST(ScenarioWords, AWholeVersionThatIsNotOneIsCalledAnotherVersion)
         {".5", Problem::WrongType, "o campo \"versao\" deve ser um número inteiro"},
         {"4.9e-324", Problem::WrongType, "o campo \"versao\" deve ser um número inteiro"},
         // A number no double holds is no number at all.
-        {"1e400", Problem::NotJson, "não é um arquivo JSON válido (illegal number no byte 16)"},
-        {"-1e400", Problem::NotJson, "não é um arquivo JSON válido (illegal number no byte 17)"},
-        {"1e-400", Problem::NotJson, "não é um arquivo JSON válido (illegal number no byte 17)"},
-        {"1e", Problem::NotJson, "não é um arquivo JSON válido (illegal number no byte 13)"},
-        {"-", Problem::NotJson, "não é um arquivo JSON válido (illegal number no byte 12)"},
-        {"+1", Problem::NotJson, "não é um arquivo JSON válido (illegal number no byte 11)"},
-        {"01", Problem::NotJson, "não é um arquivo JSON válido (unterminated object no byte 13)"},
+        {"1e400", Problem::NotJson, kNotJson + "16: " + kOutOfRange},
+        {"-1e400", Problem::NotJson, kNotJson + "17: " + kOutOfRange},
+        {"1e-400", Problem::NotJson, kNotJson + "17: " + kOutOfRange},
+        {"1e", Problem::NotJson, kNotJson + "13: " + kMalformed},
+        {"-", Problem::NotJson, kNotJson + "12: " + kMalformed},
+        {"+1", Problem::NotJson, kNotJson + "11: " + kMalformed},
+        {"01", Problem::NotJson, kNotJson + "13: um objeto não continua com “,”, uma chave entre aspas ou “}”"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.version);
@@ -61,7 +65,7 @@ TEST(ScenarioWords, AWholeVersionThatIsNotOneIsCalledAnotherVersion)
             ADD_FAILURE() << "accepted";
         } catch (const ScenarioError &error) {
             EXPECT_EQ(error.problem(), c.problem);
-            EXPECT_EQ(std::string(error.what()), std::string("cenário 'aula.vadorim.json': ") + c.says);
+            EXPECT_EQ(std::string(error.what()), "cenário 'aula.vadorim.json': " + c.says);
         }
     }
     for (const char *one : {"1.0", "1.", "1E0", "10e-1", "0.1e1", "1.e0"})

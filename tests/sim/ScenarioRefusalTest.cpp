@@ -157,6 +157,9 @@ TEST_F(ScenarioRefusal, RefusalsAreWordedInTheLanguageChosen)
         {repeated, "the key \"K\" appears twice in the same object"},
         {written("v3e9.vadorim.json", scenarioWith("3e9", "38")),
          "it is of version 3000000000 of the format; this program reads version 1"},
+        // Not JSON: the program's own words, where an editor finds the fault.
+        {written("ruim.vadorim.json", "{\n  \"versao\" 1}"),
+         "it is not a valid JSON file, at line 2, column 12: “:” is missing after a key"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path);

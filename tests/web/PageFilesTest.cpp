@@ -106,7 +106,7 @@ TEST(PageFiles, AScenarioThatDoesNotReadIsRefusedWithTheWindowsMessage)
         const char *detail;
     } cases[] = {
         {"empty", "", "o arquivo está vazio"},
-        {"not JSON", "L=38", "não é um arquivo JSON válido (%1 no byte %2)"},
+        {"not JSON", "L=38", "não é um arquivo JSON válido, na linha %1, coluna %2: o arquivo deve começar com “{”"},
         {"no inputs", R"({"versao": 1, "modo": "chuva"})", "falta o campo %1"},
         {"too large", std::string(1024 * 1024 + 1, ' '), "o arquivo passa de 1 MB e não é um cenário"},
     };

@@ -154,6 +154,12 @@ std::string chooseModel(WebSession &session, const std::string &meanFlowDepth, b
                                translatorOf(translate, "chooseModel"));
 }
 
+std::string plainFailure(const WebSession &session, const std::string &message, int input, const std::string &boxText,
+                         bool separatorAutomatic, const val &translate)
+{
+    return session.plainFailure(message, input, boxText, separatorAutomatic, translatorOf(translate, "plainFailure"));
+}
+
 std::string panelWords(const WebSession &session, const val &translate)
 {
     return session.panelWords(translatorOf(translate, "panelWords"));
@@ -200,6 +206,7 @@ EMSCRIPTEN_BINDINGS(vadorim)
         .function("setInputText", &WebSession::setInputText)
         .function("inputText", &WebSession::inputText)
         .function("readFailure", &WebSession::readFailure)
+        .function("plainFailure", &plainFailure)
         .function("chooseRain", &WebSession::chooseRain)
         .function("rainChecked", &WebSession::rainChecked)
         .function("setDecimalSeparator", &WebSession::setDecimalSeparator)

@@ -17,6 +17,7 @@
 #include "web/core/JsonText.h"
 #include "model/NumberText.h"
 #include "session/ControlWords.h"
+#include "session/PlainFailure.h"
 #include "session/TextbookWords.h"
 
 namespace vadorim::web {
@@ -102,6 +103,13 @@ std::string WebSession::readFailure(int input) const
 {
     const std::optional<Input> which = inputAt(input);
     return which ? session_.readFailure(*which).value_or(std::string()) : std::string();
+}
+
+std::string WebSession::plainFailure(const std::string &message, int input, const std::string &boxText,
+                                     bool separatorAutomatic, const Translator &translate) const
+{
+    const FailureFacts facts{message, inputAt(input), boxText, session_.decimalSeparator(), separatorAutomatic};
+    return wordedPlainFailure(vadorim::plainFailure(facts), translate);
 }
 
 int WebSession::timerEvent(double nowMs)

@@ -133,6 +133,13 @@ public:
     std::string inputText(int input) const;
     // The message the text fails with when read as the tick reads it; empty when it reads.
     std::string readFailure(int input) const;
+    // A failure's message (a report, readFailure(), the failing box's) told
+    // plainly, as the page shows it (session/PlainFailure.h): naming the box
+    // `input` (-1: none) and quoting `boxText`, its text when the failure came,
+    // with the separator in force, said to come from the browser's language
+    // when `separatorAutomatic`; worded by `translate`.
+    std::string plainFailure(const std::string &message, int input, const std::string &boxText,
+                             bool separatorAutomatic, const Translator &translate) const;
     void chooseRain(bool rain) { session_.chooseRain(rain); }
     bool rainChecked() const { return session_.rainChecked(); }
     void setDecimalSeparator(std::string separator) { session_.setDecimalSeparator(std::move(separator)); }

@@ -57,7 +57,9 @@ const kBadFiles = [
   { name: 'empty, in English', bytes: '', language: 'en',
     message: "scenario 'ruim.vadorim.json': the file is empty" },
   { name: 'not JSON', bytes: 'L = 38', language: 'pt',
-    message: /^cenário 'ruim\.vadorim\.json': não é um arquivo JSON válido \(.+ no byte \d+\)$/ },
+    message: "cenário 'ruim.vadorim.json': não é um arquivo JSON válido, na linha 1, coluna 1: o arquivo deve começar com “{”" },
+  { name: 'not JSON, in English', bytes: '{\n  "versao": 1,\n}', language: 'en',
+    message: "scenario 'ruim.vadorim.json': it is not a valid JSON file, at line 3, column 1: a comma is left over before “}” or “]”" },
   { name: 'too large', bytes: ' '.repeat(1024 * 1024 + 10), language: 'pt',
     message: "cenário 'ruim.vadorim.json': o arquivo passa de 1 MB e não é um cenário" },
 ];
