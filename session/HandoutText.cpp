@@ -437,9 +437,13 @@ std::string panelFailureText(const AnalysisError &failure, const Translator &tra
     return text;
 }
 
-PanelWords panelWords(const std::optional<AnalysisReport> &report, const Translator &translate)
+PanelWords panelWords(const std::optional<AnalysisReport> &report, const Translator &translate,
+                      const PanelFailureWords &failureWords)
 {
     const Wording words(translate);
+    const auto failureText = [&](const Wording &wording, const AnalysisError &failure) {
+        return failureWords ? failureWords(failure, report->inputs) : vadorim::failureText(wording, failure);
+    };
     PanelWords panel;
     panel.h0Caption = words(kPanel, QT_TRANSLATE_NOOP("EquilibriumPanel", "h após a irrigação"));
     for (std::string *figure : {&panel.h0, &panel.hBefore, &panel.hCheckDay, &panel.rootZone, &panel.cycles})

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -95,8 +96,14 @@ struct PanelWords {
     bool failed = false;  // no equilibrium: the notes are a failure's, in red
 };
 
+// How a failure of the analysis is worded in the panel: panelFailureText
+// unless a front end words it otherwise (the page, plainly), given the inputs
+// the answer was for.
+using PanelFailureWords = std::function<std::string(const AnalysisError &failure, const AnalysisInputs &inputs)>;
+
 // The panel's texts for `report`, or for no answer at all: every figure "—".
-PanelWords panelWords(const std::optional<AnalysisReport> &report, const Translator &translate);
+PanelWords panelWords(const std::optional<AnalysisReport> &report, const Translator &translate,
+                      const PanelFailureWords &failureWords = {});
 
 // The run kept for comparison in one line under the panel: "referência: L =
 // 38 m, K = 0,5 m/dia, ...", each text as typed with the unit its caption

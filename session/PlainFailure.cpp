@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/PlainFailure.h"
 
+#include "analysis/CycleRun.h"
+#include "analysis/AnalysisMessages.h"
+#include "model/DefaultInputs.h"
 #include "model/InputTable.h"
 #include "model/ModelError.h"
 #include "model/NumberText.h"
@@ -15,7 +18,8 @@ using Input = FormControls::Input;
 // The platform's messages as the tick throws them (model/ModelError.h,
 // model/NumberText.cpp, chart/TChartAxis.cpp).
 constexpr std::string_view kNotAFloatEnd = "' is not a valid floating point value";
-constexpr std::string_view kAxisRangeMessage = "Axis Maximum Value must be >= Minimum";
+constexpr std::string_view kAxisMaximumMessage = "Axis Maximum Value must be >= Minimum";
+constexpr std::string_view kAxisMinimumMessage = "Axis Minimum Value must be <= Maximum";
 
 // With a box, %1 is its caption and %2 the quote of its text.
 constexpr const char *kEmptyBox = QT_TRANSLATE_NOOP("PlainMessages", "%1: a caixa está vazia; digite um número.");
@@ -31,9 +35,8 @@ constexpr const char *kOtherSeparatorAutomatic = QT_TRANSLATE_NOOP(
 constexpr const char *kOutOfRange = QT_TRANSLATE_NOOP(
     "PlainMessages", "%1: “%2” está fora dos números que o programa lê (grande ou pequeno demais).");
 constexpr const char *kTooLarge = QT_TRANSLATE_NOOP("PlainMessages", "%1: “%2” é grande demais para o cálculo.");
-constexpr const char *kDividesByIt = QT_TRANSLATE_NOOP(
-    "PlainMessages", "%1: deve ser maior que 0, pois o cálculo divide por esse valor (“%2” é zero).");
 constexpr const char *kNotPositive = QT_TRANSLATE_NOOP("PlainMessages", "%1: deve ser maior que 0; “%2” não é.");
+constexpr const char *kNegative = QT_TRANSLATE_NOOP("PlainMessages", "%1: não pode ser negativo; “%2” é.");
 constexpr const char *kBarrierAboveSurface = QT_TRANSLATE_NOOP(
     "PlainMessages", "%1: “%2” põe a camada impermeável acima da superfície do solo; P + D deve ser pelo menos 0.");
 constexpr const char *kOwnMessageOfBox = QT_TRANSLATE_NOOP("PlainMessages", "%1: %2.");
@@ -116,6 +119,25 @@ std::string replaced(std::string_view text, std::string_view from, std::string_v
     return out;
 }
 
+// The refusal of a field that cannot exist, when `input` alone makes it so
+// (the analysis's rule, analysis/CycleRun.h): "deve ser maior que 0" or
+// "não pode ser negativo"; none for a value the field may have, or a text
+// that does not read.
+const char *impossibleValue(Input input, const std::string &text, const std::string &separator)
+{
+    AnalysisInputs inputs;
+    for (const InputInfo &info : kInputs)
+        inputs.texts[std::size_t(info.input)] = defaultInputText(info.input, separator);
+    inputs.texts[std::size_t(input)] = text;
+    inputs.decimalSeparator = separator;
+    try {
+        checkFieldCanExist(inputs, true);
+    } catch (const AnalysisError &refused) {
+        return refused.message().text == mustNotBeNegative("").text ? kNegative : kNotPositive;
+    }
+    return nullptr;
+}
+
 class Plain {
 public:
     explicit Plain(const FailureFacts &facts) : facts_(facts) {}
@@ -125,15 +147,21 @@ public:
         const std::string_view message = facts_.message;
         if (message.ends_with(kNotAFloatEnd) && message.starts_with('\''))
             return notAFloat(message.substr(1, message.size() - 1 - kNotAFloatEnd.size()));
-        if (message == kOverflowMessage)
-            return facts_.input ? ofBox(kTooLarge) : alone(kOverflow);
-        if (message == kZeroDivideMessage || message == kInvalidOperationMessage) {
-            // The tick names a box only when it holds the 0 divided by.
-            if (facts_.input)
-                return ofBox(kDividesByIt);
-            return alone(message == kZeroDivideMessage ? kZeroDivide : kInvalidOperation);
+        const bool arithmetic =
+            message == kOverflowMessage || message == kZeroDivideMessage || message == kInvalidOperationMessage;
+        if (arithmetic && facts_.input) {
+            // A value no field can have, such as K = -1, is said as such.
+            if (const char *impossible = impossibleValue(*facts_.input, facts_.boxText, facts_.decimalSeparator))
+                return ofBox(impossible);
+            // A value too large to compute with; the tick names a box for a
+            // division only when it holds the 0 divided by, which no field may have.
+            return ofBox(kTooLarge);
         }
-        if (message == kAxisRangeMessage) {
+        if (arithmetic)
+            return alone(message == kOverflowMessage ? kOverflow
+                         : message == kZeroDivideMessage ? kZeroDivide
+                                                        : kInvalidOperation);
+        if (message == kAxisMaximumMessage || message == kAxisMinimumMessage) {
             if (facts_.input == Input::L)
                 return ofBox(kNotPositive);
             if (facts_.input)
@@ -199,6 +227,13 @@ private:
 };
 
 }  // namespace
+
+bool platformMessage(std::string_view message)
+{
+    return (message.starts_with('\'') && message.ends_with(kNotAFloatEnd)) || message == kOverflowMessage ||
+           message == kZeroDivideMessage || message == kInvalidOperationMessage || message == kAxisMaximumMessage ||
+           message == kAxisMinimumMessage;
+}
 
 PlainFailure plainFailure(const FailureFacts &facts)
 {

@@ -47,6 +47,11 @@ struct PlainFailure {
 // The failure in the plain register.
 PlainFailure plainFailure(const FailureFacts &facts);
 
+// True for the messages the tick takes from the platform (a text that is not
+// a number, an overflow, a division by zero, an axis turned around), which
+// the plain register rewords; a message of the program's own is plain already.
+bool platformMessage(std::string_view message);
+
 // The plain failure in the language of `translate`, its values put in.
 std::string wordedPlainFailure(const PlainFailure &failure, const Translator &translate);
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "analysis/CycleRun.h"
 #include "chart/Chart1Layout.h"
 #include "model/TickSteps.h"
 
@@ -72,6 +73,17 @@ void RunSession::setFailingInput(std::optional<Input> input, const std::string &
     failingInput_ = input;
     failingMessage_ = input ? message : std::string();
     view_.showFailingInput(failingInput_, failingMessage_);
+}
+
+std::optional<RunSession::Input> RunSession::impossibleInput() const
+{
+    const AnalysisInputs inputs{inputTexts_, rain_, decimalSeparator(), simulation_.conventions(), false};
+    try {
+        checkFieldCanExist(inputs, true);
+    } catch (const AnalysisError &refused) {
+        return refused.input();
+    }
+    return std::nullopt;
 }
 
 void RunSession::setModeChecked(bool irrigation, bool rain)
@@ -296,7 +308,10 @@ bool RunSession::tickOnce()
     }
     if (failure) {
         showHeldOutputs();
-        setFailingInput(simulation_.failedInput(), *failure);
+        std::optional<Input> failing = simulation_.failedInput();
+        if (!failing && blameImpossibleField_)
+            failing = impossibleInput();
+        setFailingInput(failing, *failure);
         report(reports_.failed(*failure));
         if (reports_.waiting())
             waitingRevision_ = inputsRevision_;

@@ -138,6 +138,13 @@ public:
     // open: the next timer event runs its ticks again.
     void reportClosed() { reports_.closed(); }
 
+    // A tick whose arithmetic fails (an overflow, a division by zero) names
+    // no box of itself unless it divides by one; with this on, it is laid on
+    // the first input the field cannot have, K = -1 say (the analysis's rule,
+    // analysis/CycleRun.h), for a front end that frames it (the page). The
+    // window frames only the box the tick names.
+    void setBlameImpossibleField(bool on) { blameImpossibleField_ = on; }
+
     Simulation &simulation() { return simulation_; }
     const Simulation &simulation() const { return simulation_; }
     const TChart &chart() const { return chart_; }
@@ -165,6 +172,8 @@ private:
     void reportReleased(std::optional<std::string> message);
     void inputsChanged() { ++inputsRevision_; }
     void setFailingInput(std::optional<Input> input, const std::string &message);
+    // The first input the field cannot have, if any (setBlameImpossibleField).
+    std::optional<Input> impossibleInput() const;
     void showHeldOutputs();
     // After a tick went through: what it read and what was on show, for a reference.
     void noteTickInputs();
@@ -190,6 +199,7 @@ private:
     std::uint64_t inputsRevision_ = 0;
     std::uint64_t waitingRevision_ = 0;
     std::optional<Input> failingInput_;
+    bool blameImpossibleField_ = false;
     std::string failingMessage_;
     TChart chart_;
     Simulation simulation_;

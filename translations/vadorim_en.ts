@@ -683,10 +683,6 @@
         <translation>%1: “%2” is too large for the calculation.</translation>
     </message>
     <message>
-        <source>%1: deve ser maior que 0, pois o cálculo divide por esse valor (“%2” é zero).</source>
-        <translation>%1: must be greater than 0, since the calculation divides by it (“%2” is zero).</translation>
-    </message>
-    <message>
         <source>%1: deve ser maior que 0; “%2” não é.</source>
         <translation>%1: must be greater than 0; “%2” is not.</translation>
     </message>
@@ -721,6 +717,10 @@
     <message>
         <source>Entrada</source>
         <translation>Input</translation>
+    </message>
+    <message>
+        <source>%1: não pode ser negativo; “%2” é.</source>
+        <translation>%1: cannot be negative; “%2” is.</translation>
     </message>
 </context>
 <context>

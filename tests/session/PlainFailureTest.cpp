@@ -52,30 +52,36 @@ public:
     void showFailingInput(std::optional<Input> input, const std::string &) override { failing = input; }
 };
 
+// As the page's session runs: a failure of the tick's arithmetic is laid on
+// the input the field cannot have.
 TEST(PlainFailure, EveryBadTextOfEveryBoxAsTheRunReportsItNamesItsBox)
 {
     const std::string megabyte(1 << 20, '7');
     const std::string badTexts[] = {"abc", "0", "-1", "1e400", megabyte + "x", ""};
-    int reported = 0;
     for (const InputInfo &info : kInputs) {
         for (const std::string &bad : badTexts) {
             SCOPED_TRACE(std::string(info.name) + " = " + bad.substr(0, 10));
             ReportView view;
             RunSession session(view, ",");
+            session.setBlameImpossibleField(true);  // as the page's session does
+            session.batch().setTicksPerEvent(100);
             for (const InputInfo &other : kInputs)
                 session.setInputText(other.input, other.input == info.input ? bad : defaultInputText(other.input, ","));
             session.formCreate();
             session.ligar();
-            for (int event = 0; event < 20 && view.reports.empty(); ++event)
+            for (int event = 0; event < 400 && view.reports.empty(); ++event)
                 session.timerEvent();
-            // A text that is not a number fails wherever it is typed; the
-            // model decides what else fails.
-            if (bad == "abc" || bad.empty() || bad == megabyte + "x" || bad == "1e400") {
+            // A text that is not a number, or none a double holds, fails
+            // wherever it is typed; the model decides what else fails: no
+            // spacing, a negative one, no porosity, a conductivity no soil has.
+            const bool refused = bad == "abc" || bad.empty() || bad == megabyte + "x" || bad == "1e400" ||
+                                 (info.input == Input::L && (bad == "0" || bad == "-1")) ||
+                                 (info.input == Input::K && bad == "-1") || (info.input == Input::mi && bad == "0");
+            if (refused) {
                 ASSERT_EQ(view.reports.size(), 1u);
             }
             if (view.reports.empty())
                 continue;
-            ++reported;
             ASSERT_EQ(view.failing, info.input) << view.reports[0].substr(0, 80);
             const PlainFailure plain = plainFailure({view.reports[0], view.failing, bad, ",", false});
             EXPECT_EQ(plain.box, info.input);
@@ -89,8 +95,6 @@ TEST(PlainFailure, EveryBadTextOfEveryBoxAsTheRunReportsItNamesItsBox)
             }
         }
     }
-    // abc, an empty box, a megabyte and 1e400 in each of the eight boxes, and more.
-    EXPECT_GT(reported, 32);
 }
 
 TEST(PlainFailure, WordsEachFailurePlainly)
@@ -126,10 +130,12 @@ TEST(PlainFailure, WordsEachFailurePlainly)
          L + ": “1e400” é grande demais para o cálculo."},
         {"an overflow no box is behind", {kOverflowMessage, std::nullopt, "", ",", false},
          "Um resultado do cálculo ficou grande demais para o computador. Confira os valores das entradas."},
-        {"a division by mi", {kZeroDivideMessage, Input::mi, "0", ",", false},
-         mi + ": deve ser maior que 0, pois o cálculo divide por esse valor (“0” é zero)."},
-        {"0/0 on L", {kInvalidOperationMessage, Input::L, "0,0", ",", false},
-         L + ": deve ser maior que 0, pois o cálculo divide por esse valor (“0,0” é zero)."},
+        {"a division by mi", {kZeroDivideMessage, Input::mi, "0", ",", false}, mi + ": deve ser maior que 0; “0” não é."},
+        {"0/0 on L", {kInvalidOperationMessage, Input::L, "0,0", ",", false}, L + ": deve ser maior que 0; “0,0” não é."},
+        {"an overflow laid on a conductivity no soil has", {kOverflowMessage, Input::K, "-1", ",", false},
+         inputInfo(Input::K).caption + std::string(": deve ser maior que 0; “-1” não é.")},
+        {"an overflow laid on a check-day before the start", {kOverflowMessage, Input::N, "-2", ".", false},
+         inputInfo(Input::N).caption + std::string(": não pode ser negativo; “-2” é.")},
         {"a division no box is behind", {kZeroDivideMessage, std::nullopt, "", ",", false},
          "O cálculo dividiu por zero. Confira os valores das entradas."},
         {"an invalid operation no box is behind", {kInvalidOperationMessage, std::nullopt, "", ",", false},
@@ -138,6 +144,9 @@ TEST(PlainFailure, WordsEachFailurePlainly)
          L + ": deve ser maior que 0; “-1” não é."},
         {"the barrier above the surface", {"Axis Maximum Value must be >= Minimum", Input::P, "-3", ",", false},
          P + ": “-3” põe a camada impermeável acima da superfície do solo; P + D deve ser pelo menos 0."},
+        {"the barrier above the surface, by D", {"Axis Minimum Value must be <= Maximum", Input::D, "-2", ",", false},
+         inputInfo(Input::D).caption + std::string(": “-2” põe a camada impermeável acima da superfície do solo; P + D "
+                                                   "deve ser pelo menos 0.")},
         {"an axis no box is behind", {"Axis Maximum Value must be >= Minimum", std::nullopt, "", ",", false},
          "Os valores não cabem no gráfico: o máximo de um eixo ficou abaixo do mínimo. Confira L, P e D."},
         {"the program's own, of a box", {kSpacingTooLargeMessage, Input::L, "1e9", ",", false},

@@ -695,9 +695,11 @@ TEST(WebSession, ThePanelsWordsAreTheCoresForTheAnswerOnShow)
     } cases[] = {
         {"the defaults", [](WebSession &) {}, "h após a irrigação", "0,494 m", "0,424 m", "fails", "Não atende",
          "Maior espaçamento que atende: 33,49 m", "33,49", {}, false},
-        {"K does not read: said once for both questions", [](WebSession &w) { w.setInputText(K, "x"); },
+        {"K does not read: said once for both questions, plainly", [](WebSession &w) { w.setInputText(K, "x"); },
          "h após a irrigação", "—", "—", "none", "—", "Maior espaçamento que atende: —", "",
-         {"K: 'x' is not a valid floating point value."}, true},
+         {"Condutividade hidráulica K (m/dia): “x” não é um número. Use algarismos, o separador decimal “,” e, se "
+          "quiser, um expoente como em 2e3."},
+         true},
         {"a field that cannot exist: named, and no spacing either", [](WebSession &w) { w.setInputText(mi, "-1"); },
          "h após a irrigação", "—", "—", "none", "—", "Maior espaçamento que atende: —", "",
          {"mi: mi deve ser maior que 0."}, true},

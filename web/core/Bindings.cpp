@@ -155,9 +155,9 @@ std::string chooseModel(WebSession &session, const std::string &meanFlowDepth, b
 }
 
 std::string plainFailure(const WebSession &session, const std::string &message, int input, const std::string &boxText,
-                         bool separatorAutomatic, const val &translate)
+                         const val &translate)
 {
-    return session.plainFailure(message, input, boxText, separatorAutomatic, translatorOf(translate, "plainFailure"));
+    return session.plainFailure(message, input, boxText, translatorOf(translate, "plainFailure"));
 }
 
 std::string panelWords(const WebSession &session, const val &translate)
@@ -207,6 +207,7 @@ EMSCRIPTEN_BINDINGS(vadorim)
         .function("inputText", &WebSession::inputText)
         .function("readFailure", &WebSession::readFailure)
         .function("plainFailure", &plainFailure)
+        .function("setSeparatorAutomatic", &WebSession::setSeparatorAutomatic)
         .function("chooseRain", &WebSession::chooseRain)
         .function("rainChecked", &WebSession::rainChecked)
         .function("setDecimalSeparator", &WebSession::setDecimalSeparator)

@@ -78,6 +78,8 @@ void writeTexts(JsonText &json, const std::array<std::string, FormControls::kInp
 
 WebSession::WebSession(std::string decimalSeparator) : session_(updates_, std::move(decimalSeparator))
 {
+    // The page frames the box that makes the field impossible when the tick's arithmetic fails on it.
+    session_.setBlameImpossibleField(true);
     for (int k = 0; k < FormControls::kInputCount; ++k) {
         const auto input = static_cast<Input>(k);
         session_.setInputText(input, defaultInputText(input, session_.decimalSeparator()));
@@ -106,9 +108,9 @@ std::string WebSession::readFailure(int input) const
 }
 
 std::string WebSession::plainFailure(const std::string &message, int input, const std::string &boxText,
-                                     bool separatorAutomatic, const Translator &translate) const
+                                     const Translator &translate) const
 {
-    const FailureFacts facts{message, inputAt(input), boxText, session_.decimalSeparator(), separatorAutomatic};
+    const FailureFacts facts{message, inputAt(input), boxText, session_.decimalSeparator(), separatorAutomatic_};
     return wordedPlainFailure(vadorim::plainFailure(facts), translate);
 }
 
@@ -350,7 +352,17 @@ bool WebSession::answerInForce() const
 
 std::string WebSession::panelWords(const Translator &translate) const
 {
-    const PanelWords words = vadorim::panelWords(answer_, translate);
+    // The tick's own failures, which the analysis meets first, are said
+    // plainly; the analysis's refusals already are.
+    const auto plainly = [&](const AnalysisError &failure, const AnalysisInputs &inputs) {
+        if (!failure.message().values.empty() || !platformMessage(failure.message().text))
+            return panelFailureText(failure, translate);
+        const std::optional<Input> box = failure.input();
+        const FailureFacts facts{failure.message().text, box, box ? inputs.texts[std::size_t(*box)] : std::string(),
+                                 inputs.decimalSeparator, separatorAutomatic_};
+        return wordedPlainFailure(vadorim::plainFailure(facts), translate);
+    };
+    const PanelWords words = vadorim::panelWords(answer_, translate, plainly);
     const auto verdictName = [](PanelWords::Verdict verdict) {
         switch (verdict) {
         case PanelWords::Verdict::Meets:

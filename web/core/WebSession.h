@@ -136,10 +136,12 @@ public:
     // A failure's message (a report, readFailure(), the failing box's) told
     // plainly, as the page shows it (session/PlainFailure.h): naming the box
     // `input` (-1: none) and quoting `boxText`, its text when the failure came,
-    // with the separator in force, said to come from the browser's language
-    // when `separatorAutomatic`; worded by `translate`.
+    // with the separator in force; worded by `translate`.
     std::string plainFailure(const std::string &message, int input, const std::string &boxText,
-                             bool separatorAutomatic, const Translator &translate) const;
+                             const Translator &translate) const;
+    // Whether the separator in force is the browser language's, not the
+    // user's choice: a plain message says so.
+    void setSeparatorAutomatic(bool automatic) { separatorAutomatic_ = automatic; }
     void chooseRain(bool rain) { session_.chooseRain(rain); }
     bool rainChecked() const { return session_.rainChecked(); }
     void setDecimalSeparator(std::string separator) { session_.setDecimalSeparator(std::move(separator)); }
@@ -237,7 +239,8 @@ public:
     // "h0Caption", "h0", "hBefore", "hCheckDay", "rootZone", "cycles",
     // "verdict" ("none", "meets", "fails", "noVerdict"), "verdictText",
     // "spacingLine", "spacingToUse", "waterlogged", "notes" [texts] and
-    // "failed", worded by `translate`.
+    // "failed", worded by `translate`; a text that did not read, or the tick's
+    // arithmetic, is said plainly, as plainFailure() says it.
     std::string panelWords(const Translator &translate) const;
     // Draws the settled check-day head over the run, labelled in the language
     // of `translate`, while the answer on show is not greyed; clears it otherwise.
@@ -395,6 +398,7 @@ private:
     Clock clock_;
     double budgetMs_ = 8;
     bool withSteadyState_ = false;
+    bool separatorAutomatic_ = false;
     std::optional<AnalysisReport> answer_;
     // Greyed by setComputing() (C++ front ends and tests), apart from the requests.
     bool computing_ = false;

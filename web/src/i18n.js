@@ -49,20 +49,6 @@ export function tr(context, text) {
   return translated ?? text;
 }
 
-// A message of the model or the analysis, worded as the window words it:
-// translated when it is one of the program's own, the platform's English
-// otherwise (which is not missing anything).
-export function worded(message) {
-  if (language !== 'en') return message;
-  return english.Messages?.[message] ?? message;
-}
-
-// The window's rule for a report's text: a period added when the last
-// character comes after the full stop in character order.
-export function punctuated(text) {
-  return text !== '' && text.at(-1) > '.' ? `${text}.` : text;
-}
-
 export function currentLanguage() {
   return language;
 }

@@ -2,10 +2,17 @@
 // The eight input boxes, built from the core's table of inputs: caption,
 // tooltip and default text each. Every change of a text goes to the core; a
 // box whose text does not read as the tick reads it, or that the run failed
-// on, wears a red frame and says why in its tooltip. Keystrokes hold the
+// on, wears a red frame and says why, plainly, in its tooltip. Keystrokes hold the
 // run's reports back (the core's typing hold) until the typing pauses, the
 // focus leaves the inputs or Enter is pressed.
-import { onLanguageChange, punctuated, tr, worded } from './i18n.js';
+import { onLanguageChange, tr } from './i18n.js';
+
+// A failure of the run told plainly, in the page's language, by the core
+// (WebSession.plainFailure): naming the box `index` (-1: none) and quoting
+// `text`, what that box held when the failure came.
+export function plainWords(session, message, index, text) {
+  return session.plainFailure(message, index, text, tr);
+}
 
 
 export class InputBoxes {
@@ -98,6 +105,14 @@ export class InputBoxes {
     }, Math.max(0, endsAt - performance.now()));
   }
 
+  // What a report of the failure `message` names: the box the run failed on
+  // with it (its index and its text now), or none.
+  failingBox(message) {
+    if (this.failingInput === null || this.failingInput.message !== message) return { index: -1, text: '' };
+    const index = this.boxes.findIndex((b) => b.row.name === this.failingInput.input);
+    return { index, text: this.boxes[index].box.value };
+  }
+
   // The run failed on `input` ({input, message}), or on none (null).
   showFailingInput(failing) {
     const before = this.failingInput?.input;
@@ -116,7 +131,7 @@ export class InputBoxes {
     const b = this.boxes[index];
     let failure = this.session.readFailure(index);
     if (failure === '' && this.failingInput?.input === b.row.name) failure = this.failingInput.message;
-    const text = failure === '' ? '' : punctuated(worded(failure));
+    const text = failure === '' ? '' : plainWords(this.session, failure, index, b.box.value);
     b.box.classList.toggle('failing', text !== '');
     b.box.setAttribute('aria-invalid', text !== '' ? 'true' : 'false');
     b.failure.textContent = text;

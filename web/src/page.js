@@ -13,8 +13,9 @@ import { Controls } from './controls.js';
 import { DesignCurve } from './design-curve.js';
 import { FileControls } from './files.js';
 import { Hydrograph } from './hydrograph.js';
-import { decimalSeparator, onLanguageChange, setLanguage, setSeparatorChoice, currentLanguage, tr } from './i18n.js';
-import { InputBoxes } from './inputs.js';
+import { currentLanguage, decimalSeparator, onLanguageChange, separatorChoice, setLanguage, setSeparatorChoice, tr }
+  from './i18n.js';
+import { InputBoxes, plainWords } from './inputs.js';
 import { ModelSettings } from './model.js';
 import { EquilibriumPanel } from './panel.js';
 import { ReportDialog } from './reports.js';
@@ -27,6 +28,7 @@ export class Page {
     this.element = element;
     this.separator = decimalSeparator();
     this.session = new core.WebSession(this.separator);
+    this.session.setSeparatorAutomatic(separatorChoice() === 'auto');
     this.table = JSON.parse(core.inputTable(decimalSeparator()));
     this.timer = null;
     this.timerIntervalMs = core.timerIntervalMs();
@@ -35,7 +37,8 @@ export class Page {
     this.inputs = new InputBoxes(this.session, this.table, element('inputs'), {
       afterCall: () => this.afterCall(),
       onEdited: () => this.requestAnalysis(),
-      onEnter: () => this.call(() => this.session.ligar()),
+      // Enter closes a report of the run on screen, else it is Ligar.
+      onEnter: () => (this.reports.showingRunReport() ? this.reports.dismiss() : this.call(() => this.session.ligar())),
     });
     this.controls = new Controls(core);
     this.reports = new ReportDialog(element('report'), () => this.call(() => this.session.reportClosed()));
@@ -171,7 +174,14 @@ export class Page {
       this.chart.drawnKey = '';
     }
     if ('timer' in updates) this.runTimer(updates.timer);
-    if (updates.reports?.length) this.reports.show(updates.reports);
+    if (updates.reports?.length) this.reports.show(updates.reports.map((message) => this.runReport(message)));
+  }
+
+  // A report of the run, told plainly: it names the box the run failed on and
+  // quotes what that box holds as it opens.
+  runReport(message) {
+    const { index, text } = this.inputs.failingBox(message);
+    return { word: () => plainWords(this.session, message, index, text) };
   }
 
   runTimer(running) {
@@ -199,6 +209,7 @@ export class Page {
 
   languageChanged() {
     const separator = decimalSeparator();
+    this.session.setSeparatorAutomatic(separatorChoice() === 'auto');
     if (separator !== this.separator) this.changeSeparator(separator);
     this.inputs.showAllWhetherRead();
     this.requestAnalysis();

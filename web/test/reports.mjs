@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A text that does not read: one report per streak, in the page's dialog, a
-// red frame on its box with the message as its tooltip, and the typing hold
-// that keeps the report back while the user types.
+// A text that does not read: one report per streak, told plainly, a red
+// frame on its box with the message as its tooltip, and the typing hold that
+// keeps the report back while the user types.
 import assert from 'node:assert/strict';
 import { days, noErrors, openPage, sleep, typeInto, value } from './browser.mjs';
 
+const kNotANumber = '” não é um número. Use algarismos, o separador decimal “,” e, se quiser, um expoente como em 2e3.';
 const kBadTexts = [
-  { input: 'mi', text: 'abc', message: "'abc' is not a valid floating point value." },
-  { input: 'L', text: '', message: "'' is not a valid floating point value." },
-  { input: 'K', text: '1e999', message: 'Floating point overflow.' },
+  { input: 'mi', text: 'abc', message: `Porosidade drenável mi (%): “abc${kNotANumber}` },
+  { input: 'L', text: '', message: 'Espaçamento entre drenos L (m): a caixa está vazia; digite um número.' },
+  { input: 'K', text: '1e999', message: 'Condutividade hidráulica K (m/dia): “1e999” é grande demais para o cálculo.' },
 ];
 
 const dialogOpen = (page) => page.$eval('#report', (dialog) => dialog.open);
@@ -77,7 +78,8 @@ export const tests = [
         await sleep(1000);
         assert.equal(await dialogOpen(page), false, 'no report while the keystrokes keep coming');
         await page.waitForFunction(() => document.getElementById('report').open, { timeout: 2000 });
-        assert.equal(await page.$eval('#report-text', (p) => p.textContent), "'xy' is not a valid floating point value.");
+        assert.equal(await page.$eval('#report-text', (p) => p.textContent), `Porosidade drenável mi (%): “xy${kNotANumber}`);
+        // The focus stayed in the box, where Enter closes the report.
         await page.keyboard.press('Enter');
         assert.equal(await dialogOpen(page), false, 'Enter closes the dialog');
         // The dialog tells the core in its close event, which the browser dispatches a moment later.
@@ -87,7 +89,7 @@ export const tests = [
         await typeInto(page, '#input-R', 'zz');
         await page.keyboard.press('Enter');
         await page.waitForFunction(() => document.getElementById('report').open, { timeout: 1000 });
-        assert.equal(await page.$eval('#report-text', (p) => p.textContent), "'zz' is not a valid floating point value.");
+        assert.equal(await page.$eval('#report-text', (p) => p.textContent), `Lâmina de recarga R (mm): “zz${kNotANumber}`);
         noErrors(page);
       } finally {
         await page.closeContext();

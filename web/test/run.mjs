@@ -12,7 +12,7 @@ import { pathToFileURL } from 'node:url';
 import { startServer } from '../tools/serve.mjs';
 import { kChromium, launch } from './browser.mjs';
 
-const suites = ['loading.mjs', 'reports.mjs', 'panel.mjs', 'language.mjs', 'pixels.mjs', 'keyboard.mjs', 'server.mjs',
+const suites = ['loading.mjs', 'reports.mjs', 'messages.mjs', 'panel.mjs', 'language.mjs', 'pixels.mjs', 'keyboard.mjs', 'server.mjs',
   'files.mjs', 'days.mjs', 'curve.mjs', 'caption.mjs', 'model.mjs', 'offline.mjs'];
 
 const [webFolder, filter = ''] = process.argv.slice(2);
