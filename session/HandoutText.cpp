@@ -133,7 +133,12 @@ std::string onOneLine(std::string_view text, int longest)
 
 class Wording {
 public:
-    explicit Wording(const Translator &translate) : translate_(translate) {}
+    // `failureWords`, when given, words a failure of the analysis of `inputs`.
+    explicit Wording(const Translator &translate, const PanelFailureWords *failureWords = nullptr,
+                     const AnalysisInputs *inputs = nullptr)
+        : translate_(translate), failureWords_(failureWords), inputs_(inputs)
+    {
+    }
 
     std::string operator()(const char *context, const char *text) const
     {
@@ -144,8 +149,17 @@ public:
 
     const Translator &translator() const { return translate_; }
 
+    std::string failure(const AnalysisError &failure) const
+    {
+        if (failureWords_ && *failureWords_ && inputs_)
+            return (*failureWords_)(failure, *inputs_);
+        return panelFailureText(failure, translate_);
+    }
+
 private:
     const Translator &translate_;
+    const PanelFailureWords *failureWords_;
+    const AnalysisInputs *inputs_;
 };
 
 // A period after a text whose last character comes after the full stop in
@@ -159,7 +173,7 @@ std::string punctuated(std::string text)
 
 std::string failureText(const Wording &words, const AnalysisError &failure)
 {
-    return panelFailureText(failure, words.translator());
+    return words.failure(failure);
 }
 
 // A typed text as the caption shows it: on one line, of a bounded length.
@@ -440,10 +454,7 @@ std::string panelFailureText(const AnalysisError &failure, const Translator &tra
 PanelWords panelWords(const std::optional<AnalysisReport> &report, const Translator &translate,
                       const PanelFailureWords &failureWords)
 {
-    const Wording words(translate);
-    const auto failureText = [&](const Wording &wording, const AnalysisError &failure) {
-        return failureWords ? failureWords(failure, report->inputs) : vadorim::failureText(wording, failure);
-    };
+    const Wording words(translate, &failureWords, report ? &report->inputs : nullptr);
     PanelWords panel;
     panel.h0Caption = words(kPanel, QT_TRANSLATE_NOOP("EquilibriumPanel", "h após a irrigação"));
     for (std::string *figure : {&panel.h0, &panel.hBefore, &panel.hCheckDay, &panel.rootZone, &panel.cycles})
@@ -550,7 +561,7 @@ std::optional<Hydrograph::Level> equilibriumLevel(const AnalysisReport &report, 
 
 std::vector<std::string> handoutCaptionLines(const CaptionFacts &facts, const Translator &translate)
 {
-    const Wording words(translate);
+    const Wording words(translate, &facts.failureWords, facts.report ? &facts.report->inputs : nullptr);
     std::vector<std::string> lines{inputsLine(words, facts.inputs), modeLine(words, facts.inputs.rain)};
     if (const std::optional<std::string> model =
             modelLine(facts.inputs.conventions, facts.inputs.decimalSeparator, translate))

@@ -33,12 +33,18 @@ struct CalendarDate {
     int day = 1;    // 1 to 31
 };
 
+// How a failure of the analysis is worded in the panel and the caption: panelFailureText
+// unless a front end words it otherwise (the page, plainly), given the inputs
+// the answer was for.
+using PanelFailureWords = std::function<std::string(const AnalysisError &failure, const AnalysisInputs &inputs)>;
+
 struct CaptionFacts {
     AnalysisInputs inputs;  // the texts as typed, the mode and the decimal separator
     // The panel's answer for these very inputs; none while it is being computed.
     std::optional<AnalysisReport> report;
     CalendarDate date;
     std::string version;
+    PanelFailureWords failureWords = {};  // none: as the window's panel words a failure
 };
 
 // The caption's lines, top to bottom: the inputs, the mode, the model when one of
@@ -95,11 +101,6 @@ struct PanelWords {
     std::vector<std::string> notes;
     bool failed = false;  // no equilibrium: the notes are a failure's, in red
 };
-
-// How a failure of the analysis is worded in the panel: panelFailureText
-// unless a front end words it otherwise (the page, plainly), given the inputs
-// the answer was for.
-using PanelFailureWords = std::function<std::string(const AnalysisError &failure, const AnalysisInputs &inputs)>;
 
 // The panel's texts for `report`, or for no answer at all: every figure "—".
 PanelWords panelWords(const std::optional<AnalysisReport> &report, const Translator &translate,

@@ -350,11 +350,11 @@ bool WebSession::answerInForce() const
     return answer_ && !awaitingAnswer() && answer_->inputs == inputs();
 }
 
-std::string WebSession::panelWords(const Translator &translate) const
+PanelFailureWords WebSession::plainFailureWords(const Translator &translate) const
 {
     // The tick's own failures, which the analysis meets first, are said
     // plainly; the analysis's refusals already are.
-    const auto plainly = [&](const AnalysisError &failure, const AnalysisInputs &inputs) {
+    return [this, translate](const AnalysisError &failure, const AnalysisInputs &inputs) {
         if (!failure.message().values.empty() || !platformMessage(failure.message().text))
             return panelFailureText(failure, translate);
         const std::optional<Input> box = failure.input();
@@ -362,7 +362,11 @@ std::string WebSession::panelWords(const Translator &translate) const
                                  inputs.decimalSeparator, separatorAutomatic_};
         return wordedPlainFailure(vadorim::plainFailure(facts), translate);
     };
-    const PanelWords words = vadorim::panelWords(answer_, translate, plainly);
+}
+
+std::string WebSession::panelWords(const Translator &translate) const
+{
+    const PanelWords words = vadorim::panelWords(answer_, translate, plainFailureWords(translate));
     const auto verdictName = [](PanelWords::Verdict verdict) {
         switch (verdict) {
         case PanelWords::Verdict::Meets:
@@ -458,7 +462,7 @@ std::string WebSession::referenceLine(const Translator &translate) const
 
 std::string WebSession::handoutCaption(const Translator &translate, int year, int month, int day) const
 {
-    CaptionFacts facts{inputs(), answer_, CalendarDate{year, month, day}, version()};
+    CaptionFacts facts{inputs(), answer_, CalendarDate{year, month, day}, version(), plainFailureWords(translate)};
     // The panel's answer counts only while it answers the inputs as they stand.
     if (facts.report && facts.report->inputs != facts.inputs)
         facts.report.reset();

@@ -349,6 +349,8 @@ public:
 
 private:
     static std::string failure(const std::optional<std::string> &message) { return message.value_or(std::string()); }
+    // How the panel and the caption word a failure of the analysis: plainly.
+    PanelFailureWords plainFailureWords(const Translator &translate) const;
     // One timer event within `budgetMs` of the clock (none: the whole batch).
     int runEvent(double nowMs, double budgetMs);
     const TChartSeries *series(int index) const;

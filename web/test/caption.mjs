@@ -59,12 +59,13 @@ export const tests = [
           ['Modo: Chuva', 'Equilíbrio dinâmico: ainda em cálculo para estas entradas']);
         await settledPanel(page);
         assert.match((await captionShown(page)).lines[2], /^Equilíbrio dinâmico: Atende; h após a chuva = 0,200 m; /);
-        // A text that does not read, as the panel says it.
+        // A text that does not read, as the panel says it: plainly.
         await typeInto(page, '#input-K', 'abc');
         await page.waitForFunction(() => document.querySelector('#handout-caption p:nth-child(3)').textContent
           .includes('sem resposta'), { timeout: 20000 });
         assert.equal((await captionShown(page)).lines[2],
-          "Equilíbrio dinâmico: sem resposta. K: 'abc' is not a valid floating point value.");
+          'Equilíbrio dinâmico: sem resposta. Condutividade hidráulica K (m/dia): “abc” não é um número. Use algarismos, '
+          + 'o separador decimal “,” e, se quiser, um expoente como em 2e3.');
         noErrors(page);
       } finally {
         await page.closeContext();

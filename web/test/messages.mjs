@@ -56,9 +56,10 @@ function boxTable(language) {
           for (const bad of kBadTexts) {
             const label = `${box} = "${bad.slice(0, 12)}"`;
             await paste(page, box, bad);
-            // A tick at 100x comes within a few milliseconds; a report within one event.
-            const came = await page.waitForFunction(() => document.getElementById('report').open, { timeout: 600 })
-              .then(() => true, () => false);
+            // A tick at 100x comes within a few milliseconds, a report within one event; a
+            // megabyte takes longer to carry about.
+            const came = await page.waitForFunction(() => document.getElementById('report').open,
+              { timeout: kAlwaysRefused.has(bad) ? 8000 : 600 }).then(() => true, () => false);
             if (kAlwaysRefused.has(bad)) assert.ok(came, `${label}: refused`);
             const framed = await page.$eval(`#input-${box}`, (input) => ({
               failing: input.classList.contains('failing'),
