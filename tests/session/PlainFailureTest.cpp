@@ -52,6 +52,19 @@ public:
     void showFailingInput(std::optional<Input> input, const std::string &) override { failing = input; }
 };
 
+// The default inputs with `text` in `input`, run at 100x until a report comes
+// (400 events at most).
+void runWith(RunSession &session, const ReportView &view, Input input, const std::string &text)
+{
+    session.batch().setTicksPerEvent(100);
+    for (const InputInfo &other : kInputs)
+        session.setInputText(other.input, other.input == input ? text : defaultInputText(other.input, ","));
+    session.formCreate();
+    session.ligar();
+    for (int event = 0; event < 400 && view.reports.empty(); ++event)
+        session.timerEvent();
+}
+
 // As the page's session runs: a failure of the tick's arithmetic is laid on
 // the input the field cannot have.
 TEST(PlainFailure, EveryBadTextOfEveryBoxAsTheRunReportsItNamesItsBox)
@@ -64,13 +77,7 @@ TEST(PlainFailure, EveryBadTextOfEveryBoxAsTheRunReportsItNamesItsBox)
             ReportView view;
             RunSession session(view, ",");
             session.setBlameImpossibleField(true);  // as the page's session does
-            session.batch().setTicksPerEvent(100);
-            for (const InputInfo &other : kInputs)
-                session.setInputText(other.input, other.input == info.input ? bad : defaultInputText(other.input, ","));
-            session.formCreate();
-            session.ligar();
-            for (int event = 0; event < 400 && view.reports.empty(); ++event)
-                session.timerEvent();
+            runWith(session, view, info.input, bad);
             // A text that is not a number, or none a double holds, fails
             // wherever it is typed; the model decides what else fails: no
             // spacing, a negative one, no porosity, a conductivity no soil has.
@@ -94,6 +101,20 @@ TEST(PlainFailure, EveryBadTextOfEveryBoxAsTheRunReportsItNamesItsBox)
                 EXPECT_LE(characters(quoteIn(worded)).value_or(99), kQuoteLength) << worded;
             }
         }
+    }
+}
+
+// The window frames only the box the tick names: K = -1 overflows with none.
+TEST(PlainFailure, OnlyThePagesSessionLaysAnOverflowOnAnImpossibleField)
+{
+    for (const bool page : {false, true}) {
+        SCOPED_TRACE(page ? "the page's session" : "the window's session");
+        ReportView view;
+        RunSession session(view, ",");
+        session.setBlameImpossibleField(page);
+        runWith(session, view, Input::K, "-1");
+        ASSERT_EQ(view.reports, std::vector<std::string>{kOverflowMessage});
+        EXPECT_EQ(view.failing, page ? std::optional(Input::K) : std::nullopt);
     }
 }
 
