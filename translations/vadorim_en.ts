@@ -878,6 +878,10 @@
         <translation>File</translation>
     </message>
     <message>
+        <source>Mostrar o &amp;campo no gráfico</source>
+        <translation>Show the &amp;field in the chart</translation>
+    </message>
+    <message>
         <source>m/dia</source>
         <translation>m/day</translation>
     </message>

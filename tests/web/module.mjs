@@ -56,9 +56,11 @@ for (let k = 1; k <= 100; ++k) {
   expectEqual(session.timerEvent(k * 10), 1, `ticks run by event ${k}`);
   times.push(JSON.parse(session.takeUpdates()).time);
 }
-expectEqual(times.slice(0, 3), ['0', '0,01', '0,02'], 'the first time texts');
-// The time is added up tick by tick, as the desktop adds it, rounding error included.
-expectEqual(times[99], '0,990000000000001', 'the 100th time text');
+expectEqual(times.slice(0, 3), ['0,00', '0,01', '0,02'], 'the first time texts');
+// The time is added up tick by tick, as the desktop adds it, rounding error
+// included (0,990000000000001 at the 100th tick); the page's box shows it
+// rounded to 2 decimals.
+expectEqual(times[99], '0,99', 'the 100th time text');
 
 // The cross-section: five series, each a pair of Float64Array views as long as the chart says.
 const chart = JSON.parse(session.chartInfo());

@@ -88,9 +88,9 @@
 // A handout's caption: handoutCaption(translate, year, month, day) gives its
 // lines (HandoutText.h) for the inputs as they stand, the answer counted only
 // while it answers them; translate(context, text) words the program's texts
-// in the page's language. version() is the program's version; chartStyle(),
-// speeds(), speedText() and timerIntervalMs() the window's looks, speeds and
-// period.
+// in the page's language. version() is the program's version; chartStyle()
+// the page's looks; speeds(), speedText() and timerIntervalMs() the window's
+// speeds and period.
 #pragma once
 
 #include <array>
@@ -177,7 +177,7 @@ public:
     bool comparing() const { return session_.comparing(); }
 
     // What changed since the last call, as JSON (PageUpdates.h).
-    std::string takeUpdates() { return updates_.take(); }
+    std::string takeUpdates() { return updates_.take(session_.decimalSeparator()); }
 
     // The inputs as they stand, as analyse() takes them: JSON {"texts": [8
     // texts], "rain": bool, "decimalSeparator": text, "conventions",
@@ -264,15 +264,19 @@ public:
     // default first; a speed as the box lists it ("100×", "100× (37×)" while
     // only `reached` > 0 ticks per event are reached); the timer's period.
     static std::string speeds();
-    // How the charts look, as the window draws them (chart/Chart1Style.h,
-    // chart/HydrographStyle.h): JSON {"background", "text", "referenceAlpha",
+    // How the page's charts look (chart/PageLooks.h: the run's curves told
+    // apart by pen as well as colour; the rest as the window draws them,
+    // chart/Chart1Style.h, chart/HydrographStyle.h): JSON {"background", "text", "referenceAlpha",
     // "series": [{"colour", "bars", "width", "pen", "legendColour",
     // "pointRadius", "valueMarks"}] (the cross-section's five), "leftAxis"
     // and "bottomAxis" ({"title", "labelStep", "minorTicks"}), and the head
     // over time's "head", "checkDay" ({"colour", "size"}), "rootZone",
     // "soilSurface", "equilibrium", "referenceHead" and
     // "referenceEquilibrium", and the design curve's "designCurve" ({"curve",
-    // "typedSpacing", "largestSpacing", "note"})}. Colours are "rgb(r, g, b)"; a pen is "solid",
+    // "typedSpacing", "largestSpacing", "note"}), and the field's "field"
+    // ({"soil", "saturated", "rootBand", "barrier", "surface", "pool",
+    // "drainPipe" colours, "airShare", "poolShare", "drainPipeRadius"})}.
+    // Colours are "rgb(r, g, b)"; a pen is "solid",
     // "dot" (dots as long as the pen is wide), "smallDots" (every other
     // pixel), "dash" or "none", with its width in pixels.
     static std::string chartStyle();
@@ -288,7 +292,10 @@ public:
     // frame(), for a cross-section whose plot is `chartColumns` pixels wide
     // and a head over time `headColumns` wide, as JSON:
     //   "chart" (only when something it draws changed): chartInfo()'s
-    //     members, "comparing", "barWidth", and the points of "bars" (the
+    //     members, "comparing", "field" (the field under the curves,
+    //     chart/FieldPicture.h: "left", "right", "surface", "barrier",
+    //     "rootLine" or null, "drains" [[x, y], ...], "pooled" [from, to] or
+    //     null), "barWidth", and the points of "bars" (the
     //     live water table thinned to the columns), "lines" (series 1..4)
     //     and "reference" (the kept run's two curves);
     //   "head" (likewise): hydrographInfo()'s members, and the points of
