@@ -925,6 +925,10 @@
 <context>
     <name>WebPage</name>
     <message>
+        <source>A simulação em texto</source>
+        <translation>The simulation as text</translation>
+    </message>
+    <message>
         <source>A análise falhou: %1</source>
         <translation>The analysis failed: %1</translation>
     </message>
@@ -1443,6 +1447,29 @@ Examples:
     <message>
         <source>Feito com o Vadorim %1 em %2</source>
         <translation>Made with Vadorim %1 on %2</translation>
+    </message>
+</context>
+<context>
+    <name>RunSummary</name>
+    <message>
+        <source>A simulação ainda não começou.</source>
+        <translation>The simulation has not started yet.</translation>
+    </message>
+    <message>
+        <source>Dia %1: h no meio do espaçamento = %2 m.</source>
+        <translation>Day %1: h at mid-spacing = %2 m.</translation>
+    </message>
+    <message>
+        <source>Irrigações: %1.</source>
+        <translation>Irrigations: %1.</translation>
+    </message>
+    <message>
+        <source>A água aflora na superfície.</source>
+        <translation>Water stands on the surface.</translation>
+    </message>
+    <message>
+        <source>Equilíbrio: %1.</source>
+        <translation>Equilibrium: %1.</translation>
     </message>
 </context>
 </TS>

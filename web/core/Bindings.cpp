@@ -159,6 +159,11 @@ std::string panelWords(const WebSession &session, const val &translate)
     return session.panelWords(translatorOf(translate, "panelWords"));
 }
 
+std::string runSummary(const WebSession &session, const val &translate)
+{
+    return session.runSummary(translatorOf(translate, "runSummary"));
+}
+
 std::string curveNote(const WebSession &session, const std::string &curveBytes, const val &translate)
 {
     return session.curveNote(curveBytes, translatorOf(translate, "curveNote"));
@@ -246,6 +251,7 @@ EMSCRIPTEN_BINDINGS(vadorim)
         .function("curveFailed", &WebSession::curveFailed)
         .function("answerInForce", &WebSession::answerInForce)
         .function("panelWords", &panelWords)
+        .function("runSummary", &runSummary)
         .function("showEquilibriumLevel", &showEquilibriumLevel)
         .function("clearEquilibriumLevel", &WebSession::clearEquilibriumLevel)
         .function("designCurveMarks", &WebSession::designCurveMarks)

@@ -20,6 +20,7 @@
 #include "web/core/JsonText.h"
 #include "model/NumberText.h"
 #include "session/ControlWords.h"
+#include "session/RunSummary.h"
 #include "session/TextbookWords.h"
 
 namespace vadorim::web {
@@ -341,6 +342,21 @@ void WebSession::analysisFailed()
 bool WebSession::answerInForce() const
 {
     return answer_ && !awaitingAnswer() && answer_->inputs == inputs();
+}
+
+std::string WebSession::runSummary(const Translator &translate) const
+{
+    RunSummaryFacts facts;
+    const HeadHistory &heads = session_.hydrograph().heads();
+    if (!heads.empty())
+        facts.last = RunSummaryFacts::Point{heads.lastX(), heads.lastY()};
+    if (!session_.rainChecked())
+        facts.irrigations = session_.simulation().state().IrrigationCount;
+    facts.aboveSurface = fieldPicture(session_.chart()).pooled.has_value();
+    const PanelWords words = vadorim::panelWords(answer_, translate);
+    if (words.verdict != PanelWords::Verdict::None)
+        facts.verdict = words.verdictText;
+    return runSummaryText(facts, session_.decimalSeparator(), translate);
 }
 
 std::string WebSession::panelWords(const Translator &translate) const

@@ -232,6 +232,10 @@ public:
     // "spacingLine", "spacingToUse", "waterlogged", "notes" [texts] and
     // "failed", worded by `translate`.
     std::string panelWords(const Translator &translate) const;
+    // The run in one sentence, for a screen reader (session/RunSummary.h):
+    // the head over time's last day and head, the irrigations, water above
+    // the surface and the panel's verdict, worded by `translate`.
+    std::string runSummary(const Translator &translate) const;
     // Draws the settled check-day head over the run, labelled in the language
     // of `translate`, while the answer on show is not greyed; clears it otherwise.
     void showEquilibriumLevel(const Translator &translate);

@@ -19,6 +19,7 @@ import { ModelSettings } from './model.js';
 import { EquilibriumPanel } from './panel.js';
 import { ReportDialog } from './reports.js';
 import { CoreRequests } from './requests.js';
+import { RunSummary } from './run-summary.js';
 
 
 export class Page {
@@ -49,6 +50,7 @@ export class Page {
     this.curve = new DesignCurve({ strip: element('hydrograph').parentElement, button: element('curve-button'),
       section: element('curve-chart') }, this.session, wasm);
     this.caption = new HandoutCaption(element('handout-caption'), this.session);
+    this.summary = new RunSummary(element('run-summary'), element('run-announcer'), this.session);
     const session = this.session;
     this.analysis = new CoreRequests(wasm, {
       step: (now) => session.analysisStep(now),
@@ -177,6 +179,7 @@ export class Page {
   runTimer(running) {
     clearInterval(this.timer);
     this.timer = null;
+    this.summary.running(running);
     if (!running) return;
     // One call a wake-up: the events due, and what they changed.
     this.timer = setInterval(() => {
