@@ -126,6 +126,52 @@ export const tests = [
     },
   },
   {
+    name: 'at 1280x720, 1366x768 and 1920x1080 nothing overflows, and the text and the verdict grow with the window',
+    async run({ browser, urls }) {
+      const sizes = [];
+      for (const viewport of [{ width: 1280, height: 720 }, kLaptop, { width: 1920, height: 1080 }]) {
+        const page = await openPage(browser, urls.folder, viewport);
+        try {
+          await settledPanel(page);
+          await page.select('#speed', '100');
+          await page.click('#ligar');
+          await sleep(1500);
+          const seen = await page.evaluate(() => {
+            const overflows = (e) => e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1;
+            const px = (e) => parseFloat(getComputedStyle(e).fontSize);
+            const verdict = document.querySelector('#panel [data-part="verdict"]');
+            return {
+              page: document.documentElement.scrollWidth > innerWidth || document.documentElement.scrollHeight > innerHeight,
+              parts: ['.toolbar', '.side', '.panel', '#speed']
+                .filter((selector) => overflows(document.querySelector(selector))),
+              text: px(document.documentElement),
+              verdict: px(verdict),
+              speedWidth: document.getElementById('speed').offsetWidth,
+              // The time's text is the core's; its box keeps its width whatever it holds.
+              timeWidth: document.getElementById('time').offsetWidth / px(document.documentElement),
+              toolbarHeight: document.querySelector('.toolbar').offsetHeight,
+            };
+          });
+          assert.equal(seen.page, false, `the page scrolls at ${viewport.width}x${viewport.height}`);
+          assert.deepEqual(seen.parts, [], `overflowing at ${viewport.width}x${viewport.height}`);
+          sizes.push(seen);
+          assert.deepEqual(page.errors, []);
+        } finally {
+          await page.closeContext();
+        }
+      }
+      const [small, laptop, projector] = sizes;
+      assert.equal(small.text, 13);
+      assert.equal(laptop.text, 13);
+      assert.ok(projector.text >= 18, `text at 1920x1080: ${projector.text} px`);
+      assert.ok(projector.verdict >= 30, `the verdict at 1920x1080: ${projector.verdict} px`);
+      // The speed reached ("100× (74×)") does not widen its box: the width is the text's scale times a constant.
+      assert.ok(Math.abs(projector.speedWidth / laptop.speedWidth - projector.text / 13) < 0.02);
+      assert.deepEqual(sizes.map((seen) => Math.round(seen.timeWidth * 10) / 10), [7, 7, 7]);
+      assert.ok(projector.toolbarHeight < 2 * projector.text * 3, 'the toolbar stays one row');
+    },
+  },
+  {
     name: 'on a 390x844 phone every control is at least 44 x 44 px to the touch, the menus open',
     async run({ browser, urls }) {
       const page = await openPage(browser, urls.folder, kPhone);
