@@ -119,6 +119,22 @@ export class FileControls {
     document.addEventListener('pointerdown', (event) => {
       if (!menu.contains(event.target)) close(false);
     });
+    // Tab out of the menu leaves it closed behind.
+    menu.addEventListener('focusout', (event) => {
+      if (event.relatedTarget && !menu.contains(event.relatedTarget)) close(false);
+    });
+    // The window's shortcuts, which "Arquivo"'s tooltip names: Ctrl+O, Ctrl+Shift+S
+    // and Ctrl+E anywhere in the page (Ctrl+P is the browser's Print, Ctrl+S
+    // Salvar gráfico, page.js).
+    const shortcuts = { 'o': 'open-scenario', 'shift+s': 'save-scenario', 'e': 'export-data' };
+    document.addEventListener('keydown', (event) => {
+      if (!(event.ctrlKey || event.metaKey) || event.altKey) return;
+      const item = shortcuts[`${event.shiftKey ? 'shift+' : ''}${event.key.toLowerCase()}`];
+      if (!item) return;
+      event.preventDefault();
+      close(false);
+      this.element(item).click();
+    });
   }
 
   // A File's bytes to the core, no more of them than a scenario may hold and

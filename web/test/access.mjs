@@ -160,6 +160,21 @@ export const tests = [
           await page.closeContext();
         }
       }
+      // A window made larger on the projector: the head over time is made
+      // again with its axes' text, and the room they take, at the new scale.
+      const page = await openPage(browser, urls.folder, kLaptop);
+      try {
+        const axisRoom = () => page.evaluate(() => window.vadorimPage.hydrograph.plot.bbox.left);
+        const before = await axisRoom();
+        await page.setViewport({ width: 1920, height: 1080 });
+        await page.waitForFunction((left) => window.vadorimPage.hydrograph.plot.bbox.left !== left, { timeout: 5000 },
+          before);
+        const scale = await page.evaluate(() => parseFloat(getComputedStyle(document.documentElement).fontSize) / 13);
+        assert.ok(Math.abs(await axisRoom() / before - scale) < 0.05, `the axes' room grew ${await axisRoom() / before}x`);
+        assert.deepEqual(page.errors, []);
+      } finally {
+        await page.closeContext();
+      }
       const [small, laptop, projector] = sizes;
       assert.equal(small.text, 13);
       assert.equal(laptop.text, 13);
@@ -308,6 +323,28 @@ export const tests = [
         await page.click('#save-chart');
         assert.deepEqual(await state(), { open: false, focused: 'file-menu-button' });
         await page.waitForFunction(() => window.savedCharts === 1, { timeout: 5000 });
+        // Tab out of the open menu closes it.
+        await page.keyboard.press('Enter');
+        await page.focus('#export-dialect');
+        await page.keyboard.press('Tab');
+        assert.deepEqual(await state(), { open: false, focused: 'mode-irrigation' });
+        // The window's shortcuts, from a box, the focus left there: Ctrl+Shift+S
+        // saves the scenario, Ctrl+E exports, Ctrl+O asks for a file.
+        await page.focus('#input-K');
+        const press = async (key, shift) => {
+          await page.keyboard.down('Control');
+          if (shift) await page.keyboard.down('Shift');
+          await page.keyboard.press(key);
+          if (shift) await page.keyboard.up('Shift');
+          await page.keyboard.up('Control');
+        };
+        await press('KeyS', true);
+        await page.waitForFunction(() => window.savedCharts === 2, { timeout: 5000 });
+        await press('KeyE', false);
+        await page.waitForFunction(() => window.savedCharts === 3, { timeout: 5000 });
+        const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 5000 }), press('KeyO', false)]);
+        await chooser.cancel();
+        assert.deepEqual(await state(), { open: false, focused: 'input-K' });
         assert.deepEqual(page.errors, []);
       } finally {
         await page.closeContext();
