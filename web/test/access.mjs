@@ -126,10 +126,11 @@ export const tests = [
     },
   },
   {
-    name: 'at 1280x720, 1366x768 and 1920x1080 nothing overflows, and the text and the verdict grow with the window',
+    name: 'from 1024x768 to 1920x1080 nothing overflows, and the text and the verdict grow with the window',
     async run({ browser, urls }) {
       const sizes = [];
-      for (const viewport of [{ width: 1280, height: 720 }, kLaptop, { width: 1920, height: 1080 }]) {
+      for (const viewport of [{ width: 1024, height: 768 }, { width: 1280, height: 720 }, kLaptop,
+        { width: 1920, height: 1080 }]) {
         const page = await openPage(browser, urls.folder, viewport);
         try {
           await settledPanel(page);
@@ -142,7 +143,7 @@ export const tests = [
             const verdict = document.querySelector('#panel [data-part="verdict"]');
             return {
               page: document.documentElement.scrollWidth > innerWidth || document.documentElement.scrollHeight > innerHeight,
-              parts: ['.toolbar', '.side', '.panel', '#speed']
+              parts: ['.toolbar', '.side', '.panel', '#speed', '.hydrograph', '.days-buttons']
                 .filter((selector) => overflows(document.querySelector(selector))),
               text: px(document.documentElement),
               verdict: px(verdict),
@@ -175,14 +176,14 @@ export const tests = [
       } finally {
         await page.closeContext();
       }
-      const [small, laptop, projector] = sizes;
+      const [, small, laptop, projector] = sizes;
       assert.equal(small.text, 13);
       assert.equal(laptop.text, 13);
       assert.ok(projector.text >= 18, `text at 1920x1080: ${projector.text} px`);
       assert.ok(projector.verdict >= 30, `the verdict at 1920x1080: ${projector.verdict} px`);
       // The speed reached ("100× (74×)") does not widen its box: the width is the text's scale times a constant.
       assert.ok(Math.abs(projector.speedWidth / laptop.speedWidth - projector.text / 13) < 0.02);
-      assert.deepEqual(sizes.map((seen) => Math.round(seen.timeWidth * 10) / 10), [7, 7, 7]);
+      assert.deepEqual(sizes.map((seen) => Math.round(seen.timeWidth * 10) / 10), [7, 7, 7, 7]);
       assert.ok(projector.toolbarHeight < 2 * projector.text * 3, 'the toolbar stays one row');
     },
   },
