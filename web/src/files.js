@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's "Arquivo" menu as a disclosure of the page, its items in the
 // window's order and words: open and save a scenario, load an example, save
-// the chart, print, export the data in either CSV dialect. It opens and
+// the chart, print, export the data in either CSV dialect, the model's
+// conventions. It opens and
 // closes as a menu does: closed by Escape (the focus back on "Arquivo"), by
 // a click elsewhere and once an item has been chosen; the arrow keys move
 // between its items. The core reads and
@@ -80,6 +81,16 @@ export class FileControls {
       if (chosen !== '' && this.session.loadExample(Number(chosen))) this.onChanged();
     });
     element('export-data').addEventListener('click', () => this.exportData());
+    // The window's last item opens its dialog; the page's conventions stand
+    // in the inputs' column, opened and brought into view.
+    element('model-conventions').addEventListener('click', () => {
+      const model = element('model');
+      model.open = true;
+      const summary = model.querySelector('summary');
+      summary.scrollIntoView({ block: 'nearest' });
+      // After the menu has closed, which puts the focus back on "Arquivo".
+      setTimeout(() => summary.focus());
+    });
     this.wireMenu();
   }
 
@@ -196,5 +207,9 @@ export class FileControls {
     dialect.options[0].text = tr(kContext, 'Planilha: ponto e vírgula, vírgula decimal (*.csv)');
     dialect.options[1].text = tr(kContext, 'CSV: vírgula, ponto decimal (*.csv)');
     element('export-dialect-label').textContent = tr(kContext, 'Exportar dados');
+    const conventions = element('model-conventions');
+    conventions.textContent = withoutAccelerator(tr('ModelAction', 'Convenções do &modelo…'));
+    conventions.title = tr('ModelAction', 'Escolhe a profundidade média do fluxo, a profundidade equivalente e a curva '
+      + 'de rebaixamento dos manuais, e mostra o espaçamento de Hooghoudt e a descarga');
   }
 }

@@ -10,7 +10,7 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { openPage, settledPanel, sleep, typeInto, value } from './browser.mjs';
+import { chooseFileItem, openPage, settledPanel, sleep, typeInto, value } from './browser.mjs';
 
 const kAxe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const kLaptop = { width: 1366, height: 768 };
@@ -306,7 +306,7 @@ export const tests = [
         await page.keyboard.press('ArrowDown');
         assert.deepEqual(await state(), { open: true, focused: 'open-scenario' });
         await page.keyboard.press('ArrowUp');
-        assert.deepEqual(await state(), { open: true, focused: 'export-dialect' });
+        assert.deepEqual(await state(), { open: true, focused: 'model-conventions' });
         await page.keyboard.press('Escape');
         assert.deepEqual(await state(), { open: false, focused: 'file-menu-button' });
         // ArrowDown on the closed menu opens it at its first item.
@@ -326,9 +326,14 @@ export const tests = [
         await page.waitForFunction(() => window.savedCharts === 1, { timeout: 5000 });
         // Tab out of the open menu closes it.
         await page.keyboard.press('Enter');
-        await page.focus('#export-dialect');
+        await page.focus('#model-conventions');
         await page.keyboard.press('Tab');
         assert.deepEqual(await state(), { open: false, focused: 'mode-irrigation' });
+        // Its last item, as the window's, leads to the model's conventions.
+        await chooseFileItem(page, '#model-conventions');
+        await page.waitForFunction(() => document.activeElement.id === 'model-title');
+        assert.equal(await page.$eval('#model', (model) => model.open), true);
+        assert.equal((await state()).open, false);
         // The window's shortcuts, from a box, the focus left there: Ctrl+Shift+S
         // saves the scenario, Ctrl+E exports, Ctrl+O asks for a file.
         await page.focus('#input-K');
