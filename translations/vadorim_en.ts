@@ -956,6 +956,38 @@
         <source>automático (%1)</source>
         <translation>automatic (%1)</translation>
     </message>
+    <message>
+        <source>Vadorim — o lençol freático entre dois drenos</source>
+        <translation>Vadorim — the water table between two drains</translation>
+    </message>
+    <message>
+        <source>Simulação</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>Modo</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Dados de entrada</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Resultado da simulação</source>
+        <translation>Simulation output</translation>
+    </message>
+    <message>
+        <source>Idioma e números</source>
+        <translation>Language and numbers</translation>
+    </message>
+    <message>
+        <source>%1: um passo abaixo</source>
+        <translation>%1: one step down</translation>
+    </message>
+    <message>
+        <source>%1: um passo acima</source>
+        <translation>%1: one step up</translation>
+    </message>
 </context>
 <context>
     <name>vadorim-sim</name>

@@ -45,6 +45,12 @@ const core = await createVadorim({ wasmBinary: readFileSync(path.join(folder, 'v
 const session = new core.WebSession(',');
 const texts = [...Array(8).keys()].map((k) => session.inputText(k));
 expectEqual(texts, ['38', '0,5', '10', '5', '7', '1', '1', '3'], 'the default texts');
+// The − and + steps of each box, in the tick's order, as the core words them
+// (model/InputStep.h holds their rule); an input number out of range has none.
+expectEqual([...Array(8).keys()].map((k) => [session.steppedText(k, false), session.steppedText(k, true)]),
+  [['30', '40'], ['0,1', '1'], ['5', '20'], ['4', '6'], ['6', '8'], ['0,5', '2'], ['0,8', '1,2'], ['2', '4']],
+  'the steps of the default texts');
+expectEqual([session.steppedText(-1, true), session.steppedText(8, true)], ['', ''], 'no step for no input');
 session.formCreate();
 expectEqual(JSON.parse(session.takeUpdates()), { irrigationChecked: true, timer: false }, 'after formCreate');
 session.ligar();

@@ -15,6 +15,7 @@
 #include "chart/HydrographStyle.h"
 #include "chart/PageLooks.h"
 #include "model/DefaultInputs.h"
+#include "model/InputStep.h"
 #include "chart/DesignCurveStyle.h"
 #include "session/DesignCurveRequest.h"
 #include "web/core/JsonText.h"
@@ -106,6 +107,16 @@ std::string WebSession::readFailure(int input) const
 {
     const std::optional<Input> which = inputAt(input);
     return which ? session_.readFailure(*which).value_or(std::string()) : std::string();
+}
+
+std::string WebSession::steppedText(int input, bool up) const
+{
+    const std::optional<Input> which = inputAt(input);
+    if (!which)
+        return {};
+    return vadorim::steppedText(*which, session_.inputTexts(), up ? StepDirection::Up : StepDirection::Down,
+                                session_.decimalSeparator())
+        .value_or(std::string());
 }
 
 int WebSession::timerEvent(double nowMs)

@@ -133,6 +133,10 @@ public:
     std::string inputText(int input) const;
     // The message the text fails with when read as the tick reads it; empty when it reads.
     std::string readFailure(int input) const;
+    // The text of the box's − (up false) or + step (model/InputStep.h), with the
+    // separator in force; empty when there is none. The page types it in as a
+    // keystroke would.
+    std::string steppedText(int input, bool up) const;
     void chooseRain(bool rain) { session_.chooseRain(rain); }
     bool rainChecked() const { return session_.rainChecked(); }
     void setDecimalSeparator(std::string separator) { session_.setDecimalSeparator(std::move(separator)); }

@@ -27,6 +27,23 @@ function penFrom(pen) {
 }
 
 export const kText = { colour: 'rgb(0, 0, 0)', font: '12px Arial, "Liberation Sans", Helvetica, sans-serif' };
+
+// The page's text grows with the window (style.css sets the root font size
+// from the viewport); the charts draw their text, and what is laid out around
+// it, at the same scale: 1 at the 13 px the page is laid out for.
+const kBaseFontPx = 13;
+
+export function textScale() {
+  if (typeof document === 'undefined') return 1;
+  const px = parseFloat(getComputedStyle(document.documentElement).fontSize);
+  return Number.isFinite(px) && px > kBaseFontPx ? px / kBaseFontPx : 1;
+}
+
+// kText's font for a canvas of `ratio` device pixels a CSS pixel, at the text scale.
+export function scaledFont(ratio = 1) {
+  return kText.font.replace(/^(\d+)px/, (_, px) => `${px * ratio * textScale()}px`);
+}
+
 export let kBackground = 'rgb(255, 255, 255)';
 // The opacity of the run kept for comparison, drawn in the series' own pens.
 export let kReferenceAlpha = 90 / 255;

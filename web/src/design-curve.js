@@ -15,7 +15,8 @@
 // axes, grid and labels, and no bytes more to download.
 import uPlot from 'uplot';
 import {
-  kCurve, kCurveLegend, kCurveNote, kFade, kLargestSpacing, kRootZone, kText, kTextBox, kTypedSpacing,
+  kCurve, kCurveLegend, kCurveNote, kFade, kLargestSpacing, kRootZone, kText, kTextBox, kTypedSpacing, scaledFont,
+  textScale,
 } from './chart-style.js';
 import { axisStyle, fillLegend } from './hydrograph.js';
 import { currentLanguage, onLanguageChange, tr } from './i18n.js';
@@ -44,6 +45,7 @@ class CurveChart {
 
   options() {
     const axis = axisStyle('rgb(225, 225, 225)');
+    const scale = textScale();
     return {
       width: Math.max(100, this.plotBox.clientWidth),
       height: Math.max(80, this.plotBox.clientHeight),
@@ -54,9 +56,9 @@ class CurveChart {
         y: { range: () => this.marks.headAxis },
       },
       axes: [
-        { ...axis, label: tr(kContext, 'espaçamento L (m)'), labelSize: 18, size: 34 },
+        { ...axis, label: tr(kContext, 'espaçamento L (m)'), labelSize: 18 * scale, size: 34 * scale },
         { ...axis, label: tr(kContext, this.rain ? 'h no dia N após a chuva (m)' : 'h no dia N em equilíbrio (m)'),
-          labelSize: 18, size: 46 },
+          labelSize: 18 * scale, size: 46 * scale },
       ],
       series: [
         {},
@@ -76,7 +78,7 @@ class CurveChart {
   // Words the chart in the language in use and the mode shown; uPlot writes
   // its axis titles once, so other words get a new plot.
   word() {
-    const wording = [currentLanguage(), this.rain].join('|');
+    const wording = [currentLanguage(), this.rain, textScale()].join('|');
     if (wording === this.wordedAs && this.plot) return;
     this.wordedAs = wording;
     this.title.textContent = tr(kContext, this.rain ? 'h no dia N após a chuva, por espaçamento'
@@ -119,7 +121,7 @@ class CurveChart {
     const g = u.ctx;
     const ratio = window.devicePixelRatio || 1;
     const { left, top, width, height } = u.bbox;
-    const font = kText.font.replace(/^(\d+)px/, (_, px) => `${px * ratio}px`);
+    const font = scaledFont(ratio);
     const textBox = (text, x, y, alignX, alignY, colour) => {
       g.font = font;
       const padX = 3 * ratio;

@@ -17,6 +17,7 @@ import uPlot from 'uplot';
 import { labelText, stepDecimals } from './axis-ticks.js';
 import {
   kCheckDay, kEquilibrium, kHead, kHeadLegend, kReferenceEquilibrium, kReferenceHead, kRootZone, kSoilSurface, kText,
+  scaledFont, textScale,
 } from './chart-style.js';
 import { controlName, controlTip } from './controls.js';
 import { currentLanguage, decimalSeparator, onLanguageChange, tr } from './i18n.js';
@@ -46,7 +47,7 @@ function notches(event) {
 export function axisStyle(gridColour) {
   const values = (u, splits, axis, space, increment) =>
     splits.map((v) => labelText(v, stepDecimals(increment), decimalSeparator()));
-  return { stroke: kText.colour, font: kText.font, labelFont: kText.font, values,
+  return { stroke: kText.colour, font: scaledFont(), labelFont: scaledFont(), values,
            grid: { stroke: gridColour, width: 1 }, ticks: { stroke: kText.colour, width: 1, size: 4 } };
 }
 
@@ -139,6 +140,7 @@ export class Hydrograph {
 
   options() {
     const axis = axisStyle('rgb(220, 220, 220)');
+    const scale = textScale();
     return {
       width: Math.max(100, this.plotBox.clientWidth),
       height: Math.max(80, this.plotBox.clientHeight),
@@ -149,8 +151,8 @@ export class Hydrograph {
         y: { range: () => this.info?.head ?? [0, 1] },
       },
       axes: [
-        { ...axis, label: tr(kContext, 'dias desde o início'), labelSize: 18, size: 34 },
-        { ...axis, label: tr(kContext, 'h no meio (m)'), labelSize: 18, size: 46 },
+        { ...axis, label: tr(kContext, 'dias desde o início'), labelSize: 18 * scale, size: 34 * scale },
+        { ...axis, label: tr(kContext, 'h no meio (m)'), labelSize: 18 * scale, size: 46 * scale },
       ],
       series: [
         {},
@@ -220,7 +222,7 @@ export class Hydrograph {
     };
     const label = (text, y, colour) => {
       g.fillStyle = colour;
-      g.font = kText.font.replace(/^(\d+)px/, (_, px) => `${px * ratio}px`);
+      g.font = scaledFont(ratio);
       g.textAlign = 'right';
       g.textBaseline = 'bottom';
       g.fillText(text, left + width - 4 * ratio, y - 2 * ratio);

@@ -9,6 +9,7 @@
 import { HandoutCaption } from './caption.js';
 import { CrossSection } from './chart.js';
 import { captionBand, downloadPng, stackedCharts } from './chart-image.js';
+import { textScale } from './chart-style.js';
 import { Controls } from './controls.js';
 import { DesignCurve } from './design-curve.js';
 import { FileControls } from './files.js';
@@ -83,6 +84,7 @@ export class Page {
     this.requestAnalysis();
     this.element('speed').value = String(this.session.ticksPerEvent());
     new ResizeObserver(() => this.requestDraw()).observe(element('chart1'));
+    this.watchTextScale();
     onLanguageChange(() => this.languageChanged());
     element('language').value = currentLanguage();
     element('ligar').focus();
@@ -112,6 +114,21 @@ export class Page {
         event.preventDefault();
         this.saveChart();
       }
+    });
+  }
+
+  // The page's text grows with the window: uPlot's charts take their fonts
+  // and axis sizes when made, so a new scale gets them made again; the
+  // cross-section takes it at every drawing.
+  watchTextScale() {
+    let scale = textScale();
+    window.addEventListener('resize', () => {
+      if (textScale() === scale) return;
+      scale = textScale();
+      this.hydrograph.word();
+      this.curve.word();
+      this.chart.drawnKey = '';
+      this.requestDraw();
     });
   }
 
@@ -177,6 +194,7 @@ export class Page {
   }
 
   runTimer(running) {
+    this.controls.showRunning(running);
     clearInterval(this.timer);
     this.timer = null;
     this.summary.running(running);

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { days, noErrors, openPage, settledPanel, sleep, typeInto, value } from './browser.mjs';
+import { chooseFileItem, days, noErrors, openPage, settledPanel, sleep, typeInto, value } from './browser.mjs';
 
 const kNames = ['L', 'K', 'R', 'mi', 'TR', 'D', 'P', 'N'];
 const folder = mkdtempSync(path.join(tmpdir(), 'vadorim-files-'));
@@ -37,7 +37,7 @@ const boxes = (page) => Promise.all(kNames.map((name) => value(page, `#input-${n
 async function openFile(page, fileName, bytes) {
   const file = path.join(folder, fileName);
   writeFileSync(file, bytes);
-  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#open-scenario')]);
+  const [chooser] = await Promise.all([page.waitForFileChooser(), chooseFileItem(page, '#open-scenario')]);
   await chooser.accept([file]);
 }
 
@@ -83,7 +83,7 @@ export const tests = [
         await typeInto(page, '#input-K', '0,7');
         await page.click('#mode-rain');
         const saved = await boxes(page);
-        await page.click('#save-scenario');
+        await chooseFileItem(page, '#save-scenario');
         const file = await lastDownload(page);
         assert.equal(file.name, 'cenario.vadorim.json');
         assert.match(file.text, /"L": "30,5"/);
@@ -171,7 +171,7 @@ export const tests = [
         assert.equal(await value(page, '#export-dialect'), 'planilha', 'planilha is offered under a decimal comma');
         await settledPanel(page);
         await page.select('#export-dialect', c.dialect);
-        await page.click('#export-data');
+        await chooseFileItem(page, '#export-data');
         const file = await lastDownload(page);
         assert.equal(file.text.startsWith('\uFEFF'), c.bom);
         const lines = csvLines(file.text);

@@ -1,29 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page by keyboard: Tab walks the window's controls in the window's
-// order, Enter in an input box is Ligar, and every input has a label.
+// The page by keyboard: Tab walks the page's controls in the order the eye
+// reads them (access.mjs holds it in irrigation mode), Enter in an input box
+// is Ligar, and every input has a label.
 import assert from 'node:assert/strict';
-import { days, noErrors, openPage, sleep } from './browser.mjs';
+import { chooseFileItem, days, noErrors, openPage, sleep } from './browser.mjs';
 
-// The window's tab order, from Ligar (focused at the start), Salvar gráfico
-// and the items of the window's "Arquivo" menu where the window has that button.
-const kTabOrder = ['ligar', 'time', 'desligar', 'input-TR', 'input-L', 'input-K', 'input-R', 'mode-irrigation',
-  'input-mi', 'input-D', 'input-P', 'chart1', 'input-N', 'nova', 'count', 'speed', 'save-chart', 'open-scenario',
-  'save-scenario', 'examples', 'export-data', 'export-dialect', 'print', 'language'];
+// The tab order in rain mode, from Ligar: the checked mode only, and, once a
+// run has started, neither the interval's box nor the count, which rain hides.
+const kRainTabOrder = ['ligar', 'desligar', 'nova', 'speed', 'file-menu-button', 'mode-rain', 'input-L', 'input-K',
+  'input-R', 'input-mi', 'input-D', 'input-P', 'input-N', 'time', 'language', 'separator', 'model-title', 'chart1',
+  'curve-button', 'last-cycles', 'whole-run'];
 
 export const tests = [
   {
-    name: "Tab walks the window's controls in its order (the checked mode only), then the page's own",
+    name: 'Tab walks the page in reading order in rain mode (the checked mode only, no TR, no count), Shift+Tab back',
     async run({ browser, urls }) {
       const page = await openPage(browser, urls.folder);
       try {
+        await page.click('#mode-rain');
+        // A run in rain mode hides the interval and the count, as the window does.
+        await page.click('#ligar');
+        await page.click('#desligar');
+        await page.focus('#ligar');
         const focused = () => page.evaluate(() => document.activeElement.id);
         const order = [await focused()];
-        for (let k = 1; k < kTabOrder.length + 1; ++k) {
+        for (let k = 1; k < kRainTabOrder.length; ++k) {
           await page.keyboard.press('Tab');
           order.push(await focused());
         }
-        assert.deepEqual(order.slice(0, kTabOrder.length), kTabOrder);
-        assert.equal(order.at(-1), 'separator', "the page's own controls follow");
+        assert.deepEqual(order, kRainTabOrder, order.join(" "));
+        const back = [await focused()];
+        for (let k = 1; k < kRainTabOrder.length; ++k) {
+          await page.keyboard.down('Shift');
+          await page.keyboard.press('Tab');
+          await page.keyboard.up('Shift');
+          back.push(await focused());
+        }
+        assert.deepEqual(back, [...kRainTabOrder].reverse(), back.join(" "));
         noErrors(page);
       } finally {
         await page.closeContext();
@@ -83,7 +96,7 @@ export const tests = [
         await page.click('#ligar');
         await sleep(600);
         await page.click('#desligar');
-        await page.click('#save-chart');
+        await chooseFileItem(page, '#save-chart');
         await page.focus('#input-L');
         await page.keyboard.down('Control');
         await page.keyboard.press('KeyS');
