@@ -137,6 +137,47 @@ export const tests = [
         `the same sizes from both windows: ${JSON.stringify(sizes)}`);
     },
   },
+  {
+    name: 'the printed charts are not redrawn while the run goes; they follow it when it stops and when the page prints',
+    async run({ browser, urls }) {
+      const page = await openPage(browser, urls.folder);
+      try {
+        await settledPanel(page);
+        await page.evaluate(() => {
+          const { printed } = window.vadorimPage;
+          window.refreshes = 0;
+          const refresh = printed.refresh.bind(printed);
+          printed.refresh = () => {
+            ++window.refreshes;
+            refresh();
+          };
+        });
+        const refreshes = () => page.evaluate(() => window.refreshes);
+        await page.select('#speed', '100');
+        await page.click('#ligar');
+        await sleep(2500);
+        assert.equal(await refreshes(), 0, 'redrawn while the run goes');
+        await page.pdf({ format: 'A4', landscape: true });
+        assert.ok(await refreshes() >= 1, 'redrawn to print');
+        await page.click('#desligar');
+        const stopped = await refreshes();
+        await page.waitForFunction((before) => window.refreshes > before, { timeout: 5000 }, stopped);
+        // What prints is the charts as they stand: drawn again, they do not change.
+        const same = await page.evaluate(() => {
+          const pictures = Array.from(document.querySelectorAll('.print-picture'));
+          const pixels = () => pictures.map((canvas) => canvas.getContext('2d')
+            .getImageData(0, 0, canvas.width, canvas.height).data);
+          const before = pixels();
+          window.vadorimPage.printed.refresh();
+          return pixels().map((after, k) => after.length === before[k].length && after.every((v, i) => v === before[k][i]));
+        });
+        assert.deepEqual(same, [true, true], 'the printed charts are the run as it stopped');
+        noErrors(page);
+      } finally {
+        await page.closeContext();
+      }
+    },
+  },
   ...[
     { chart: 'the head over time', curve: false, title: 'Lençol no meio do espaçamento', entries: 5 },
     { chart: 'the design curve', curve: true, title: 'h no dia N em equilíbrio, por espaçamento', entries: 3 },
