@@ -7,7 +7,7 @@
 // changed; this only draws them. The bars come thinned to the plot's pixel
 // columns, as the window thins them, so a long spacing costs no more to
 // draw than a short one.
-import { crisp, sharpContext } from './canvas-size.js';
+import { crisp, sharpContext, sizeCanvas } from './canvas-size.js';
 import { labelStep, labelText, stepDecimals, tickValues } from './axis-ticks.js';
 import { kBackground, kBottomAxis, kLeftAxis, kReferenceAlpha, kSeries, kText } from './chart-style.js';
 import { currentLanguage, decimalSeparator, tr } from './i18n.js';
@@ -78,8 +78,7 @@ export class CrossSection {
   // picture); the screen's canvas and its overlay are left as they are.
   paintOn(canvas, width, height, ratio) {
     if (!this.info) return false;
-    canvas.width = Math.round(width * ratio);
-    canvas.height = Math.round(height * ratio);
+    sizeCanvas(canvas, width, height, ratio);
     const context = canvas.getContext('2d');
     context.setTransform(ratio, 0, 0, ratio, 0, 0);
     const screen = { overlay: this.overlay, toPixel: this.toPixel };

@@ -302,10 +302,8 @@ export class DesignCurve {
   }
 
   // What a picture of the chart draws while it is shown (plot-picture.js),
-  // as it stands; null while hidden.
+  // as last drawn; null while hidden.
   pictureParts() {
-    if (!this.shown) return null;
-    this.draw();
-    return this.chart.pictureParts();
+    return this.shown ? this.chart.pictureParts() : null;
   }
 }

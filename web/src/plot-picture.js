@@ -6,6 +6,7 @@
 // them (fonts, pens, ticks, gaps) scaled with the ratio. The printed page
 // and the saved PNG draw them; the chart on screen is left as it is.
 import uPlot from 'uplot';
+import { sizeCanvas } from './canvas-size.js';
 import { kBackground, kText } from './chart-style.js';
 
 // The title and legend rows, in CSS pixels.
@@ -99,8 +100,7 @@ function drawSample(g, { sample, colour }, x, y) {
 // `ratio` device pixels each. Returns where the title and each legend
 // sample were drawn, in CSS pixels.
 export function drawPlotPicture(canvas, parts, width, height, ratio) {
-  canvas.width = Math.round(width * ratio);
-  canvas.height = Math.round(height * ratio);
+  sizeCanvas(canvas, width, height, ratio);
   const g = canvas.getContext('2d');
   g.setTransform(ratio, 0, 0, ratio, 0, 0);
   g.fillStyle = kBackground;

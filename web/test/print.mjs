@@ -172,6 +172,12 @@ export const tests = [
           return pixels().map((after, k) => after.length === before[k].length && after.every((v, i) => v === before[k][i]));
         });
         assert.deepEqual(same, [true, true], 'the printed charts are the run as it stopped');
+        // Once the charts stand still, so do the pictures, the design curve's too.
+        await showCurve(page);
+        await sleep(1500);
+        const still = await refreshes();
+        await sleep(2500);
+        assert.equal(await refreshes(), still, 'redrawn while nothing changed');
         noErrors(page);
       } finally {
         await page.closeContext();
