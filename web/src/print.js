@@ -13,10 +13,10 @@ import { drawPlotPicture } from './plot-picture.js';
 
 // CSS pixels to a millimetre, and the printed pictures' pixel ratio: 300 dpi.
 const kPixelsPerMillimetre = 96 / 25.4;
-export const kPrintRatio = 300 / 96;
+const kPrintRatio = 300 / 96;
 // The pictures' size on an A4 landscape page with margins of 10 mm, in mm,
 // as the print stylesheet lays the page out.
-export const kPrintSize = { section: { width: 222, height: 88 }, plot: { width: 138, height: 74 } };
+const kPrintSize = { section: { width: 222, height: 88 }, plot: { width: 138, height: 74 } };
 // How long the charts stay unchanged before the pictures follow them, ms.
 const kSettleMs = 800;
 
