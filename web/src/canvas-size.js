@@ -29,3 +29,13 @@ export function sharpContext(canvas) {
 export function crisp(value, ratio) {
   return (Math.floor(value * ratio) + 0.5) / ratio;
 }
+
+// Gives a canvas the backing store for `width` × `height` CSS pixels at
+// `ratio` device pixels each, keeping the one it has when that is its size
+// (a new one would be allocated anew, and the old one left to be collected).
+export function sizeCanvas(canvas, width, height, ratio) {
+  const deviceWidth = Math.round(width * ratio);
+  const deviceHeight = Math.round(height * ratio);
+  if (canvas.width !== deviceWidth) canvas.width = deviceWidth;
+  if (canvas.height !== deviceHeight) canvas.height = deviceHeight;
+}

@@ -11,7 +11,7 @@
 // changed; this only draws them. The bars come thinned to the plot's pixel
 // columns, as the window thins them, so a long spacing costs no more to
 // draw than a short one.
-import { crisp, sharpContext } from './canvas-size.js';
+import { crisp, sharpContext, sizeCanvas } from './canvas-size.js';
 import { labelStep, labelText, stepDecimals, tickValues } from './axis-ticks.js';
 import { kBackground, kBottomAxis, kField, kLeftAxis, kReferenceAlpha, kSeries, kText } from './chart-style.js';
 import { currentLanguage, decimalSeparator, tr } from './i18n.js';
@@ -86,8 +86,23 @@ export class CrossSection {
     return true;
   }
 
-  paint(info, series, reference) {
-    const sharp = sharpContext(this.canvas);
+  // The chart as it stands drawn on another canvas, `width` × `height` CSS
+  // pixels at `ratio` device pixels each (the printed page, the saved
+  // picture); the screen's canvas and its overlay are left as they are.
+  paintOn(canvas, width, height, ratio) {
+    if (!this.info) return false;
+    sizeCanvas(canvas, width, height, ratio);
+    const context = canvas.getContext('2d');
+    context.setTransform(ratio, 0, 0, ratio, 0, 0);
+    const screen = { overlay: this.overlay, toPixel: this.toPixel };
+    this.overlay = this.pictureOverlay;
+    this.paint(this.info, this.series, this.reference, { context, width, height, ratio });
+    this.pictureOverlay = this.overlay;
+    Object.assign(this, screen);
+    return true;
+  }
+
+  paint(info, series, reference, sharp = sharpContext(this.canvas)) {
     if (!sharp) return;
     const { context: g, width, height } = sharp;
     // The plot's place and scales are the overlay's: they change with what it shows.
@@ -140,8 +155,8 @@ export class CrossSection {
       decimalSeparator(), currentLanguage(), this.fieldShown].join('|');
     if (this.overlay?.key === key) return this.overlay;
     const canvas = this.overlay?.canvas ?? document.createElement('canvas');
-    canvas.width = this.canvas.width;
-    canvas.height = this.canvas.height;
+    canvas.width = Math.round(width * ratio);
+    canvas.height = Math.round(height * ratio);
     const g = canvas.getContext('2d');
     g.setTransform(canvas.width / width, 0, 0, canvas.height / height, 0, 0);
     g.clearRect(0, 0, width, height);

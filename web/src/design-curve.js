@@ -18,7 +18,7 @@ import {
   kCurve, kCurveLegend, kCurveNote, kFade, kLargestSpacing, kRootZone, kText, kTextBox, kTypedSpacing, scaledFont,
   textScale,
 } from './chart-style.js';
-import { axisStyle, fillLegend } from './hydrograph.js';
+import { axisStyle, fillLegend, plotRatio } from './hydrograph.js';
 import { currentLanguage, onLanguageChange, tr } from './i18n.js';
 import { CoreRequests } from './requests.js';
 
@@ -95,7 +95,12 @@ class CurveChart {
       rootZone: { sample: 'dashes', colour: kRootZone.colour },
       typedSpacing: { sample: 'dot bordered', colour: kTypedSpacing.colour },
     };
-    fillLegend(this.legend, kCurveLegend.map((entry) => ({ ...samples[entry.key], text: tr(entry.context, entry.text) })));
+    this.legendEntries = kCurveLegend.map((entry) => ({ ...samples[entry.key], text: tr(entry.context, entry.text) }));
+    fillLegend(this.legend, this.legendEntries);
+  }
+
+  pictureParts() {
+    return { title: this.title.textContent, legend: this.legendEntries, options: this.options(), data: this.data() };
   }
 
   // The curve's line: a spacing without a check-day head, failed or never
@@ -119,7 +124,7 @@ class CurveChart {
   // its label, the note, and the fade while a new curve is computed.
   drawMarks(u) {
     const g = u.ctx;
-    const ratio = window.devicePixelRatio || 1;
+    const ratio = plotRatio(u);
     const { left, top, width, height } = u.bbox;
     const font = scaledFont(ratio);
     const textBox = (text, x, y, alignX, alignY, colour) => {
@@ -195,7 +200,10 @@ class CurveChart {
 export class DesignCurve {
   // The curve follows the panel's answer and its greying, as the session
   // keeps them.
-  constructor({ strip, button, section }, session, wasm) {
+  // `onDrawn` is told when the chart in the head over time's place changed:
+  // the curve drawn anew, shown or hidden.
+  constructor({ strip, button, section }, session, wasm, onDrawn = () => {}) {
+    this.onDrawn = onDrawn;
     this.strip = strip;
     this.button = button;
     this.section = section;
@@ -251,6 +259,7 @@ export class DesignCurve {
     this.strip.classList.toggle('curve-shown', shown);
     this.section.hidden = !shown;
     this.update();
+    this.onDrawn();
   }
 
   // The inputs, the panel's answer or its greying changed: the curve wanted
@@ -291,12 +300,12 @@ export class DesignCurve {
     const note = this.failure !== null ? tr('WebPage', 'A análise falhou: %1').replace('%1', this.failure)
       : this.curveNote();
     this.chart.show({ curve: this.curve, marks, note, rain: this.session.rainChecked(), computing: this.computing() });
+    this.onDrawn();
   }
 
-  // The chart's canvas while it is shown, drawn as it stands; null while hidden.
-  shownCanvas() {
-    if (!this.shown) return null;
-    this.draw();
-    return this.section.querySelector('canvas');
+  // What a picture of the chart draws while it is shown (plot-picture.js),
+  // as last drawn; null while hidden.
+  pictureParts() {
+    return this.shown ? this.chart.pictureParts() : null;
   }
 }

@@ -51,6 +51,12 @@ export function axisStyle(gridColour) {
            grid: { stroke: gridColour, width: 1 }, ticks: { stroke: kText.colour, width: 1, size: 4 } };
 }
 
+// Device pixels per CSS pixel of a plot's canvas: the display's, times the
+// scale of a picture drawn larger than the screen (plot-picture.js).
+export function plotRatio(u) {
+  return (window.devicePixelRatio || 1) * (u.pictureScale ?? 1);
+}
+
 // Fills a legend list: an item for each entry {text, sample, colour}, its
 // sample a span of the CSS class "sample <sample>" in the entry's colour.
 export function fillLegend(list, entries) {
@@ -205,7 +211,7 @@ export class Hydrograph {
     const info = this.info;
     if (!info) return;
     const g = u.ctx;
-    const ratio = window.devicePixelRatio || 1;
+    const ratio = plotRatio(u);
     const { left, top, width, height } = u.bbox;
     const level = (value, pen) => {
       const y = u.valToPos(value, 'y', true);
@@ -258,10 +264,19 @@ export class Hydrograph {
       ...samples[key],
       text: key === 'equilibrium' ? info.equilibrium.label : tr(kHeadLegend[key].context, kHeadLegend[key].text),
     }));
+    this.legendEntries = entries;
     const shown = entries.map((e) => `${e.sample}|${e.colour}|${e.text}`).join('\n');
     if (this.legend.dataset.shown === shown) return;
     this.legend.dataset.shown = shown;
     fillLegend(this.legend, entries);
+  }
+
+  // What a picture of the chart draws (plot-picture.js): its title, its
+  // legend's entries, and a plot of its own with these options and points.
+  pictureParts() {
+    if (!this.info) return null;
+    return { title: this.title.textContent, legend: this.legendEntries ?? [], options: this.options(),
+             data: this.plot.data };
   }
 
   word() {

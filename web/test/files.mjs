@@ -207,7 +207,10 @@ export const tests = [
             && getComputedStyle(element).visibility !== 'hidden';
           return {
             buttons: [...document.querySelectorAll('button, select')].filter(visible).map((b) => b.id || b.textContent),
-            charts: visible(document.getElementById('chart1')) && visible(document.getElementById('hydrograph')),
+            // The charts print as the pictures drawn for the paper, in the screen's charts' places.
+            charts: visible(document.querySelector('[data-picture="section"]'))
+              && visible(document.querySelector('[data-picture="plot"]'))
+              && !visible(document.getElementById('chart1')) && !visible(document.getElementById('hydrograph')),
             panel: visible(document.getElementById('panel')),
             inputs: [...document.querySelectorAll('#inputs input')].filter(visible).length,
             mode: visible(document.getElementById('mode-irrigation')),
@@ -217,17 +220,18 @@ export const tests = [
         assert.deepEqual(shown.buttons, []);
         assert.ok(shown.charts && shown.panel && shown.mode, JSON.stringify(shown));
         assert.equal(shown.inputs, 8);
-        // The head over time keeps the size it had on screen, which may be
-        // wider than the paper leaves it: printed, it is scaled to its place.
+        // The head over time on screen may be wider than the paper leaves it:
+        // printed, its picture keeps its own size beside the panel.
         const fits = await page.evaluate(async () => {
           window.vadorimPage.hydrograph.plot.setSize({ width: 2400, height: 300 });
           // uPlot applies a new size a moment later.
           await new Promise((resolve) => requestAnimationFrame(resolve));
           const panel = document.getElementById('panel').getBoundingClientRect();
-          const canvas = document.querySelector('#hydrograph canvas').getBoundingClientRect();
-          return { panel: panel.left, canvas: canvas.right };
+          const canvas = document.querySelector('[data-picture="plot"]').getBoundingClientRect();
+          return { panel: panel.left, canvas: canvas.right, tops: [panel.top, canvas.top] };
         });
         assert.ok(fits.canvas <= fits.panel, JSON.stringify(fits));
+        assert.equal(fits.tops[0], fits.tops[1], 'the chart beside the panel');
         noErrors(page);
       } finally {
         await page.closeContext();

@@ -103,12 +103,12 @@ export const tests = [
         await page.keyboard.up('Control');
         await page.waitForFunction(() => window.savedCharts.length === 2, { timeout: 5000 });
         const images = await page.evaluate(async () => {
-          const canvas = document.getElementById('chart1');
-          const head = document.querySelector('#hydrograph canvas');
           const { session, chart } = window.vadorimPage;
           const middle = Math.floor(session.seriesX(0).length / 2);
           const at = chart.pixelOf(session.seriesX(0)[middle], 0.03);
-          const ratio = canvas.width / canvas.clientWidth;
+          // The saved picture at twice the display's pixels: the charts drawn for it.
+          const { section, plot } = window.vadorimPage.chartPictures();
+          const ratio = section.width / document.getElementById('chart1').clientWidth;
           return Promise.all(window.savedCharts.map(async ({ href, name }) => {
             const blob = await (await fetch(href)).blob();
             const bitmap = await createImageBitmap(blob);
@@ -116,14 +116,15 @@ export const tests = [
             g.drawImage(bitmap, 0, 0);
             const bar = Array.from(g.getImageData(Math.floor(at.x * ratio), Math.floor(at.y * ratio), 1, 1).data.slice(0, 3));
             // The caption's band under the charts (caption.mjs tests what it holds).
-            const band = window.vadorimPage.chartImage().height - canvas.height - head.height;
-            return { name, type: blob.type, width: bitmap.width, height: bitmap.height, bar, band,
-                     expected: [Math.max(canvas.width, head.width), canvas.height + head.height + band] };
+            const band = window.vadorimPage.chartImage().height - section.height - plot.height;
+            return { name, type: blob.type, width: bitmap.width, height: bitmap.height, bar, band, ratio,
+                     expected: [Math.max(section.width, plot.width), section.height + plot.height + band] };
           }));
         });
         for (const image of images) {
           assert.equal(image.name, 'vadorim.png');
           assert.equal(image.type, 'image/png');
+          assert.equal(image.ratio, 2);
           assert.deepEqual([image.width, image.height], image.expected);
           assert.ok(image.band > 40, `the caption's band: ${image.band} pixels`);
           assert.ok(image.bar.every((c, k) => Math.abs(c - [68, 102, 163][k]) <= 6), `a bar's colour: ${image.bar}`);
