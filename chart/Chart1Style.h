@@ -21,6 +21,7 @@ enum class ChartPenStyle {
     Solid,
     Dot,        // dots as long as the pen is wide
     SmallDots,  // every other pixel
+    Dash,       // dashes four widths long, with gaps of two
 };
 
 enum class ChartPenCap { Flat, Square };

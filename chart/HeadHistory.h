@@ -54,6 +54,7 @@ public:
     double lowestY() const { return lowest_; }    // over every point since clear; 0 when empty
     double highestY() const { return highest_; }  // idem
     double lastX() const { return buckets_.empty() ? 0 : buckets_.back().last.x; }
+    double lastY() const { return buckets_.empty() ? 0 : buckets_.back().last.y; }
     // The x of the last point of bucket `bucket` (< bucketCount()).
     double lastXOfBucket(std::size_t bucket) const { return buckets_[bucket].last.x; }
 

@@ -17,6 +17,7 @@ QPen toQPen(const ChartPen &pen)
     case ChartPenStyle::Dot: result.setStyle(Qt::DotLine); break;
     // One pixel on, one pixel off.
     case ChartPenStyle::SmallDots: result.setDashPattern({1.0, 1.0}); break;
+    case ChartPenStyle::Dash: result.setDashPattern({4.0, 2.0}); break;
     default: result.setStyle(Qt::SolidLine); break;
     }
     result.setCapStyle(pen.cap == ChartPenCap::Square ? Qt::SquareCap : Qt::FlatCap);

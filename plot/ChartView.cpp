@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <QCoreApplication>
 
 #include "chart/BarThinning.h"
 #include "chart/Chart1Layout.h"
 #include "chart/Chart1Style.h"
+#include "chart/FieldLooks.h"
 #include "plot/ChartAxis.h"
 #include "plot/ChartPainting.h"
 #include "plot/DottedLineGraph.h"
@@ -38,6 +40,23 @@ void styleAxis(QCPAxis *axis, const ChartAxisStyle &style, const QSharedPointer<
 }  // namespace
 
 // The live bars, which the view paints itself.
+// The field in a picture QCustomPlot draws itself (saved or printed), on a
+// layer of its own beneath the bars; on screen the view paints it.
+class FieldLayerable : public QCPLayerable {
+public:
+    FieldLayerable(QCustomPlot *plot, std::function<void(QCPPainter &)> paint)
+        : QCPLayerable(plot), paint_(std::move(paint))
+    {
+    }
+
+protected:
+    void applyDefaultAntialiasingHint(QCPPainter *) const override {}
+    void draw(QCPPainter *painter) override { paint_(*painter); }
+
+private:
+    std::function<void(QCPPainter &)> paint_;
+};
+
 class LiveBars : public SelfPaintedPlottable<QCPBars> {
 public:
     using SelfPaintedPlottable::SelfPaintedPlottable;
@@ -76,6 +95,8 @@ ChartView::ChartView(QWidget *parent)
     // picture of their own, drawn when they change and laid beneath the
     // buffer at each repaint.
     liveLayer_ = addSelfPaintedLayer(QStringLiteral("live"), layer(QStringLiteral("grid")), QCustomPlot::limAbove);
+    QCPLayer *fieldLayer = addSelfPaintedLayer(QStringLiteral("field"), liveLayer_, QCustomPlot::limBelow);
+    (new FieldLayerable(this, [this](QCPPainter &painter) { paintField(painter); }))->setLayer(fieldLayer);
     // The curves of a run kept for comparison lie beneath the series' curves.
     addLayer(QStringLiteral("reference"), layer(QStringLiteral("main")), QCustomPlot::limBelow);
     setAutoAddPlottableToLegend(false);
@@ -249,9 +270,22 @@ bool ChartView::showAxisRange(QCPAxis *axis, const TChartAxis &range)
     return true;
 }
 
+void ChartView::setFieldShown(bool shown)
+{
+    if (fieldShown_ == shown)
+        return;
+    fieldShown_ = shown;
+    if (!shown)
+        paintedField_.reset();
+    replot(QCustomPlot::rpQueuedReplot);
+}
+
 void ChartView::refresh()
 {
-    if (takeChanges())
+    // The field's pool lies outside what the bars cover: a field that changed
+    // has the whole widget painted again.
+    const bool fieldChanged = fieldShown_ && chart_ && paintedField_ != fieldPicture(*chart_);
+    if (takeChanges() || fieldChanged)
         replot(QCustomPlot::rpRefreshHint);
     else if (liveBars_ && liveStale_)
         // Only the bars moved: what they covered at the last repaint and what
@@ -404,6 +438,7 @@ void ChartView::updateLayout()
 
 void ChartView::paintBeneathBuffers(QCPPainter &painter)
 {
+    paintField(painter);
     if (!liveBars_)
         return;
     if (liveStale_)
@@ -413,6 +448,67 @@ void ChartView::paintBeneathBuffers(QCPPainter &painter)
     painter.drawPixmap(0, 0, livePicture_.pixmap());
     painter.restore();
     paintedLiveBounds_ = liveBounds_;
+}
+
+void ChartView::paintField(QCPPainter &painter)
+{
+    if (!fieldShown_ || !chart_)
+        return;
+    paintedField_ = fieldPicture(*chart_);
+    paintField(painter, *paintedField_);
+}
+
+void ChartView::paintField(QCPPainter &painter, const FieldPicture &field)
+{
+    const QRect rect = axisRect()->rect();
+    const auto px = [this](double x) { return xAxis->coordToPixel(x); };
+    const auto py = [this](double y) { return yAxis->coordToPixel(y); };
+    const double x0 = px(field.left);
+    const double x1 = px(field.right);
+    const double surface = py(field.surface);
+    const double barrier = py(field.barrier);
+    painter.save();
+    // The axis rectangle, and the margin over it where water pools.
+    painter.setClipRect(rect.adjusted(0, -rect.top(), 0, 0));
+    painter.setPen(Qt::NoPen);
+    const auto fill = [&](ChartRgb colour, double top, double bottom) {
+        if (bottom > top)
+            painter.fillRect(QRectF(x0, top, x1 - x0, bottom - top), toQColor(colour));
+    };
+    fill(field_looks::kSoil, surface, barrier);
+    fill(field_looks::kSaturated, std::max(surface, py(std::min(0.0, field.surface))), barrier);
+    if (field.rootLine)
+        fill(field_looks::kRootBand, surface, py(std::max(field.barrier, *field.rootLine)));
+
+    // The impermeable layer: a line along the bottom, hatched above it.
+    painter.setPen(QPen(toQColor(field_looks::kBarrier), 1));
+    for (double x = x0 - 8; x < x1; x += 8)
+        painter.drawLine(QPointF(x, barrier), QPointF(x + 6, barrier - 6));
+    fill(field_looks::kBarrier, barrier - 2, barrier);
+
+    // Pooled water in the margin over the surface: the model says that it
+    // pools, not how deep.
+    if (field.pooled) {
+        const double air = std::min(rect.height() * field_looks::kAirShare, surface);
+        const double depth = std::max(2.0, std::round(air * field_looks::kPoolShare));
+        const double left = std::min(px(field.pooled->from), px(field.pooled->to) - 3);
+        const double right = std::max(px(field.pooled->to), px(field.pooled->from) + 3);
+        QColor water = toQColor(field_looks::kPool);
+        water.setAlphaF(0.4);
+        painter.fillRect(QRectF(left, surface - depth, right - left, depth), water);
+        painter.setPen(QPen(toQColor(field_looks::kPool), 2));
+        painter.drawLine(QPointF(left, surface - depth), QPointF(right, surface - depth));
+    }
+    painter.setPen(Qt::NoPen);
+    fill(field_looks::kSurface, surface - 1, surface + 2);
+
+    // The drain pipes: a ring round each drain's place.
+    painter.setPen(QPen(toQColor(field_looks::kDrainPipe), 2));
+    painter.setBrush(toQColor(chart1::kBackground));
+    const double radius = field_looks::kDrainPipeRadius;
+    for (const FieldPicture::Point &drain : field.drains)
+        painter.drawEllipse(QPointF(px(drain.x), py(drain.y)), radius, radius);
+    painter.restore();
 }
 
 void ChartView::drawLiveBars()

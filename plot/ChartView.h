@@ -8,7 +8,7 @@
 // every tick, have a picture of their own beneath it, and a tick repaints only
 // the part of the widget they cover.
 // The titles are the chart data's Portuguese, translated as they are drawn and
-// again when the language changes.
+// again when the language changes. On request the field is drawn under it all.
 #pragma once
 
 #include <array>
@@ -19,6 +19,7 @@
 #include <qcustomplot.h>
 
 #include "plot/SelfPainted.h"
+#include "chart/FieldPicture.h"
 #include "chart/ReferenceCurves.h"
 #include "chart/TChart.h"
 
@@ -51,6 +52,14 @@ public:
     // How many bars the live series handed to QCustomPlot at the last repaint.
     int drawnBarCount() const;
 
+    // Draws the field under the curves (chart/FieldPicture.h): the soil, the
+    // root band, the impermeable layer, the drain pipes and the water pooled
+    // over the surface. Off at start, so the chart looks as it always has.
+    void setFieldShown(bool shown);
+    bool fieldShown() const { return fieldShown_; }
+    // The field as last painted, for tests; none while it is hidden.
+    const std::optional<FieldPicture> &paintedField() const { return paintedField_; }
+
 protected:
     void updateLayout() override;
     void changeEvent(QEvent *event) override;
@@ -79,6 +88,10 @@ private:
     bool showLine(std::size_t index);
     void showBars(std::size_t index);
     bool fitLabels();
+    // The field as the chart stands, when it is shown: on screen beneath the
+    // bars' picture, in a saved or printed picture from its own layer.
+    void paintField(QCPPainter &painter);
+    void paintField(QCPPainter &painter, const FieldPicture &field);
 
     TChart *chart_ = nullptr;
     // The live bars, on a layer hidden from QCustomPlot's own drawing into the
@@ -105,4 +118,6 @@ private:
     QFontMetrics labelMetrics_;
     QString widestLabel_;
     int widestLabelWidth_ = 0;
+    bool fieldShown_ = false;
+    std::optional<FieldPicture> paintedField_;
 };

@@ -11,6 +11,8 @@
 #include "chart/HydrographStyle.h"
 #include "model/InputTable.h"
 #include "model/Message.h"
+#include "model/ModelError.h"
+#include "model/NumberText.h"
 #include "session/TextbookWords.h"
 #include "text/Utf8Text.h"
 
@@ -436,6 +438,15 @@ std::string panelFigureText(double value, int decimals, std::string_view decimal
             out += c;
     }
     return out;
+}
+
+std::string roundedTimeText(std::string_view timeText, std::string_view decimalSeparator)
+{
+    try {
+        return panelFigureText(static_cast<double>(parseFloat(timeText, decimalSeparator)), 2, decimalSeparator);
+    } catch (const ModelError &) {
+        return std::string(timeText);
+    }
 }
 
 std::string wordedMessage(const Message &message, const Translator &translate)

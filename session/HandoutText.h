@@ -73,6 +73,12 @@ std::string writtenDate(const CalendarDate &date, std::string_view format);
 // six significant digits in exponent form.
 std::string panelFigureText(double value, int decimals, std::string_view decimalSeparator);
 
+// The time box's text as the page shows it, in a box of fixed width: the
+// tick's time text (written with `decimalSeparator`) rounded to 2 decimals,
+// as panelFigureText writes them. A text that does not read as a number is
+// returned as it is.
+std::string roundedTimeText(std::string_view timeText, std::string_view decimalSeparator);
+
 // A failure as the equilibrium panel words it: "K: " before the message of
 // the input it names, the message translated, its values put in, and ended
 // with a period.

@@ -1001,6 +1001,10 @@
         <translation>File</translation>
     </message>
     <message>
+        <source>Mostrar o &amp;campo no gráfico</source>
+        <translation>Show the &amp;field in the chart</translation>
+    </message>
+    <message>
         <source>m/dia</source>
         <translation>m/day</translation>
     </message>
@@ -1044,6 +1048,10 @@
 <context>
     <name>WebPage</name>
     <message>
+        <source>A simulação em texto</source>
+        <translation>The simulation as text</translation>
+    </message>
+    <message>
         <source>A análise falhou: %1</source>
         <translation>The analysis failed: %1</translation>
     </message>
@@ -1070,6 +1078,38 @@
     <message>
         <source>automático (%1)</source>
         <translation>automatic (%1)</translation>
+    </message>
+    <message>
+        <source>Vadorim — o lençol freático entre dois drenos</source>
+        <translation>Vadorim — the water table between two drains</translation>
+    </message>
+    <message>
+        <source>Simulação</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>Modo</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Dados de entrada</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Resultado da simulação</source>
+        <translation>Simulation output</translation>
+    </message>
+    <message>
+        <source>Idioma e números</source>
+        <translation>Language and numbers</translation>
+    </message>
+    <message>
+        <source>%1: um passo abaixo</source>
+        <translation>%1: one step down</translation>
+    </message>
+    <message>
+        <source>%1: um passo acima</source>
+        <translation>%1: one step up</translation>
     </message>
 </context>
 <context>
@@ -1562,6 +1602,29 @@ Examples:
     <message>
         <source>Feito com o Vadorim %1 em %2</source>
         <translation>Made with Vadorim %1 on %2</translation>
+    </message>
+</context>
+<context>
+    <name>RunSummary</name>
+    <message>
+        <source>A simulação ainda não começou.</source>
+        <translation>The simulation has not started yet.</translation>
+    </message>
+    <message>
+        <source>Dia %1: h no meio do espaçamento = %2 m.</source>
+        <translation>Day %1: h at mid-spacing = %2 m.</translation>
+    </message>
+    <message>
+        <source>Irrigações: %1.</source>
+        <translation>Irrigations: %1.</translation>
+    </message>
+    <message>
+        <source>A água aflora na superfície.</source>
+        <translation>Water stands on the surface.</translation>
+    </message>
+    <message>
+        <source>Equilíbrio: %1.</source>
+        <translation>Equilibrium: %1.</translation>
     </message>
 </context>
 </TS>

@@ -134,6 +134,12 @@ void TForm1::setUpFileMenu()
                                           [this] { return session_.decimalSeparator(); }});
     fileMenu_->menu()->addSeparator();
     fileMenu_->menu()->addAction(modelAction_->action());
+    fieldAction_ = new QAction(this);
+    fieldAction_->setObjectName(QStringLiteral("FieldAction"));
+    fieldAction_->setCheckable(true);
+    fieldAction_->setText(tr("Mostrar o &campo no gráfico"));
+    connect(fieldAction_, &QAction::toggled, ui->Chart1, &ChartView::setFieldShown);
+    fileMenu_->menu()->addAction(fieldAction_);
     setTabOrder(ui->SpeedBox, fileButton_);
 }
 
@@ -374,6 +380,7 @@ void TForm1::retranslate()
     showEquilibriumLevel();
     fileButton_->setText(tr("Arquivo"));
     modelAction_->retranslate();
+    fieldAction_->setText(tr("Mostrar o &campo no gráfico"));
     ui->EquilibriumBox->showReference(referenceLine(session_));
     strip_->retranslate();
 }

@@ -62,6 +62,9 @@ public:
     vadorim::FileMenu &fileMenu() { return *fileMenu_; }
     // "Convenções do modelo…" in the "Arquivo" menu.
     ModelAction &modelAction() { return *modelAction_; }
+    // "Mostrar o campo no gráfico" in the "Arquivo" menu: the soil, the roots,
+    // the drain pipes and pooled water drawn under the chart's curves; off at start.
+    QAction *fieldAction() const { return fieldAction_; }
     // The textbook conventions in force and whether the panel shows the steady state.
     ModelDialog::Choice modelChoice() const;
     // Puts `choice` in force from the next tick on, and asks the panel and the curve again.
@@ -152,6 +155,7 @@ private:
     vadorim::FileMenu *fileMenu_ = nullptr;
     QToolButton *fileButton_ = nullptr;
     ModelAction *modelAction_ = nullptr;
+    QAction *fieldAction_ = nullptr;
     // The panel also shows Hooghoudt's spacing and the drain discharge.
     bool withSteadyState_ = false;
     std::unique_ptr<InputBoxes> inputs_;

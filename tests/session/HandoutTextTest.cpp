@@ -216,6 +216,29 @@ TEST(HandoutText, RoundsFiguresAsTheWindowsPanelDoes)
     }
 }
 
+TEST(HandoutText, RoundsTheTimeTextToTwoDecimalsForAFixedWidthBox)
+{
+    const struct {
+        const char *time;
+        const char *separator;
+        const char *shown;
+    } cases[] = {
+        {"0", ",", "0,00"},
+        {"2,72999999999999", ",", "2,73"},  // the tick's steps of 0.01 day, summed
+        {"6,8499999999999", ",", "6,85"},
+        {"2.72999999999999", ".", "2.73"},
+        {"0,005", ",", "0,01"},             // a half goes away from zero
+        {"12345,678", ",", "12345,68"},
+        // A text the box would not read is shown as it came, not as a number.
+        {"2.73", ",", "2.73"},
+        {"", ",", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.time);
+        EXPECT_EQ(roundedTimeText(c.time, c.separator), c.shown);
+    }
+}
+
 TEST(HandoutText, WritesTheDateInTheTranslatedFormat)
 {
     const struct {

@@ -75,7 +75,7 @@ TEST(PageFiles, AScenarioSavedOpensAgainWithTheSameInputsAndANewRun)
     EXPECT_EQ(opened.session().hydrograph().heads().pointCount(), 0u);
     opened.takeUpdates();
     opened.timerEvent(1000);
-    EXPECT_EQ(Json::parse(opened.takeUpdates()).value("time", std::string("(none)")), "0");
+    EXPECT_EQ(Json::parse(opened.takeUpdates()).value("time", std::string("(none)")), "0,00");
 }
 
 // The model's conventions travel with the inputs, as the window's scenarios carry them.

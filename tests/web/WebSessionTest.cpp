@@ -54,7 +54,7 @@ TEST(WebSession, EachCallLeavesWhatThePageMustShow)
     const UpdateCase cases[] = {
         {"the first tick: its time, its recharge and the controls shown",
          {[](WebSession &s) { s.timerEvent(10); }},
-         {R"({"time":"0","count":"1","irrigationControls":true})"}},
+         {R"({"time":"0,00","count":"1","irrigationControls":true})"}},
         {"a batch of 10 shows its last tick's time once",
          {[](WebSession &s) { s.setTicksPerEvent(10); }, [](WebSession &s) { s.timerEvent(10); }},
          {"{}", R"({"time":"0,09","count":"1","irrigationControls":true})"}},
@@ -64,17 +64,17 @@ TEST(WebSession, EachCallLeavesWhatThePageMustShow)
           [](WebSession &s) { s.setInputText(mi, "5"); }, [](WebSession &s) { s.timerEvent(30); }},
          {"{}",
           R"({"reports":["Floating point division by zero"],"failingInput":{"input":"mi","message":"Floating point division by zero"}})",
-          "{}", "{}", R"({"failingInput":null})", R"({"time":"0","count":"1","irrigationControls":true})"}},
+          "{}", "{}", R"({"failingInput":null})", R"({"time":"0,00","count":"1","irrigationControls":true})"}},
         {"rain hides the interval's controls; Desligar stops the timer, Ligar starts it",
          {[](WebSession &s) { s.chooseRain(true); }, [](WebSession &s) { s.timerEvent(10); },
           [](WebSession &s) { s.desligar(); }, [](WebSession &s) { s.ligar(); }},
-         {"{}", R"({"time":"0","count":"1","irrigationControls":false})", R"({"timer":false})",
+         {"{}", R"({"time":"0,00","count":"1","irrigationControls":false})", R"({"timer":false})",
           R"({"timer":true})"}},
         {"Nova simulacao with the mode back to irrigation: the next tick starts at day 0",
          {[](WebSession &s) { s.timerEvent(10); }, [](WebSession &s) { s.timerEvent(20); },
           [](WebSession &s) { s.novaSimulacao(); }, [](WebSession &s) { s.timerEvent(30); }},
-         {R"({"time":"0","count":"1","irrigationControls":true})", R"({"time":"0,01"})", "{}",
-          R"({"time":"0","count":"1","irrigationControls":true})"}},
+         {R"({"time":"0,00","count":"1","irrigationControls":true})", R"({"time":"0,01"})", "{}",
+          R"({"time":"0,00","count":"1","irrigationControls":true})"}},
         {"a text the user typed reaches the page escaped, however odd",
          {[](WebSession &s) { s.setInputText(K, std::string("a\"b\\\n\0", 6)); },
           [](WebSession &s) { s.timerEvent(10); }},
@@ -83,7 +83,7 @@ TEST(WebSession, EachCallLeavesWhatThePageMustShow)
         {"keeping the run tells the page; a run without a tick has nothing to keep",
          {[](WebSession &s) { s.keepReference(); }, [](WebSession &s) { s.timerEvent(10); },
           [](WebSession &s) { s.keepReference(); }, [](WebSession &s) { s.clearReference(); }},
-         {"{}", R"({"time":"0","count":"1","irrigationControls":true})", R"({"reference":true})",
+         {"{}", R"({"time":"0,00","count":"1","irrigationControls":true})", R"({"reference":true})",
           R"({"reference":true})"}},
     };
     for (const UpdateCase &c : cases) {
@@ -807,27 +807,31 @@ TEST(WebSession, TheCurvesNoteIsWordedFromTheCurvesBytes)
         EXPECT_EQ(page.curveNote(notACurve, {}), "") << notACurve;
 }
 
-// The page draws with the window's table of looks: a line's legend sample in
-// its legend pen, the bars' in their own colour, each pen by its name.
-TEST(WebSession, TheChartsLooksAreTheWindowsTable)
+// The page draws with its own table of looks: the run's curves in the
+// page's pens, a line's legend sample in its legend pen, the bars' in their
+// own colour, each pen by its name, and the field's fills.
+TEST(WebSession, TheChartsLooksAreThePagesTable)
 {
     const Json style = Json::parse(WebSession::chartStyle());
     ASSERT_EQ(style["series"].size(), 5u);
     const Json &bars = style["series"][0];
     EXPECT_EQ(bars["bars"], true);
     EXPECT_EQ(bars["legendColour"], bars["colour"]);
-    const Json &checkDay = style["series"][3];  // LF (N): its curve in the palette, its pen red
-    EXPECT_EQ(checkDay["colour"], "rgb(241, 76, 20)");
-    EXPECT_EQ(checkDay["legendColour"], "rgb(255, 0, 0)");
-    EXPECT_EQ(checkDay["pen"], "dot");
+    const Json &checkDay = style["series"][3];  // LF (N): red dashes, on the page
+    EXPECT_EQ(checkDay["colour"], "rgb(190, 30, 0)");
+    EXPECT_EQ(checkDay["legendColour"], "rgb(190, 30, 0)");
+    EXPECT_EQ(checkDay["pen"], "dash");
     const Json &drains = style["series"][4];
     EXPECT_EQ(drains["pen"], "smallDots");
     EXPECT_EQ(drains["pointRadius"], chart1::seriesStyle(4).pointHalfSize);
     EXPECT_EQ(drains["valueMarks"], true);
-    EXPECT_EQ(style["rootZone"], Json::parse(R"x({"colour":"rgb(0, 128, 64)","width":3,"pen":"dot"})x"));
+    EXPECT_EQ(style["rootZone"], Json::parse(R"x({"colour":"rgb(0, 110, 55)","width":3,"pen":"dot"})x"));
     EXPECT_EQ(style["equilibrium"]["pen"], "dash");
+    EXPECT_EQ(style["checkDay"]["colour"], checkDay["colour"]);
     EXPECT_EQ(style["leftAxis"]["title"], "profundidade/altura (m)");
     EXPECT_DOUBLE_EQ(style["referenceAlpha"].get<double>(), 90.0 / 255.0);
+    EXPECT_EQ(style["field"]["soil"], "rgb(237, 226, 204)");
+    EXPECT_DOUBLE_EQ(style["field"]["airShare"].get<double>(), 0.12);
 }
 
 // The page asks for one frame() per animation frame: each hands over what
@@ -905,6 +909,14 @@ TEST(WebSession, AFramesPointsAreTheChartsOwnInOneBlock)
         same(chart["reference"][c], s.referenceCurveX(c), s.referenceCurveY(c));
     EXPECT_FALSE(chart["reference"][0][0][1].get<int>() == 0);
     EXPECT_EQ(chart["axes"], Json::parse(s.chartInfo())["axes"]);
+    // The field under the curves, read off the same chart.
+    const Json &field = chart["field"];
+    EXPECT_EQ(field["surface"], chart["axes"]["left"][1]);
+    EXPECT_EQ(field["barrier"], chart["axes"]["left"][0]);
+    EXPECT_EQ(field["right"], chart["axes"]["bottom"][1]);
+    EXPECT_EQ(field["rootLine"].get<double>(), s.seriesY(2)[0]);
+    EXPECT_EQ(field["drains"], Json::parse("[[0, 0], [38, 0]]"));
+    EXPECT_TRUE(field["pooled"].is_null());  // the default field stays below its surface
     const Json &head = frame["head"];
     same(head["heads"], s.hydrographColumnsX(0, 280), s.hydrographColumnsY(0, 280));
     same(head["checkDays"], s.hydrographColumnsX(1, 280), s.hydrographColumnsY(1, 280));

@@ -45,6 +45,12 @@ const core = await createVadorim({ wasmBinary: readFileSync(path.join(folder, 'v
 const session = new core.WebSession(',');
 const texts = [...Array(8).keys()].map((k) => session.inputText(k));
 expectEqual(texts, ['38', '0,5', '10', '5', '7', '1', '1', '3'], 'the default texts');
+// The − and + steps of each box, in the tick's order, as the core words them
+// (model/InputStep.h holds their rule); an input number out of range has none.
+expectEqual([...Array(8).keys()].map((k) => [session.steppedText(k, false), session.steppedText(k, true)]),
+  [['30', '40'], ['0,1', '1'], ['5', '20'], ['4', '6'], ['6', '8'], ['0,5', '2'], ['0,8', '1,2'], ['2', '4']],
+  'the steps of the default texts');
+expectEqual([session.steppedText(-1, true), session.steppedText(8, true)], ['', ''], 'no step for no input');
 session.formCreate();
 expectEqual(JSON.parse(session.takeUpdates()), { irrigationChecked: true, timer: false }, 'after formCreate');
 session.ligar();
@@ -56,9 +62,11 @@ for (let k = 1; k <= 100; ++k) {
   expectEqual(session.timerEvent(k * 10), 1, `ticks run by event ${k}`);
   times.push(JSON.parse(session.takeUpdates()).time);
 }
-expectEqual(times.slice(0, 3), ['0', '0,01', '0,02'], 'the first time texts');
-// The time is added up tick by tick, as the desktop adds it, rounding error included.
-expectEqual(times[99], '0,990000000000001', 'the 100th time text');
+expectEqual(times.slice(0, 3), ['0,00', '0,01', '0,02'], 'the first time texts');
+// The time is added up tick by tick, as the desktop adds it, rounding error
+// included (0,990000000000001 at the 100th tick); the page's box shows it
+// rounded to 2 decimals.
+expectEqual(times[99], '0,99', 'the 100th time text');
 
 // The cross-section: five series, each a pair of Float64Array views as long as the chart says.
 const chart = JSON.parse(session.chartInfo());

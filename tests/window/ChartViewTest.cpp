@@ -4,14 +4,19 @@
 // the empty range at start-up, one repaint per tick of only the bars with only
 // changed series handed over, the screen after many such repaints, and the
 // thinning of bars and labels.
+#include <QAction>
 #include <QImage>
+#include <QMenu>
 #include <algorithm>
 
 #include "chart/Chart1Layout.h"
+#include "chart/FieldLooks.h"
+#include "plot/ChartPainting.h"
 #include "tests/window/PaintSpy.h"
 #include "plot/SeriesLegendItem.h"
 #include "plot/ValueMarks.h"
 #include "tests/window/WindowFixture.h"
+#include "window/FileMenu.h"
 
 namespace vadorim::testing {
 namespace {
@@ -135,6 +140,72 @@ TEST_F(ChartViewTest, PictureShowsTheCurvesDrainsAndLegendInTheirColours)
     }
     // The legend's LF (N) sample is red, not the curve's orange.
     EXPECT_EQ(count(image, chart()->legendEntry(kCheckDaySeries)->sampleRect(), kCheckDayOrange), 0);
+}
+
+TEST_F(ChartViewTest, TheFieldIsDrawnUnderTheCurvesOnlyWhenAskedFor)
+{
+    const QColor rootBand = toQColor(field_looks::kRootBand);
+    const QColor saturated = toQColor(field_looks::kSaturated);
+    QAction *field = form.fieldAction();
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(field->isCheckable());
+    EXPECT_FALSE(field->isChecked());
+    EXPECT_TRUE(form.fileMenu().menu()->actions().contains(field));
+
+    ligarWithoutTimer();
+    tick(400);
+    // Off at start: white over and under the bars, as always.
+    QImage image = picture();
+    EXPECT_EQ(QColor(image.pixel(pixelOf(19.0, 0.7))), kWhite);
+    EXPECT_EQ(QColor(image.pixel(pixelOf(19.0, -0.5))), kWhite);
+    EXPECT_EQ(chart()->paintedField(), std::nullopt);
+
+    field->trigger();
+    image = picture();
+    // The roots' band from the RAÍZES line up to the surface, the soil under
+    // water below the drains; the bars and the lines still over them.
+    EXPECT_EQ(QColor(image.pixel(pixelOf(19.0, 0.7))), rootBand);
+    EXPECT_EQ(QColor(image.pixel(pixelOf(19.0, -0.5))), saturated);
+    EXPECT_EQ(QColor(image.pixel(pixelOf(19.0, form.simulation().state().ht / 2))), kLiveBlue);
+    const QRect rootRow = QRect(pixelOf(2.0, 1.0 / 3).x(), pixelOf(2.0, 1.0 / 3).y() - 1,
+                                pixelOf(12.0, 1.0 / 3).x() - pixelOf(2.0, 1.0 / 3).x(), 3);
+    EXPECT_GT(count(image, rootRow, kRootGreen), rootRow.width() / 4);
+    ASSERT_TRUE(chart()->paintedField().has_value());
+    EXPECT_EQ(chart()->paintedField()->pooled, std::nullopt);
+    // A saved or printed picture has it too, under the bars.
+    const QImage saved = chart()->toPixmap().toImage();
+    EXPECT_EQ(QColor(saved.pixel(pixelOf(19.0, 0.7))), rootBand);
+    EXPECT_EQ(QColor(saved.pixel(pixelOf(19.0, form.simulation().state().ht / 2))), kLiveBlue);
+
+    field->trigger();
+    image = picture();
+    EXPECT_EQ(QColor(image.pixel(pixelOf(19.0, 0.7))), kWhite);
+}
+
+TEST_F(ChartViewTest, AWaterloggedFieldShowsWaterPooledOverTheSurface)
+{
+    // The clay example: the table rises above the 1 m deep drains' surface.
+    edit("Edit5")->setText(QStringLiteral("1e-1"));  // 0.1 m/d, whatever the separator
+    edit("Edit7")->setText(QStringLiteral("3"));
+    form.fieldAction()->trigger();
+    ligarWithoutTimer();
+    const auto pooled = [this] {
+        settle();
+        return chart()->paintedField() ? chart()->paintedField()->pooled : std::nullopt;
+    };
+    for (int k = 0; k < 200 && !pooled(); ++k)
+        tick(100);
+    ASSERT_TRUE(pooled().has_value());
+    // The pool spans the middle of the spacing, where the table is highest.
+    EXPECT_LT(pooled()->from, 19.0);
+    EXPECT_GT(pooled()->to, 19.0);
+    const QImage image = picture();
+    const QPoint overSurface(pixelOf(19.0, 0.0).x(), chart()->axisRect()->rect().top() - 3);
+    const QColor water(image.pixel(overSurface));
+    EXPECT_GT(water.blue(), water.red() + 40) << water.name().toStdString();
+    // Away from the pool the air stays white.
+    const QPoint overDrain(pixelOf(0.5, 0.0).x(), overSurface.y());
+    EXPECT_EQ(QColor(image.pixel(overDrain)), kWhite);
 }
 
 TEST_F(ChartViewTest, EmptyRangeAtStartUpDrawsTheDrains)

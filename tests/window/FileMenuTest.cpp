@@ -368,7 +368,7 @@ TEST_F(FileMenuTest, TheMenuButtonComesAfterTheSpeedAndOpensFromTheKeyboard)
     const QList<QAction *> expected = {actions->openScenarioAction(), actions->saveScenarioAction(),
                                        actions->examplesMenu()->menuAction(), actions->saveChartAction(),
                                        actions->printAction(), actions->exportDataAction(),
-                                       form.modelAction().action()};
+                                       form.modelAction().action(), form.fieldAction()};
     control("SpeedBox")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), button);

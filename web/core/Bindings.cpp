@@ -165,6 +165,11 @@ std::string panelWords(const WebSession &session, const val &translate)
     return session.panelWords(translatorOf(translate, "panelWords"));
 }
 
+std::string runSummary(const WebSession &session, const val &translate)
+{
+    return session.runSummary(translatorOf(translate, "runSummary"));
+}
+
 std::string curveNote(const WebSession &session, const std::string &curveBytes, const val &translate)
 {
     return session.curveNote(curveBytes, translatorOf(translate, "curveNote"));
@@ -208,6 +213,7 @@ EMSCRIPTEN_BINDINGS(vadorim)
         .function("readFailure", &WebSession::readFailure)
         .function("plainFailure", &plainFailure)
         .function("setSeparatorAutomatic", &WebSession::setSeparatorAutomatic)
+        .function("steppedText", &WebSession::steppedText)
         .function("chooseRain", &WebSession::chooseRain)
         .function("rainChecked", &WebSession::rainChecked)
         .function("setDecimalSeparator", &WebSession::setDecimalSeparator)
@@ -254,6 +260,7 @@ EMSCRIPTEN_BINDINGS(vadorim)
         .function("curveFailed", &WebSession::curveFailed)
         .function("answerInForce", &WebSession::answerInForce)
         .function("panelWords", &panelWords)
+        .function("runSummary", &runSummary)
         .function("showEquilibriumLevel", &showEquilibriumLevel)
         .function("clearEquilibriumLevel", &WebSession::clearEquilibriumLevel)
         .function("designCurveMarks", &WebSession::designCurveMarks)

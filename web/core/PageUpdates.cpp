@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/core/PageUpdates.h"
 
+#include "session/HandoutText.h"
 #include "web/core/JsonText.h"
 
 namespace vadorim::web {
@@ -24,12 +25,12 @@ bool PageUpdates::empty() const
            !failingInputChanged_ && !reference_;
 }
 
-std::string PageUpdates::take()
+std::string PageUpdates::take(std::string_view decimalSeparator)
 {
     JsonText json;
     json.beginObject();
     if (time_)
-        json.key("time").string(*time_);
+        json.key("time").string(roundedTimeText(*time_, decimalSeparator));
     if (count_)
         json.key("count").string(*count_);
     if (irrigationControls_)

@@ -20,7 +20,9 @@ class PageUpdates : public SessionView {
 public:
     // The JSON of what changed since the last call, then forgets it. Members,
     // each present only when there is news:
-    //   "time", "count": the texts of the two output boxes;
+    //   "time", "count": the texts of the two output boxes, the time rounded
+    //     to 2 decimals (roundedTimeText) with `decimalSeparator`, the one it
+    //     was written with;
     //   "irrigationControls": true to show, false to hide the interval's box,
     //     the count's box and their labels;
     //   "irrigationChecked": true when the mode went back to irrigation;
@@ -30,7 +32,7 @@ public:
     //   "failingInput": {"input": "mi", "message": "..."} to frame that box,
     //     or null to frame none;
     //   "reference": true when the run kept for comparison changed.
-    std::string take();
+    std::string take(std::string_view decimalSeparator);
     bool empty() const;
     // Whether the timer is to run, when that is news not yet taken.
     const std::optional<bool> &timerNews() const { return timer_; }

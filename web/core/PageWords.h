@@ -22,6 +22,16 @@ inline constexpr const char *kPageWords[] = {
     QT_TRANSLATE_NOOP("WebPage", "Separador decimal dos números digitados e mostrados: o do idioma do navegador, "
                                  "a vírgula ou o ponto"),
     QT_TRANSLATE_NOOP("WebPage", "automático (%1)"),
+    // The page's heading and the names of its groups of controls (controls.js).
+    QT_TRANSLATE_NOOP("WebPage", "Vadorim — o lençol freático entre dois drenos"),
+    QT_TRANSLATE_NOOP("WebPage", "Simulação"),
+    QT_TRANSLATE_NOOP("WebPage", "Modo"),
+    QT_TRANSLATE_NOOP("WebPage", "Dados de entrada"),
+    QT_TRANSLATE_NOOP("WebPage", "Resultado da simulação"),
+    QT_TRANSLATE_NOOP("WebPage", "Idioma e números"),
+    // The − and + steps beside an input box (inputs.js), %1 its caption.
+    QT_TRANSLATE_NOOP("WebPage", "%1: um passo abaixo"),
+    QT_TRANSLATE_NOOP("WebPage", "%1: um passo acima"),
 };
 
 }  // namespace vadorim::web

@@ -9,15 +9,20 @@
 #include "chart/BarThinning.h"
 #include "chart/Chart1Layout.h"
 #include "chart/Chart1Style.h"
+#include "chart/FieldLooks.h"
+#include "chart/FieldPicture.h"
 #include "chart/HydrographLegend.h"
 #include "chart/HydrographStyle.h"
+#include "chart/PageLooks.h"
 #include "model/DefaultInputs.h"
+#include "model/InputStep.h"
 #include "chart/DesignCurveStyle.h"
 #include "session/DesignCurveRequest.h"
 #include "web/core/JsonText.h"
 #include "model/NumberText.h"
 #include "session/ControlWords.h"
 #include "session/PlainFailure.h"
+#include "session/RunSummary.h"
 #include "session/TextbookWords.h"
 
 namespace vadorim::web {
@@ -112,6 +117,16 @@ std::string WebSession::plainFailure(const std::string &message, int input, cons
 {
     const FailureFacts facts{message, inputAt(input), boxText, session_.decimalSeparator(), separatorAutomatic_};
     return wordedPlainFailure(vadorim::plainFailure(facts), translate);
+}
+
+std::string WebSession::steppedText(int input, bool up) const
+{
+    const std::optional<Input> which = inputAt(input);
+    if (!which)
+        return {};
+    return vadorim::steppedText(*which, session_.inputTexts(), up ? StepDirection::Up : StepDirection::Down,
+                                session_.decimalSeparator())
+        .value_or(std::string());
 }
 
 int WebSession::timerEvent(double nowMs)
@@ -364,6 +379,21 @@ PanelFailureWords WebSession::plainFailureWords(const Translator &translate) con
     };
 }
 
+std::string WebSession::runSummary(const Translator &translate) const
+{
+    RunSummaryFacts facts;
+    const HeadHistory &heads = session_.hydrograph().heads();
+    if (!heads.empty())
+        facts.last = RunSummaryFacts::Point{heads.lastX(), heads.lastY()};
+    if (!session_.rainChecked())
+        facts.irrigations = session_.simulation().state().IrrigationCount;
+    facts.aboveSurface = fieldPicture(session_.chart()).pooled.has_value();
+    const PanelWords words = vadorim::panelWords(answer_, translate);
+    if (words.verdict != PanelWords::Verdict::None)
+        facts.verdict = words.verdictText;
+    return runSummaryText(facts, session_.decimalSeparator(), translate);
+}
+
 std::string WebSession::panelWords(const Translator &translate) const
 {
     const PanelWords words = vadorim::panelWords(answer_, translate, plainFailureWords(translate));
@@ -503,6 +533,7 @@ const char *penName(ChartPenStyle style)
     case ChartPenStyle::Solid: return "solid";
     case ChartPenStyle::Dot: return "dot";
     case ChartPenStyle::SmallDots: return "smallDots";
+    case ChartPenStyle::Dash: return "dash";
     case ChartPenStyle::None: break;
     }
     return "none";
@@ -513,6 +544,30 @@ void writePen(JsonText &json, const ChartPen &pen)
     json.key("colour").string(cssColour(pen.colour));
     json.key("width").integer(pen.width);
     json.key("pen").string(penName(pen.style));
+}
+
+void writeField(JsonText &json, const FieldPicture &field)
+{
+    json.beginObject();
+    json.key("left").number(field.left);
+    json.key("right").number(field.right);
+    json.key("surface").number(field.surface);
+    json.key("barrier").number(field.barrier);
+    json.key("rootLine");
+    if (field.rootLine)
+        json.number(*field.rootLine);
+    else
+        json.null();
+    json.key("drains").beginArray();
+    for (const FieldPicture::Point &drain : field.drains)
+        json.beginArray().number(drain.x).number(drain.y).endArray();
+    json.endArray();
+    json.key("pooled");
+    if (field.pooled)
+        json.beginArray().number(field.pooled->from).number(field.pooled->to).endArray();
+    else
+        json.null();
+    json.endObject();
 }
 
 void writeAxis(JsonText &json, const ChartAxisStyle &axis)
@@ -554,7 +609,7 @@ std::string WebSession::chartStyle()
     json.key("referenceAlpha").number(chart1::kReferenceAlpha / 255.0);
     json.key("series").beginArray();
     for (std::size_t k = 0; k < kChart1SeriesCount; ++k) {
-        const ChartSeriesStyle &style = chart1::seriesStyle(k);
+        const ChartSeriesStyle &style = page_looks::seriesStyle(k);
         json.beginObject();
         json.key("colour").string(cssColour(style.colour));
         json.key("bars").boolean(style.barWidthRatio > 0);
@@ -585,14 +640,26 @@ std::string WebSession::chartStyle()
         json.key("pen").string("dash");
         json.endObject();
     };
-    pen("head", hydrograph::kHeadPen);
+    pen("head", page_looks::kHeadPen);
     json.key("checkDay").beginObject();
-    json.key("colour").string(cssColour(hydrograph::kCheckDayColour));
+    json.key("colour").string(cssColour(page_looks::kCheckDayColour));
     json.key("size").integer(hydrograph::kCheckDayMarkerSize);
     json.endObject();
-    pen("rootZone", chart1::seriesStyle(kRootZoneSeries).line);
-    pen("soilSurface", hydrograph::kSoilSurfacePen);
-    dashed("equilibrium", hydrograph::kEquilibriumColour);
+    pen("rootZone", page_looks::seriesStyle(kRootZoneSeries).line);
+    pen("soilSurface", page_looks::kSoilSurfacePen);
+    dashed("equilibrium", page_looks::kEquilibriumColour);
+    json.key("field").beginObject();
+    json.key("soil").string(cssColour(field_looks::kSoil));
+    json.key("saturated").string(cssColour(field_looks::kSaturated));
+    json.key("rootBand").string(cssColour(field_looks::kRootBand));
+    json.key("barrier").string(cssColour(field_looks::kBarrier));
+    json.key("surface").string(cssColour(field_looks::kSurface));
+    json.key("pool").string(cssColour(field_looks::kPool));
+    json.key("drainPipe").string(cssColour(field_looks::kDrainPipe));
+    json.key("airShare").number(field_looks::kAirShare);
+    json.key("poolShare").number(field_looks::kPoolShare);
+    json.key("drainPipeRadius").integer(field_looks::kDrainPipeRadius);
+    json.endObject();
     pen("referenceHead", hydrograph::kReferenceHeadPen);
     dashed("referenceEquilibrium", hydrograph::kReferenceEquilibriumColour);
     // The legends' titles, Portuguese in their translation contexts.
@@ -823,6 +890,8 @@ std::string WebSession::frame(int chartColumns, int headColumns)
         json.key("chart").beginObject();
         writeChartMembers(json);
         json.key("comparing").boolean(session_.comparing());
+        json.key("field");
+        writeField(json, fieldPicture(session_.chart()));
         json.key("barWidth").number(barWidth(chartColumns));
         json.key("bars");
         writeFramePoints(json, barsX(chartColumns), barsY(chartColumns));

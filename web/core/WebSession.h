@@ -88,9 +88,9 @@
 // A handout's caption: handoutCaption(translate, year, month, day) gives its
 // lines (HandoutText.h) for the inputs as they stand, the answer counted only
 // while it answers them; translate(context, text) words the program's texts
-// in the page's language. version() is the program's version; chartStyle(),
-// speeds(), speedText() and timerIntervalMs() the window's looks, speeds and
-// period.
+// in the page's language. version() is the program's version; chartStyle()
+// the page's looks; speeds(), speedText() and timerIntervalMs() the window's
+// speeds and period.
 #pragma once
 
 #include <array>
@@ -142,6 +142,10 @@ public:
     // Whether the separator in force is the browser language's, not the
     // user's choice: a plain message says so.
     void setSeparatorAutomatic(bool automatic) { separatorAutomatic_ = automatic; }
+    // The text of the box's − (up false) or + step (model/InputStep.h), with the
+    // separator in force; empty when there is none. The page types it in as a
+    // keystroke would.
+    std::string steppedText(int input, bool up) const;
     void chooseRain(bool rain) { session_.chooseRain(rain); }
     bool rainChecked() const { return session_.rainChecked(); }
     void setDecimalSeparator(std::string separator) { session_.setDecimalSeparator(std::move(separator)); }
@@ -186,7 +190,7 @@ public:
     bool comparing() const { return session_.comparing(); }
 
     // What changed since the last call, as JSON (PageUpdates.h).
-    std::string takeUpdates() { return updates_.take(); }
+    std::string takeUpdates() { return updates_.take(session_.decimalSeparator()); }
 
     // The inputs as they stand, as analyse() takes them: JSON {"texts": [8
     // texts], "rain": bool, "decimalSeparator": text, "conventions",
@@ -242,6 +246,10 @@ public:
     // "failed", worded by `translate`; a text that did not read, or the tick's
     // arithmetic, is said plainly, as plainFailure() says it.
     std::string panelWords(const Translator &translate) const;
+    // The run in one sentence, for a screen reader (session/RunSummary.h):
+    // the head over time's last day and head, the irrigations, water above
+    // the surface and the panel's verdict, worded by `translate`.
+    std::string runSummary(const Translator &translate) const;
     // Draws the settled check-day head over the run, labelled in the language
     // of `translate`, while the answer on show is not greyed; clears it otherwise.
     void showEquilibriumLevel(const Translator &translate);
@@ -274,15 +282,19 @@ public:
     // default first; a speed as the box lists it ("100×", "100× (37×)" while
     // only `reached` > 0 ticks per event are reached); the timer's period.
     static std::string speeds();
-    // How the charts look, as the window draws them (chart/Chart1Style.h,
-    // chart/HydrographStyle.h): JSON {"background", "text", "referenceAlpha",
+    // How the page's charts look (chart/PageLooks.h: the run's curves told
+    // apart by pen as well as colour; the rest as the window draws them,
+    // chart/Chart1Style.h, chart/HydrographStyle.h): JSON {"background", "text", "referenceAlpha",
     // "series": [{"colour", "bars", "width", "pen", "legendColour",
     // "pointRadius", "valueMarks"}] (the cross-section's five), "leftAxis"
     // and "bottomAxis" ({"title", "labelStep", "minorTicks"}), and the head
     // over time's "head", "checkDay" ({"colour", "size"}), "rootZone",
     // "soilSurface", "equilibrium", "referenceHead" and
     // "referenceEquilibrium", and the design curve's "designCurve" ({"curve",
-    // "typedSpacing", "largestSpacing", "note"})}. Colours are "rgb(r, g, b)"; a pen is "solid",
+    // "typedSpacing", "largestSpacing", "note"}), and the field's "field"
+    // ({"soil", "saturated", "rootBand", "barrier", "surface", "pool",
+    // "drainPipe" colours, "airShare", "poolShare", "drainPipeRadius"})}.
+    // Colours are "rgb(r, g, b)"; a pen is "solid",
     // "dot" (dots as long as the pen is wide), "smallDots" (every other
     // pixel), "dash" or "none", with its width in pixels.
     static std::string chartStyle();
@@ -298,7 +310,10 @@ public:
     // frame(), for a cross-section whose plot is `chartColumns` pixels wide
     // and a head over time `headColumns` wide, as JSON:
     //   "chart" (only when something it draws changed): chartInfo()'s
-    //     members, "comparing", "barWidth", and the points of "bars" (the
+    //     members, "comparing", "field" (the field under the curves,
+    //     chart/FieldPicture.h: "left", "right", "surface", "barrier",
+    //     "rootLine" or null, "drains" [[x, y], ...], "pooled" [from, to] or
+    //     null), "barWidth", and the points of "bars" (the
     //     live water table thinned to the columns), "lines" (series 1..4)
     //     and "reference" (the kept run's two curves);
     //   "head" (likewise): hydrographInfo()'s members, and the points of

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Salvar gráfico": the cross-section with the head over time under it (or
-// the design curve shown in its place), then the handout's caption, as one
-// PNG the browser downloads, at the display's own pixels.
-import { kText } from './chart-style.js';
+// the design curve shown in its place), each with its title and legend, then
+// the handout's caption, as one PNG the browser downloads, at the charts'
+// size on screen and twice the display's pixels.
+import { kBackground, kText } from './chart-style.js';
 import { download } from './files.js';
+import { drawPlotPicture } from './plot-picture.js';
+
+// The saved picture's pixels to the display's.
+export const kSavedScale = 2;
 
 // The caption's band as the window lays it out (CaptionBlock): each line in
 // the charts' font, wrapped at spaces (anywhere in a word wider than the
@@ -70,6 +75,27 @@ export function captionBand(lines, width, ratio) {
     y += gap;
   }
   return band;
+}
+
+// The two charts as pictures at `ratio` device pixels to a CSS pixel, each at
+// its size on screen (`section` and `plotBox`, the elements that show them):
+// the cross-section (chart.js) and the chart under it, drawn from its
+// `plotParts` with its title and legend (plot-picture.js). Says where the
+// plot's title and legend samples were drawn.
+export function chartPictures({ chart, section, plotParts, plotBox }, ratio) {
+  const sectionPicture = document.createElement('canvas');
+  if (!chart.paintOn(sectionPicture, section.clientWidth, section.clientHeight, ratio)) {
+    sectionPicture.width = Math.round(section.clientWidth * ratio);
+    sectionPicture.height = Math.round(section.clientHeight * ratio);
+    const g = sectionPicture.getContext('2d');
+    g.fillStyle = kBackground;
+    g.fillRect(0, 0, sectionPicture.width, sectionPicture.height);
+  }
+  const plotPicture = document.createElement('canvas');
+  const drawn = plotParts ? drawPlotPicture(plotPicture, plotParts, plotBox.clientWidth, plotBox.clientHeight, ratio)
+    : null;
+  if (!plotParts) plotPicture.height = 0;
+  return { section: sectionPicture, plot: plotPicture, drawn };
 }
 
 // The two charts' pixels stacked on white, as a canvas.

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How the charts look, as the window draws them: colours, pens and sizes, in
-// CSS pixels. Only looks: every figure drawn comes from the core.
+// How the charts look: colours, pens and sizes, in CSS pixels. Only looks:
+// every figure drawn comes from the core.
 //
 // The charts' colours, pens, point sizes and axes are the core's
-// (WebSession.chartStyle, the window's own table), taken once at start-up by
+// (WebSession.chartStyle: the page's table, the run's curves told apart by
+// pen as well as colour, beside the window's), taken once at start-up by
 // takeCoreStyle; the objects below are filled in place, so every module that
 // imported them draws with them. Only what the page alone draws is styled
 // here: the font, the text boxes over a plot, the fade, and the darker shade
@@ -26,9 +27,29 @@ function penFrom(pen) {
 }
 
 export const kText = { colour: 'rgb(0, 0, 0)', font: '12px Arial, "Liberation Sans", Helvetica, sans-serif' };
+
+// The page's text grows with the window (style.css sets the root font size
+// from the viewport); the charts draw their text, and what is laid out around
+// it, at the same scale: 1 at the 13 px the page is laid out for.
+const kBaseFontPx = 13;
+
+export function textScale() {
+  if (typeof document === 'undefined') return 1;
+  const px = parseFloat(getComputedStyle(document.documentElement).fontSize);
+  return Number.isFinite(px) && px > kBaseFontPx ? px / kBaseFontPx : 1;
+}
+
+// kText's font for a canvas of `ratio` device pixels a CSS pixel, at the text scale.
+export function scaledFont(ratio = 1) {
+  return kText.font.replace(/^(\d+)px/, (_, px) => `${px * ratio * textScale()}px`);
+}
+
 export let kBackground = 'rgb(255, 255, 255)';
 // The opacity of the run kept for comparison, drawn in the series' own pens.
 export let kReferenceAlpha = 90 / 255;
+// The field under the cross-section: its fills, the air kept above the
+// surface for pooled water, and the drain pipes' size.
+export const kField = {};
 
 // The cross-section's five series, in the core's order (0 LF(t) .. 4 dreno).
 // `legendColour` is the sample's colour when it differs from the curve's.
@@ -66,6 +87,7 @@ export function takeCoreStyle(core) {
   })));
   for (const [axis, from] of [[kLeftAxis, style.leftAxis], [kBottomAxis, style.bottomAxis]])
     Object.assign(axis, { title: from.title, labelStep: from.labelStep, minorTicks: from.minorTicks });
+  Object.assign(kField, style.field);
   Object.assign(kHead, penFrom(style.head));
   Object.assign(kCheckDay, style.checkDay);
   Object.assign(kRootZone, penFrom(style.rootZone));

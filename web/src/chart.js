@@ -2,14 +2,18 @@
 // The cross-section between the drains, drawn on a canvas with Canvas 2D: the
 // live water table as bars, LF(TR), RAÍZES, LF (N) and the two drains with
 // their value marks, the run kept for comparison faded behind them, the
-// legend and the two axes on the ranges the core gives. Every point and
+// legend and the two axes on the ranges the core gives. Under them, unless
+// hidden, the field: the soil from the surface down to the impermeable
+// layer, the root band, the drain pipes and, in a band of air over the
+// surface, the water pooled where the table stands above the ground, all
+// where the core's frame() places them. Every point and
 // range comes from the core's frame(), which hands them over only when they
 // changed; this only draws them. The bars come thinned to the plot's pixel
 // columns, as the window thins them, so a long spacing costs no more to
 // draw than a short one.
-import { crisp, sharpContext } from './canvas-size.js';
+import { crisp, sharpContext, sizeCanvas } from './canvas-size.js';
 import { labelStep, labelText, stepDecimals, tickValues } from './axis-ticks.js';
-import { kBackground, kBottomAxis, kLeftAxis, kReferenceAlpha, kSeries, kText } from './chart-style.js';
+import { kBackground, kBottomAxis, kField, kLeftAxis, kReferenceAlpha, kSeries, kText } from './chart-style.js';
 import { currentLanguage, decimalSeparator, tr } from './i18n.js';
 
 const kMargin = { left: 64, right: 14, top: 14, bottom: 44 };
@@ -32,6 +36,14 @@ export class CrossSection {
     this.toPixel = null;
     this.info = null;
     this.revision = 0;
+    this.fieldShown = true;
+  }
+
+  // Shows or hides the field under the curves.
+  showField(shown) {
+    if (this.fieldShown === shown) return;
+    this.fieldShown = shown;
+    this.draw(true);
   }
 
   // The plot's width in columns, one a CSS pixel as the window counts them,
@@ -66,6 +78,7 @@ export class CrossSection {
       window.devicePixelRatio,
       decimalSeparator(),
       currentLanguage(),
+      this.fieldShown,
     ].join('|');
     if (!always && key === this.drawnKey) return false;
     this.drawnKey = key;
@@ -73,18 +86,43 @@ export class CrossSection {
     return true;
   }
 
-  paint(info, series, reference) {
-    const sharp = sharpContext(this.canvas);
+  // The chart as it stands drawn on another canvas, `width` × `height` CSS
+  // pixels at `ratio` device pixels each (the printed page, the saved
+  // picture); the screen's canvas and its overlay are left as they are.
+  paintOn(canvas, width, height, ratio) {
+    if (!this.info) return false;
+    sizeCanvas(canvas, width, height, ratio);
+    const context = canvas.getContext('2d');
+    context.setTransform(ratio, 0, 0, ratio, 0, 0);
+    const screen = { overlay: this.overlay, toPixel: this.toPixel };
+    this.overlay = this.pictureOverlay;
+    this.paint(this.info, this.series, this.reference, { context, width, height, ratio });
+    this.pictureOverlay = this.overlay;
+    Object.assign(this, screen);
+    return true;
+  }
+
+  paint(info, series, reference, sharp = sharpContext(this.canvas)) {
     if (!sharp) return;
     const { context: g, width, height } = sharp;
     // The plot's place and scales are the overlay's: they change with what it shows.
     const overlay = this.overlayFor(info, series[4], sharp);
-    const { plot, sx, px, py } = overlay;
+    const { plot, frame, sx, px, py } = overlay;
     this.toPixel = (x, y) => ({ x: px(x), y: py(y) });
 
     g.fillStyle = kBackground;
     g.fillRect(0, 0, width, height);
 
+    if (this.fieldShown) {
+      g.save();
+      g.beginPath();
+      g.rect(frame.left, frame.top, frame.width, frame.height);
+      g.clip();
+      this.field(g, info.field, frame, px, py);
+      g.restore();
+    }
+    // The curves end at the axes' ends, the surface at the top, as in the
+    // window: above it only the pooled water shows.
     g.save();
     g.beginPath();
     g.rect(plot.left, plot.top, plot.width, plot.height);
@@ -114,11 +152,11 @@ export class CrossSection {
     // The revisions of the axes and the drains move only when they change.
     const marks = info.series[4].marks ?? [];
     const key = [info.axesRevision, info.series[4].revision, ...marks, width, height, ratio,
-      decimalSeparator(), currentLanguage()].join('|');
+      decimalSeparator(), currentLanguage(), this.fieldShown].join('|');
     if (this.overlay?.key === key) return this.overlay;
     const canvas = this.overlay?.canvas ?? document.createElement('canvas');
-    canvas.width = this.canvas.width;
-    canvas.height = this.canvas.height;
+    canvas.width = Math.round(width * ratio);
+    canvas.height = Math.round(height * ratio);
     const g = canvas.getContext('2d');
     g.setTransform(canvas.width / width, 0, 0, canvas.height / height, 0, 0);
     g.clearRect(0, 0, width, height);
@@ -126,12 +164,16 @@ export class CrossSection {
     const titles = info.series.map((s) => tr('Chart1', s.title));
     const band = width < kBandBelowWidth ? this.bandRows(g, titles, width - kMargin.left - kMargin.right) : null;
     const top = kMargin.top + (band ? band.length * kLegend.rowHeight + kLegend.padding : 0);
-    const plot = {
+    // The frame the curves are drawn in; with the field, its top is air over
+    // the surface, and the axis's top, the surface, lies below it.
+    const frame = {
       left: kMargin.left,
       top,
       width: Math.max(1, width - kMargin.left - kMargin.right),
       height: Math.max(1, height - top - kMargin.bottom),
     };
+    const air = this.fieldShown ? Math.round(frame.height * kField.airShare) : 0;
+    const plot = { ...frame, top: frame.top + air, height: Math.max(1, frame.height - air) };
     const [xMin, xMax] = info.axes.bottom;
     const [yMin, yMax] = info.axes.left;
     const sx = plot.width / (xMax - xMin || 1);
@@ -140,10 +182,75 @@ export class CrossSection {
     const py = (y) => plot.top + (yMax - y) * sy;
     this.axes(g, plot, info, px, py, sx, sy, ratio);
     this.drains(g, drains, marks, kSeries[4], px, py);
-    if (band) this.band(g, plot, titles, band);
-    else this.legend(g, plot, titles);
-    this.overlay = { key, canvas, plot, sx, px, py };
+    if (band) this.band(g, frame, titles, band);
+    else this.legend(g, frame, titles);
+    this.overlay = { key, canvas, plot, frame, sx, px, py };
     return this.overlay;
+  }
+
+  // The field under the curves: the soil, under water below the drains, the
+  // roots' band, the impermeable layer hatched, the surface, the water pooled
+  // on it and the drain pipes.
+  field(g, field, frame, px, py) {
+    const x0 = px(field.left);
+    const x1 = px(field.right);
+    const surface = py(field.surface);
+    const barrier = py(field.barrier);
+    const fill = (colour, top, bottom) => {
+      if (!(bottom > top)) return;
+      g.fillStyle = colour;
+      g.fillRect(x0, top, x1 - x0, bottom - top);
+    };
+    fill(kField.soil, surface, barrier);
+    fill(kField.saturated, Math.max(surface, py(Math.min(0, field.surface))), barrier);
+    if (field.rootLine !== null) fill(kField.rootBand, surface, py(Math.max(field.barrier, field.rootLine)));
+
+    // The impermeable layer: a line along the bottom, hatched above it.
+    g.strokeStyle = kField.barrier;
+    g.lineWidth = 1;
+    g.beginPath();
+    for (let x = x0 - 8; x < x1; x += 8) {
+      g.moveTo(x, barrier);
+      g.lineTo(x + 6, barrier - 6);
+    }
+    g.stroke();
+    g.fillStyle = kField.barrier;
+    g.fillRect(x0, barrier - 2, x1 - x0, 2);
+
+    if (field.pooled) {
+      const depth = Math.max(2, Math.round((surface - frame.top) * kField.poolShare));
+      const [from, to] = field.pooled;
+      // A span of one point still shows as a puddle a few pixels wide.
+      const left = Math.min(px(from), px(to) - 3);
+      const right = Math.max(px(to), px(from) + 3);
+      // Pale water with its surface drawn as small waves.
+      g.fillStyle = kField.pool;
+      g.globalAlpha = 0.4;
+      g.fillRect(left, surface - depth, right - left, depth);
+      g.globalAlpha = 1;
+      g.strokeStyle = kField.pool;
+      g.lineWidth = 2;
+      g.beginPath();
+      for (let x = left; x < right; x += 12) {
+        g.moveTo(x, surface - depth);
+        g.quadraticCurveTo(x + 3, surface - depth - 3, x + 6, surface - depth);
+        g.quadraticCurveTo(x + 9, surface - depth + 3, Math.min(x + 12, right), surface - depth);
+      }
+      g.stroke();
+    }
+    g.fillStyle = kField.surface;
+    g.fillRect(x0, surface - 1, x1 - x0, 3);
+
+    // The drain pipes: a ring round each drain's place.
+    g.strokeStyle = kField.drainPipe;
+    g.fillStyle = kBackground;
+    g.lineWidth = 2;
+    for (const [x, y] of field.drains) {
+      g.beginPath();
+      g.arc(px(x), py(y), kField.drainPipeRadius, 0, 2 * Math.PI);
+      g.fill();
+      g.stroke();
+    }
   }
 
   // The legend's entries laid out in rows of `width` pixels: indexes per row.

@@ -2,7 +2,9 @@
 // The window's own controls around the inputs: Ligar, Desligar, Nova
 // simulação, the mode, Velocidade, the two output boxes, the language and
 // the decimal separator, with their captions, tooltips and accessible names,
-// and the window's tab order.
+// the names of the page's groups of controls, and which of Ligar and
+// Desligar is in force. The tab order is the page's order: the toolbar left to
+// right, the inputs' column top to bottom, then the charts and the panel.
 import { separatorChoice, localeSeparator, onLanguageChange, tr } from './i18n.js';
 
 
@@ -24,27 +26,31 @@ export function controlName(control) {
   return tr('TForm1', kControlWords[control].name);
 }
 
-// Every control of the window in its tab order (the chart included): the
-// page's element, the window's control it stands for (whose words are the
-// core's, its text included), and its caption element, if any.
+// Every control of the window (the chart included): the page's element, the
+// window's control it stands for (whose words are the core's, its text
+// included), and its caption element, if any.
 const kControls = [
   { id: 'ligar', control: 'Button1' },
   { id: 'time', control: 'Edit2', caption: 'time-label' },
   { id: 'desligar', control: 'Button2' },
-  { input: 'TR' }, { input: 'L' }, { input: 'K' }, { input: 'R' },
   { id: 'mode-irrigation', control: 'RadioButton1', caption: 'mode-irrigation-label' },
   { id: 'mode-rain', control: 'RadioButton2', caption: 'mode-rain-label' },
-  { input: 'mi' }, { input: 'D' }, { input: 'P' },
   { id: 'chart1', control: 'Chart1' },
-  { input: 'N' },
   { id: 'nova', control: 'Button3' },
   { id: 'count', control: 'Edit1', caption: 'count-label' },
   { id: 'speed', control: 'SpeedBox', caption: 'speed-label' },
   { id: 'language', control: 'LanguageBox', caption: 'language-label' },
 ];
 
-// The "Arquivo" menu's items as the page lays them out in a row (files.js).
-const kFileControls = ['open-scenario', 'save-scenario', 'examples', 'export-data', 'export-dialect', 'print'];
+// The names of the page's groups of controls: element, context, text.
+const kGroupNames = [
+  ['page-title', 'WebPage', 'Vadorim — o lençol freático entre dois drenos'],
+  ['run-group', 'WebPage', 'Simulação'],
+  ['mode-legend', 'WebPage', 'Modo'],
+  ['inputs-title', 'WebPage', 'Dados de entrada'],
+  ['outputs', 'WebPage', 'Resultado da simulação'],
+  ['choices', 'WebPage', 'Idioma e números'],
+];
 
 export class Controls {
   // `core` is the module: the speeds it takes, ticks per timer event, and
@@ -56,14 +62,6 @@ export class Controls {
     this.speeds = JSON.parse(core.speeds());
     for (const speed of this.speeds) this.speed.add(new Option(core.speedText(speed, 0), String(speed)));
     this.reached = null;
-    // The window's tab order comes first; what the page adds follows in
-    // document order.
-    const order = kControls.map((control) => (control.input ? `input-${control.input}` : control.id));
-    // Salvar gráfico and the file controls stand where the window has its "Arquivo" button.
-    order.splice(order.indexOf('speed') + 1, 0, 'save-chart', ...kFileControls);
-    order.forEach((id, k) => {
-      this.element(id).tabIndex = k + 1;
-    });
     onLanguageChange(() => this.word());
     this.word();
   }
@@ -79,9 +77,15 @@ export class Controls {
     });
   }
 
+  // Which of Ligar and Desligar is in force: the one pressed, as the timer
+  // the core runs says.
+  showRunning(running) {
+    this.element('ligar').setAttribute('aria-pressed', String(running));
+    this.element('desligar').setAttribute('aria-pressed', String(!running));
+  }
+
   word() {
     for (const control of kControls) {
-      if (control.input) continue;
       const element = this.element(control.id);
       const caption = control.caption ? this.element(control.caption) : null;
       const { text } = kControlWords[control.control];
@@ -93,8 +97,13 @@ export class Controls {
       element.setAttribute('aria-label', controlName(control.control));
       if (caption) caption.title = element.title;
     }
+    for (const [id, context, text] of kGroupNames) {
+      const element = this.element(id);
+      if (element.hasAttribute('aria-label')) element.setAttribute('aria-label', tr(context, text));
+      else element.textContent = tr(context, text);
+    }
     const save = this.element('save-chart');
-    save.textContent = tr('vadorim::FileMenu', 'Salvar gráfico');
+    save.textContent = tr('vadorim::FileMenu', '&Salvar gráfico…').replace(/&(.)/g, '$1');
     save.title = tr('WebPage', 'Salva o corte com o lençol ao longo do tempo abaixo dele numa imagem PNG (Ctrl+S)');
     this.element('separator-label').textContent = tr('WebPage', 'Separador decimal');
     const tip = tr('WebPage',

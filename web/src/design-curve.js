@@ -15,9 +15,10 @@
 // axes, grid and labels, and no bytes more to download.
 import uPlot from 'uplot';
 import {
-  kCurve, kCurveLegend, kCurveNote, kFade, kLargestSpacing, kRootZone, kText, kTextBox, kTypedSpacing,
+  kCurve, kCurveLegend, kCurveNote, kFade, kLargestSpacing, kRootZone, kText, kTextBox, kTypedSpacing, scaledFont,
+  textScale,
 } from './chart-style.js';
-import { axisStyle, fillLegend } from './hydrograph.js';
+import { axisStyle, fillLegend, plotRatio } from './hydrograph.js';
 import { currentLanguage, onLanguageChange, tr } from './i18n.js';
 import { CoreRequests } from './requests.js';
 
@@ -44,6 +45,7 @@ class CurveChart {
 
   options() {
     const axis = axisStyle('rgb(225, 225, 225)');
+    const scale = textScale();
     return {
       width: Math.max(100, this.plotBox.clientWidth),
       height: Math.max(80, this.plotBox.clientHeight),
@@ -54,9 +56,9 @@ class CurveChart {
         y: { range: () => this.marks.headAxis },
       },
       axes: [
-        { ...axis, label: tr(kContext, 'espaçamento L (m)'), labelSize: 18, size: 34 },
+        { ...axis, label: tr(kContext, 'espaçamento L (m)'), labelSize: 18 * scale, size: 34 * scale },
         { ...axis, label: tr(kContext, this.rain ? 'h no dia N após a chuva (m)' : 'h no dia N em equilíbrio (m)'),
-          labelSize: 18, size: 46 },
+          labelSize: 18 * scale, size: 46 * scale },
       ],
       series: [
         {},
@@ -76,7 +78,7 @@ class CurveChart {
   // Words the chart in the language in use and the mode shown; uPlot writes
   // its axis titles once, so other words get a new plot.
   word() {
-    const wording = [currentLanguage(), this.rain].join('|');
+    const wording = [currentLanguage(), this.rain, textScale()].join('|');
     if (wording === this.wordedAs && this.plot) return;
     this.wordedAs = wording;
     this.title.textContent = tr(kContext, this.rain ? 'h no dia N após a chuva, por espaçamento'
@@ -93,7 +95,12 @@ class CurveChart {
       rootZone: { sample: 'dashes', colour: kRootZone.colour },
       typedSpacing: { sample: 'dot bordered', colour: kTypedSpacing.colour },
     };
-    fillLegend(this.legend, kCurveLegend.map((entry) => ({ ...samples[entry.key], text: tr(entry.context, entry.text) })));
+    this.legendEntries = kCurveLegend.map((entry) => ({ ...samples[entry.key], text: tr(entry.context, entry.text) }));
+    fillLegend(this.legend, this.legendEntries);
+  }
+
+  pictureParts() {
+    return { title: this.title.textContent, legend: this.legendEntries, options: this.options(), data: this.data() };
   }
 
   // The curve's line: a spacing without a check-day head, failed or never
@@ -117,9 +124,9 @@ class CurveChart {
   // its label, the note, and the fade while a new curve is computed.
   drawMarks(u) {
     const g = u.ctx;
-    const ratio = window.devicePixelRatio || 1;
+    const ratio = plotRatio(u);
     const { left, top, width, height } = u.bbox;
-    const font = kText.font.replace(/^(\d+)px/, (_, px) => `${px * ratio}px`);
+    const font = scaledFont(ratio);
     const textBox = (text, x, y, alignX, alignY, colour) => {
       g.font = font;
       const padX = 3 * ratio;
@@ -193,7 +200,10 @@ class CurveChart {
 export class DesignCurve {
   // The curve follows the panel's answer and its greying, as the session
   // keeps them.
-  constructor({ strip, button, section }, session, wasm) {
+  // `onDrawn` is told when the chart in the head over time's place changed:
+  // the curve drawn anew, shown or hidden.
+  constructor({ strip, button, section }, session, wasm, onDrawn = () => {}) {
+    this.onDrawn = onDrawn;
     this.strip = strip;
     this.button = button;
     this.section = section;
@@ -249,6 +259,7 @@ export class DesignCurve {
     this.strip.classList.toggle('curve-shown', shown);
     this.section.hidden = !shown;
     this.update();
+    this.onDrawn();
   }
 
   // The inputs, the panel's answer or its greying changed: the curve wanted
@@ -289,12 +300,12 @@ export class DesignCurve {
     const note = this.failure !== null ? tr('WebPage', 'A análise falhou: %1').replace('%1', this.failure)
       : this.curveNote();
     this.chart.show({ curve: this.curve, marks, note, rain: this.session.rainChecked(), computing: this.computing() });
+    this.onDrawn();
   }
 
-  // The chart's canvas while it is shown, drawn as it stands; null while hidden.
-  shownCanvas() {
-    if (!this.shown) return null;
-    this.draw();
-    return this.section.querySelector('canvas');
+  // What a picture of the chart draws while it is shown (plot-picture.js),
+  // as last drawn; null while hidden.
+  pictureParts() {
+    return this.shown ? this.chart.pictureParts() : null;
   }
 }

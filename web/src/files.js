@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's "Arquivo" menu as a row of the page: open and save a scenario,
-// load an example, export the data in either CSV dialect. The core reads and
+// The window's "Arquivo" menu as a disclosure of the page, its items in the
+// window's order and words: open and save a scenario, load an example, save
+// the chart, print, export the data in either CSV dialect, the model's
+// conventions. It opens and
+// closes as a menu does: closed by Escape (the focus back on "Arquivo"), by
+// a click elsewhere and once an item has been chosen; the arrow keys move
+// between its items. The core reads and
 // writes every file (WebSession.openScenario, scenarioFile, loadExample,
 // exportData); this module only hands it a File's bytes, downloads what it
 // writes and words its failures as the window's message box words them.
+import { controlName, controlTip } from './controls.js';
 import { onLanguageChange, tr } from './i18n.js';
 
 const kContext = 'vadorim::FileMenu';
@@ -75,6 +81,71 @@ export class FileControls {
       if (chosen !== '' && this.session.loadExample(Number(chosen))) this.onChanged();
     });
     element('export-data').addEventListener('click', () => this.exportData());
+    // The window's last item opens its dialog; the page's conventions stand
+    // in the inputs' column, opened and brought into view.
+    element('model-conventions').addEventListener('click', () => {
+      const model = element('model');
+      model.open = true;
+      const summary = model.querySelector('summary');
+      summary.scrollIntoView({ block: 'nearest' });
+      // After the menu has closed, which puts the focus back on "Arquivo".
+      setTimeout(() => summary.focus());
+    });
+    this.wireMenu();
+  }
+
+  wireMenu() {
+    const menu = this.element('file-menu');
+    const summary = menu.querySelector('summary');
+    const items = () => [...menu.querySelectorAll('.files button, .files select')];
+    const close = (refocus) => {
+      if (!menu.open) return;
+      menu.open = false;
+      if (refocus) summary.focus();
+    };
+    menu.addEventListener('keydown', (event) => {
+      if (event.key === 'Escape' && menu.open) {
+        event.preventDefault();
+        close(true);
+        return;
+      }
+      // A select keeps its arrows for its options.
+      if (!['ArrowDown', 'ArrowUp'].includes(event.key) || event.target.tagName === 'SELECT') return;
+      if (!menu.open) {
+        if (event.key !== 'ArrowDown') return;
+        menu.open = true;
+      }
+      event.preventDefault();
+      const list = items();
+      const at = list.indexOf(document.activeElement);
+      const next = event.key === 'ArrowDown' ? (at + 1) % list.length : (at - 1 + list.length) % list.length;
+      list[next].focus();
+    });
+    // An item chosen closes the menu, the focus back on "Arquivo".
+    menu.querySelector('.files').addEventListener('click', (event) => {
+      if (event.target.closest('button')) close(true);
+    });
+    for (const select of menu.querySelectorAll('.files select'))
+      if (select.id === 'examples') select.addEventListener('change', () => close(true));
+    document.addEventListener('pointerdown', (event) => {
+      if (!menu.contains(event.target)) close(false);
+    });
+    // Tab out of the menu leaves it closed behind.
+    menu.addEventListener('focusout', (event) => {
+      if (event.relatedTarget && !menu.contains(event.relatedTarget)) close(false);
+    });
+    // The window's shortcuts, which "Arquivo"'s tooltip names: Ctrl+O, Ctrl+Shift+S
+    // and Ctrl+E anywhere in the page (Ctrl+P is the browser's Print, Ctrl+S
+    // Salvar gráfico, page.js).
+    const shortcuts = { 'o': 'open-scenario', 'shift+s': 'save-scenario', 'e': 'export-data' };
+    document.addEventListener('keydown', (event) => {
+      if (!(event.ctrlKey || event.metaKey) || event.altKey) return;
+      const item = shortcuts[`${event.shiftKey ? 'shift+' : ''}${event.key.toLowerCase()}`];
+      if (!item) return;
+      event.preventDefault();
+      close(false);
+      this.element(item).click();
+    });
   }
 
   // A File's bytes to the core, no more of them than a scenario may hold and
@@ -115,6 +186,10 @@ export class FileControls {
 
   word() {
     const element = this.element;
+    const summary = element('file-menu-button');
+    summary.textContent = tr('TForm1', 'Arquivo');
+    summary.title = controlTip('FileButton');
+    summary.setAttribute('aria-label', controlName('FileButton'));
     element('open-scenario').textContent = withoutAccelerator(tr(kContext, '&Abrir cenário…'));
     element('save-scenario').textContent = withoutAccelerator(tr(kContext, 'Sal&var cenário…'));
     element('export-data').textContent = withoutAccelerator(tr(kContext, 'E&xportar dados…'));
@@ -132,5 +207,9 @@ export class FileControls {
     dialect.options[0].text = tr(kContext, 'Planilha: ponto e vírgula, vírgula decimal (*.csv)');
     dialect.options[1].text = tr(kContext, 'CSV: vírgula, ponto decimal (*.csv)');
     element('export-dialect-label').textContent = tr(kContext, 'Exportar dados');
+    const conventions = element('model-conventions');
+    conventions.textContent = withoutAccelerator(tr('ModelAction', 'Convenções do &modelo…'));
+    conventions.title = tr('ModelAction', 'Escolhe a profundidade média do fluxo, a profundidade equivalente e a curva '
+      + 'de rebaixamento dos manuais, e mostra o espaçamento de Hooghoudt e a descarga');
   }
 }

@@ -17,6 +17,7 @@ import uPlot from 'uplot';
 import { labelText, stepDecimals } from './axis-ticks.js';
 import {
   kCheckDay, kEquilibrium, kHead, kHeadLegend, kReferenceEquilibrium, kReferenceHead, kRootZone, kSoilSurface, kText,
+  scaledFont, textScale,
 } from './chart-style.js';
 import { controlName, controlTip } from './controls.js';
 import { currentLanguage, decimalSeparator, onLanguageChange, tr } from './i18n.js';
@@ -46,8 +47,14 @@ function notches(event) {
 export function axisStyle(gridColour) {
   const values = (u, splits, axis, space, increment) =>
     splits.map((v) => labelText(v, stepDecimals(increment), decimalSeparator()));
-  return { stroke: kText.colour, font: kText.font, labelFont: kText.font, values,
+  return { stroke: kText.colour, font: scaledFont(), labelFont: scaledFont(), values,
            grid: { stroke: gridColour, width: 1 }, ticks: { stroke: kText.colour, width: 1, size: 4 } };
+}
+
+// Device pixels per CSS pixel of a plot's canvas: the display's, times the
+// scale of a picture drawn larger than the screen (plot-picture.js).
+export function plotRatio(u) {
+  return (window.devicePixelRatio || 1) * (u.pictureScale ?? 1);
 }
 
 // Fills a legend list: an item for each entry {text, sample, colour}, its
@@ -139,6 +146,7 @@ export class Hydrograph {
 
   options() {
     const axis = axisStyle('rgb(220, 220, 220)');
+    const scale = textScale();
     return {
       width: Math.max(100, this.plotBox.clientWidth),
       height: Math.max(80, this.plotBox.clientHeight),
@@ -149,8 +157,8 @@ export class Hydrograph {
         y: { range: () => this.info?.head ?? [0, 1] },
       },
       axes: [
-        { ...axis, label: tr(kContext, 'dias desde o início'), labelSize: 18, size: 34 },
-        { ...axis, label: tr(kContext, 'h no meio (m)'), labelSize: 18, size: 46 },
+        { ...axis, label: tr(kContext, 'dias desde o início'), labelSize: 18 * scale, size: 34 * scale },
+        { ...axis, label: tr(kContext, 'h no meio (m)'), labelSize: 18 * scale, size: 46 * scale },
       ],
       series: [
         {},
@@ -203,7 +211,7 @@ export class Hydrograph {
     const info = this.info;
     if (!info) return;
     const g = u.ctx;
-    const ratio = window.devicePixelRatio || 1;
+    const ratio = plotRatio(u);
     const { left, top, width, height } = u.bbox;
     const level = (value, pen) => {
       const y = u.valToPos(value, 'y', true);
@@ -220,7 +228,7 @@ export class Hydrograph {
     };
     const label = (text, y, colour) => {
       g.fillStyle = colour;
-      g.font = kText.font.replace(/^(\d+)px/, (_, px) => `${px * ratio}px`);
+      g.font = scaledFont(ratio);
       g.textAlign = 'right';
       g.textBaseline = 'bottom';
       g.fillText(text, left + width - 4 * ratio, y - 2 * ratio);
@@ -256,10 +264,19 @@ export class Hydrograph {
       ...samples[key],
       text: key === 'equilibrium' ? info.equilibrium.label : tr(kHeadLegend[key].context, kHeadLegend[key].text),
     }));
+    this.legendEntries = entries;
     const shown = entries.map((e) => `${e.sample}|${e.colour}|${e.text}`).join('\n');
     if (this.legend.dataset.shown === shown) return;
     this.legend.dataset.shown = shown;
     fillLegend(this.legend, entries);
+  }
+
+  // What a picture of the chart draws (plot-picture.js): its title, its
+  // legend's entries, and a plot of its own with these options and points.
+  pictureParts() {
+    if (!this.info) return null;
+    return { title: this.title.textContent, legend: this.legendEntries ?? [], options: this.options(),
+             data: this.plot.data };
   }
 
   word() {

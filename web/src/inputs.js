@@ -4,7 +4,9 @@
 // box whose text does not read as the tick reads it, or that the run failed
 // on, wears a red frame and says why, plainly, in its tooltip. Keystrokes hold the
 // run's reports back (the core's typing hold) until the typing pauses, the
-// focus leaves the inputs or Enter is pressed.
+// focus leaves the inputs or Enter is pressed. Beside each box a − and a +
+// step (and the arrow keys Down and Up in the box) type in the text the core
+// gives one step down or up (steppedText), as a keystroke would.
 import { onLanguageChange, tr } from './i18n.js';
 
 // A failure of the run told plainly, in the page's language, by the core
@@ -56,6 +58,7 @@ export class InputBoxes {
     line.append(label, box, failure);
     container.append(line);
     this.boxes[index] = { row, line, label, box, failure };
+    this.addSteps(index);
 
     box.addEventListener('input', () => this.typed(index));
     box.addEventListener('keydown', (event) => {
@@ -73,6 +76,56 @@ export class InputBoxes {
     });
   }
 
+  // The − and + buttons around the box. They are out of the tab order, as a
+  // number box's arrows are: the arrow keys in the box step it. A tap keeps
+  // the focus where it is, so a phone's keyboard stays open.
+  addSteps(index) {
+    const b = this.boxes[index];
+    const step = (up) => {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.className = `step ${up ? 'up' : 'down'}`;
+      button.tabIndex = -1;
+      button.textContent = up ? '+' : '−';
+      button.addEventListener('pointerdown', (event) => event.preventDefault());
+      button.addEventListener('click', () => this.step(index, up));
+      return button;
+    };
+    b.steps = { down: step(false), up: step(true) };
+    b.label.after(b.steps.down);
+    b.box.after(b.steps.up);
+    b.box.addEventListener('keydown', (event) => {
+      if ((event.key !== 'ArrowUp' && event.key !== 'ArrowDown') || event.altKey || event.ctrlKey || event.metaKey)
+        return;
+      event.preventDefault();
+      this.step(index, event.key === 'ArrowUp');
+    });
+  }
+
+  // One step, typed in through the same path as a keystroke.
+  step(index, up) {
+    const text = this.session.steppedText(index, up);
+    if (text === '') return;
+    this.boxes[index].box.value = text;
+    this.typed(index);
+  }
+
+  // What each step of the box would type in: its tooltip and name, or the
+  // step disabled when there is none.
+  showSteps(index) {
+    const b = this.boxes[index];
+    if (!b.steps) return;
+    const caption = tr('TForm1', b.row.shortCaption);
+    for (const [up, button] of [[false, b.steps.down], [true, b.steps.up]]) {
+      const text = this.session.steppedText(index, up);
+      button.disabled = text === '';
+      const name = (up ? tr('WebPage', '%1: um passo acima') : tr('WebPage', '%1: um passo abaixo'))
+        .replace('%1', caption);
+      button.title = text === '' ? name : `${name} (${text})`;
+      button.setAttribute('aria-label', button.title);
+    }
+  }
+
   box(name) {
     return this.boxes.find((b) => b.row.name === name)?.box;
   }
@@ -82,8 +135,14 @@ export class InputBoxes {
     this.session.typed(performance.now());
     this.armHold();
     this.showWhetherReads(index);
+    this.showAllSteps();
     this.onEdited(index);
     this.afterCall();
+  }
+
+  // N's steps end at TR's value: a change of one box may change another's steps.
+  showAllSteps() {
+    this.boxes.forEach((_, index) => this.showSteps(index));
   }
 
   // A text put into a box by the page (Usar): no keystroke, no hold.
@@ -91,6 +150,7 @@ export class InputBoxes {
     this.boxes[index].box.value = text;
     this.session.setInputText(index, text);
     this.showWhetherReads(index);
+    this.showAllSteps();
     this.onEdited(index);
   }
 
@@ -137,6 +197,7 @@ export class InputBoxes {
     b.failure.textContent = text;
     const help = tr('TForm1', b.row.toolTip);
     b.box.title = text === '' ? help : `${text}\n${help}`;
+    this.showSteps(index);
   }
 
   // The interval's box with its label shows in irrigation mode only.

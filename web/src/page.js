@@ -8,7 +8,8 @@
 // frame() says changed.
 import { HandoutCaption } from './caption.js';
 import { CrossSection } from './chart.js';
-import { captionBand, downloadPng, stackedCharts } from './chart-image.js';
+import { captionBand, chartPictures, downloadPng, kSavedScale, stackedCharts } from './chart-image.js';
+import { textScale } from './chart-style.js';
 import { Controls } from './controls.js';
 import { DesignCurve } from './design-curve.js';
 import { FileControls } from './files.js';
@@ -18,8 +19,10 @@ import { currentLanguage, decimalSeparator, onLanguageChange, separatorChoice, s
 import { InputBoxes, plainWords } from './inputs.js';
 import { ModelSettings } from './model.js';
 import { EquilibriumPanel } from './panel.js';
+import { PrintedCharts } from './print.js';
 import { ReportDialog } from './reports.js';
 import { CoreRequests } from './requests.js';
+import { RunSummary } from './run-summary.js';
 
 
 export class Page {
@@ -50,8 +53,11 @@ export class Page {
       onClearReference: () => this.call(() => this.session.clearReference()),
     });
     this.curve = new DesignCurve({ strip: element('hydrograph').parentElement, button: element('curve-button'),
-      section: element('curve-chart') }, this.session, wasm);
+      section: element('curve-chart') }, this.session, wasm, () => this.printed?.changed(this.timer !== null));
+    this.printed = new PrintedCharts({ chart: this.chart, plotParts: () => this.plotParts() },
+      { sectionCanvas: element('chart1'), strip: element('hydrograph').parentElement });
     this.caption = new HandoutCaption(element('handout-caption'), this.session);
+    this.summary = new RunSummary(element('run-summary'), element('run-announcer'), this.session);
     const session = this.session;
     this.analysis = new CoreRequests(wasm, {
       step: (now) => session.analysisStep(now),
@@ -84,6 +90,7 @@ export class Page {
     this.requestAnalysis();
     this.element('speed').value = String(this.session.ticksPerEvent());
     new ResizeObserver(() => this.requestDraw()).observe(element('chart1'));
+    this.watchTextScale();
     onLanguageChange(() => this.languageChanged());
     element('language').value = currentLanguage();
     element('ligar').focus();
@@ -116,19 +123,47 @@ export class Page {
     });
   }
 
+  // The page's text grows with the window: uPlot's charts take their fonts
+  // and axis sizes when made, so a new scale gets them made again; the
+  // cross-section takes it at every drawing.
+  watchTextScale() {
+    let scale = textScale();
+    window.addEventListener('resize', () => {
+      if (textScale() === scale) return;
+      scale = textScale();
+      this.hydrograph.word();
+      this.curve.word();
+      this.chart.drawnKey = '';
+      this.requestDraw();
+    });
+  }
+
   saveChart() {
     downloadPng(this.chartImage(), 'vadorim.png');
   }
 
+  // What the chart under the cross-section draws in a picture: the design
+  // curve while it is shown, the head over time otherwise.
+  plotParts() {
+    return this.curve.pictureParts() ?? this.hydrograph.pictureParts();
+  }
+
+  // The charts as a saved picture draws them, at their size on screen and
+  // `ratio` device pixels to a CSS pixel (chart-image.js).
+  chartPictures(ratio = kSavedScale * (window.devicePixelRatio || 1)) {
+    const plotBox = this.element(this.curve.shown ? 'curve-chart' : 'hydrograph');
+    return chartPictures({ chart: this.chart, section: this.element('chart1'), plotParts: this.plotParts(), plotBox },
+      ratio);
+  }
+
   // The charts as saved: the cross-section, the head over time or the design
-  // curve in its place, and the caption's band under them.
+  // curve in its place with its title and legend, and the caption's band
+  // under them, at twice the display's pixels.
   chartImage() {
-    this.chart.draw(true);
-    this.hydrograph.draw(true);
-    const canvases = [this.element('chart1'), this.curve.shownCanvas() ?? this.element('hydrograph').querySelector('canvas')]
-      .filter(Boolean);
-    const width = Math.max(...canvases.map((c) => c.width));
-    return stackedCharts([...canvases, captionBand(this.caption.lines(), width, window.devicePixelRatio || 1)]);
+    const ratio = kSavedScale * (window.devicePixelRatio || 1);
+    const { section, plot } = this.chartPictures(ratio);
+    const width = Math.max(section.width, plot.width);
+    return stackedCharts([section, plot, captionBand(this.caption.lines(), width, ratio)]);
   }
 
   // The inputs, the panel's answer or its greying changed: the design curve
@@ -185,8 +220,12 @@ export class Page {
   }
 
   runTimer(running) {
+    this.controls.showRunning(running);
     clearInterval(this.timer);
     this.timer = null;
+    this.summary.running(running);
+    // The printed charts follow a run once it stops, not while it goes.
+    this.printed.changed(running);
     if (!running) return;
     // One call a wake-up: the events due, and what they changed.
     this.timer = setInterval(() => {
@@ -246,8 +285,8 @@ export class Page {
         this.panel.setCompareEnabled(news.head.points > 0);
       }
     }
-    this.chart.draw();
-    this.hydrograph.draw();
+    const drawn = this.chart.draw();
+    if (this.hydrograph.draw() || drawn) this.printed.changed(this.timer !== null);
     this.controls.showReachedSpeed(this.timer !== null && news.reachedSpeed > 0 ? news.reachedSpeed : null);
   }
 }

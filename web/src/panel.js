@@ -59,10 +59,12 @@ export class EquilibriumPanel {
     for (const [name, key] of [['h0', 'h0'], ['h-before', 'hBefore'], ['h-check-day', 'hCheckDay'],
       ['root-zone', 'rootZone'], ['cycles', 'cycles']])
       this.part(name).textContent = words[key];
+    // The verdict and the spacing are announced as they change: a text
+    // written again the same would be announced again.
     const verdict = this.part('verdict');
-    verdict.textContent = words.verdictText;
+    if (verdict.textContent !== words.verdictText) verdict.textContent = words.verdictText;
     verdict.className = `verdict ${{ meets: 'meets', fails: 'fails' }[words.verdict] ?? ''}`;
-    this.part('spacing').textContent = words.spacingLine;
+    if (this.part('spacing').textContent !== words.spacingLine) this.part('spacing').textContent = words.spacingLine;
     this.spacingText = words.spacingToUse;
     this.part('waterlogging').hidden = !words.waterlogged;
     const notes = this.failure !== null ? [this.failure, ...words.notes] : words.notes;

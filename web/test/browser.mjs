@@ -71,6 +71,12 @@ export async function typeInto(page, selector, newText) {
   else await page.keyboard.type(newText);
 }
 
+// Chooses an item of the "Arquivo" menu as a user does: opens the menu, clicks.
+export async function chooseFileItem(page, selector) {
+  if (!(await page.$eval('#file-menu', (menu) => menu.open))) await page.click('#file-menu-button');
+  await page.click(selector);
+}
+
 // The time box as a number of days.
 export async function days(page) {
   return Number((await value(page, '#time')).replace(',', '.'));

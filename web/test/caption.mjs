@@ -2,7 +2,7 @@
 // The handout's caption: in print the page shows the core's lines under the
 // charts (the inputs, the mode, the panel's answer, the version and today's
 // date), and not on screen; the saved PNG carries them in a band under the
-// charts, at the display's scale.
+// charts, at twice the display's scale.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
@@ -100,10 +100,9 @@ export const tests = [
         await settledPanel(page);
         const image = await page.evaluate(async () => {
           const { vadorimPage } = window;
-          const chart = document.getElementById('chart1');
-          const head = document.querySelector('#hydrograph canvas');
+          const { section, plot } = vadorimPage.chartPictures();
           const saved = vadorimPage.chartImage();
-          const charts = chart.height + head.height;
+          const charts = section.height + plot.height;
           const g = saved.getContext('2d');
           const band = g.getImageData(0, charts, saved.width, saved.height - charts).data;
           // The dark pixels of each row of the band.
@@ -116,24 +115,28 @@ export const tests = [
             }
             rows.push(dark);
           }
-          return { width: saved.width, height: saved.height, charts, expectedWidth: Math.max(chart.width, head.width),
-                   rows, lines: vadorimPage.caption.lines().length };
+          return { width: saved.width, height: saved.height, charts, expectedWidth: Math.max(section.width, plot.width),
+                   screenWidth: document.getElementById('chart1').clientWidth, rows,
+                   lines: vadorimPage.caption.lines().length };
         });
         assert.equal(image.width, image.expectedWidth);
+        // The saved picture has twice the display's pixels.
+        const ratio = 2 * scale;
+        assert.equal(image.width, Math.round(image.screenWidth * ratio));
         const band = image.height - image.charts;
         assert.equal(image.lines, 4);
         // Four lines of 12 px text, none wrapped at this width, with 8 px around them.
-        assert.ok(band >= (4 * 13 + 16) * scale && band <= (4 * 17 + 6 + 16) * scale, `the band's height: ${band}`);
+        assert.ok(band >= (4 * 13 + 16) * ratio && band <= (4 * 17 + 6 + 16) * ratio, `the band's height: ${band}`);
         // Text in it, with its margins blank.
         const inked = image.rows.map((dark) => dark > 0);
-        assert.equal(inked.slice(0, 6 * scale).some(Boolean), false, 'the top margin is blank');
-        assert.equal(inked.slice(band - 6 * scale).some(Boolean), false, 'the bottom margin is blank');
+        assert.equal(inked.slice(0, 6 * ratio).some(Boolean), false, 'the top margin is blank');
+        assert.equal(inked.slice(band - 6 * ratio).some(Boolean), false, 'the bottom margin is blank');
         // Four runs of inked rows, one for each line (an accent's row may stand
         // a pixel apart from its letter's; lines stand further apart).
         let runs = 0;
         let blank = Infinity;
         for (const ink of inked) {
-          if (ink && blank > scale) ++runs;
+          if (ink && blank > ratio) ++runs;
           blank = ink ? 0 : blank + 1;
         }
         assert.equal(runs, 4, `lines of text in the band: ${runs}`);

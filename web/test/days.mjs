@@ -99,14 +99,14 @@ export const tests = [
     },
   },
   {
-    name: 'the two buttons are reached with Tab after the window\'s controls, worded and with their tooltips',
+    name: 'the two buttons are reached with Tab after the cross-section and Curva de projeto, worded and with their tooltips',
     async run({ browser, urls }) {
       const page = await ranPage(browser, urls);
       try {
-        // After the separator, the folded "Convenções do modelo" that stands under it, then the two buttons.
-        await page.focus('#separator');
+        // After the cross-section and "Curva de projeto" at the title row's left end, the two buttons at its right end.
+        await page.focus('#chart1');
         await page.keyboard.press('Tab');
-        assert.equal(await page.evaluate(() => document.activeElement.id), 'model-title');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'curve-button');
         await page.keyboard.press('Tab');
         assert.equal(await page.evaluate(() => document.activeElement.id), 'last-cycles');
         await page.keyboard.press('Enter');

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { days, noErrors, openPage, settledPanel, sleep, typeInto, value } from './browser.mjs';
+import { chooseFileItem, days, noErrors, openPage, settledPanel, sleep, typeInto, value } from './browser.mjs';
 
 const kNames = ['L', 'K', 'R', 'mi', 'TR', 'D', 'P', 'N'];
 const folder = mkdtempSync(path.join(tmpdir(), 'vadorim-files-'));
@@ -37,7 +37,7 @@ const boxes = (page) => Promise.all(kNames.map((name) => value(page, `#input-${n
 async function openFile(page, fileName, bytes) {
   const file = path.join(folder, fileName);
   writeFileSync(file, bytes);
-  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#open-scenario')]);
+  const [chooser] = await Promise.all([page.waitForFileChooser(), chooseFileItem(page, '#open-scenario')]);
   await chooser.accept([file]);
 }
 
@@ -85,7 +85,7 @@ export const tests = [
         await typeInto(page, '#input-K', '0,7');
         await page.click('#mode-rain');
         const saved = await boxes(page);
-        await page.click('#save-scenario');
+        await chooseFileItem(page, '#save-scenario');
         const file = await lastDownload(page);
         assert.equal(file.name, 'cenario.vadorim.json');
         assert.match(file.text, /"L": "30,5"/);
@@ -173,7 +173,7 @@ export const tests = [
         assert.equal(await value(page, '#export-dialect'), 'planilha', 'planilha is offered under a decimal comma');
         await settledPanel(page);
         await page.select('#export-dialect', c.dialect);
-        await page.click('#export-data');
+        await chooseFileItem(page, '#export-data');
         const file = await lastDownload(page);
         assert.equal(file.text.startsWith('\uFEFF'), c.bom);
         const lines = csvLines(file.text);
@@ -209,7 +209,10 @@ export const tests = [
             && getComputedStyle(element).visibility !== 'hidden';
           return {
             buttons: [...document.querySelectorAll('button, select')].filter(visible).map((b) => b.id || b.textContent),
-            charts: visible(document.getElementById('chart1')) && visible(document.getElementById('hydrograph')),
+            // The charts print as the pictures drawn for the paper, in the screen's charts' places.
+            charts: visible(document.querySelector('[data-picture="section"]'))
+              && visible(document.querySelector('[data-picture="plot"]'))
+              && !visible(document.getElementById('chart1')) && !visible(document.getElementById('hydrograph')),
             panel: visible(document.getElementById('panel')),
             inputs: [...document.querySelectorAll('#inputs input')].filter(visible).length,
             mode: visible(document.getElementById('mode-irrigation')),
@@ -219,17 +222,18 @@ export const tests = [
         assert.deepEqual(shown.buttons, []);
         assert.ok(shown.charts && shown.panel && shown.mode, JSON.stringify(shown));
         assert.equal(shown.inputs, 8);
-        // The head over time keeps the size it had on screen, which may be
-        // wider than the paper leaves it: printed, it is scaled to its place.
+        // The head over time on screen may be wider than the paper leaves it:
+        // printed, its picture keeps its own size beside the panel.
         const fits = await page.evaluate(async () => {
           window.vadorimPage.hydrograph.plot.setSize({ width: 2400, height: 300 });
           // uPlot applies a new size a moment later.
           await new Promise((resolve) => requestAnimationFrame(resolve));
           const panel = document.getElementById('panel').getBoundingClientRect();
-          const canvas = document.querySelector('#hydrograph canvas').getBoundingClientRect();
-          return { panel: panel.left, canvas: canvas.right };
+          const canvas = document.querySelector('[data-picture="plot"]').getBoundingClientRect();
+          return { panel: panel.left, canvas: canvas.right, tops: [panel.top, canvas.top] };
         });
         assert.ok(fits.canvas <= fits.panel, JSON.stringify(fits));
+        assert.equal(fits.tops[0], fits.tops[1], 'the chart beside the panel');
         noErrors(page);
       } finally {
         await page.closeContext();

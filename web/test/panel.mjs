@@ -142,4 +142,57 @@ export const tests = [
       }
     },
   },
+  {
+    name: 'the run as text: worded by the core, announced at most every few seconds while running; the verdict only when it changes',
+    async run({ browser, urls }) {
+      const page = await openPage(browser, urls.folder);
+      try {
+        await settledPanel(page);
+        // Every change of the announcer and of the verdict, with its time.
+        await page.evaluate(() => {
+          window.heard = [];
+          const watch = (element, what) => new MutationObserver(() =>
+            window.heard.push({ what, at: performance.now(), text: element.textContent }))
+            .observe(element, { childList: true, characterData: true, subtree: true });
+          watch(document.getElementById('run-announcer'), 'summary');
+          watch(document.querySelector('#panel [data-part="verdict"]'), 'verdict');
+        });
+        await page.click('#run-summary summary');
+        assert.equal(await page.$eval('#run-summary .run-summary-text', (p) => p.textContent),
+          'A simulação ainda não começou.');
+
+        await page.select('#speed', '100');
+        await page.click('#ligar');
+        await sleep(7500);
+        await page.click('#desligar');
+        await sleep(300);
+        const heard = await page.evaluate(() => window.heard);
+        const summaries = heard.filter((h) => h.what === 'summary');
+        // Running for 7.5 s: at most one announcement per 5 s, then the last at the stop.
+        assert.ok(summaries.length >= 2 && summaries.length <= 3, `announcements: ${summaries.length}`);
+        for (let k = 1; k < summaries.length - 1; ++k)
+          assert.ok(summaries[k].at - summaries[k - 1].at >= 4900, 'announced at most every 5 s');
+        const last = summaries.at(-1).text;
+        assert.match(last, /^Dia \d+,\d\d: h no meio do espaçamento = \d+,\d{3} m\. Irrigações: \d+\. Equilíbrio: Não atende\.$/);
+        // The open disclosure says what was announced last, as the core words it.
+        assert.equal(await page.$eval('#run-summary .run-summary-text', (p) => p.textContent), last);
+        assert.equal(last, await page.evaluate(() => window.vadorimPage.session.runSummary((c, t) => t)));
+
+        // The same verdict again (L typed anew, the same answer): not announced again.
+        const before = (await page.evaluate(() => window.heard)).filter((h) => h.what === 'verdict').length;
+        await typeInto(page, '#input-L', '38');
+        await sleep(300);
+        await settledPanel(page);
+        const verdicts = (await page.evaluate(() => window.heard)).filter((h) => h.what === 'verdict');
+        assert.equal(verdicts.length, before, 'the same verdict is not written again');
+        // A verdict that changes is.
+        await typeInto(page, '#input-L', '20');
+        await settledPanel(page);
+        await page.waitForFunction(() => window.heard.some((h) => h.what === 'verdict' && h.text === 'Atende'));
+        noErrors(page);
+      } finally {
+        await page.closeContext();
+      }
+    },
+  },
 ];

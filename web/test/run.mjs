@@ -13,7 +13,7 @@ import { startServer } from '../tools/serve.mjs';
 import { kChromium, launch } from './browser.mjs';
 
 const suites = ['loading.mjs', 'reports.mjs', 'messages.mjs', 'panel.mjs', 'language.mjs', 'pixels.mjs', 'keyboard.mjs', 'server.mjs',
-  'files.mjs', 'days.mjs', 'curve.mjs', 'caption.mjs', 'model.mjs', 'offline.mjs'];
+  'files.mjs', 'days.mjs', 'curve.mjs', 'caption.mjs', 'print.mjs', 'model.mjs', 'offline.mjs', 'access.mjs'];
 
 const [webFolder, filter = ''] = process.argv.slice(2);
 if (!webFolder) {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the page for the guides: the default run at 50x after a few
-// seconds, in Portuguese with the decimal comma, at 1366 x 768 and on a
-// 390 x 844 phone in portrait (the whole page, as it scrolls).
+// seconds, in Portuguese with the decimal comma, as a projector shows it at
+// 1920 x 1080, on a laptop at 1366 x 768, and on a 390 x 844 phone in
+// portrait with the L box focused (the screen as the student sees it while
+// typing, the cross-section and the verdict held at its top).
 //
 //   node screenshots.mjs BUILD_WEB OUT_FOLDER
 import path from 'node:path';
@@ -9,8 +11,9 @@ import { startServer } from './serve.mjs';
 import { launch, openPage, settledPanel, sleep } from '../test/browser.mjs';
 
 const kShots = [
-  { file: 'web-1366x768.png', width: 1366, height: 768, scale: 1, fullPage: false },
-  { file: 'web-390x844.png', width: 390, height: 844, scale: 1, fullPage: true },
+  { file: 'web-1920x1080.png', width: 1920, height: 1080 },
+  { file: 'web-1366x768.png', width: 1366, height: 768 },
+  { file: 'web-390x844.png', width: 390, height: 844, focus: '#input-L' },
 ];
 
 const [webFolder, out] = process.argv.slice(2);
@@ -29,8 +32,9 @@ try {
     await settledPanel(page);
     await page.click('#desligar');
     await page.evaluate(() => document.activeElement.blur());
-    await sleep(200);
-    await page.screenshot({ path: path.join(out, shot.file), fullPage: shot.fullPage });
+    if (shot.focus) await page.focus(shot.focus);
+    await sleep(300);
+    await page.screenshot({ path: path.join(out, shot.file) });
     console.log(`${shot.file}: ${await page.$eval('#time', (box) => box.value)} days`);
     await page.closeContext();
   }
