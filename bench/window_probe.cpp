@@ -14,12 +14,13 @@
 // it, in Portuguese) before pressing "Ligar"; with --curve S it shows the
 // design curve in place of the head over time S seconds into the run. The
 // model's conventions are chosen as vadorim-sim chooses them, and
-// --regime-permanente sim shows Hooghoudt's spacing and the discharge.
+// --regime-permanente sim shows Hooghoudt's spacing and the discharge;
+// --campo sim draws the field under the chart ("Mostrar o campo no gráfico").
 //
 //   window_probe [--seconds S] [--interval TR] [--spacing L] [--speed TICKS] [--every S]
 //                [--screenshot FILE] [--lang pt|en] [--compare-then-use S] [--example NAME]
 //                [--curve S] [--profundidade-media NAME] [--rebaixamento NAME]
-//                [--raio-dreno R0] [--regime-permanente sim]
+//                [--raio-dreno R0] [--regime-permanente sim] [--campo sim]
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -56,6 +57,7 @@ int main(int argc, char *argv[])
     QString example;
     // The model's conventions, named as vadorim-sim names them.
     ModelDialog::Choice model;
+    bool field = false;
     const QStringList args = application.arguments();
     for (qsizetype k = 1; k + 1 < args.size(); k += 2) {
         if (args[k] == QLatin1String("--seconds"))
@@ -86,6 +88,8 @@ int main(int argc, char *argv[])
             model.conventions.drainRadius = args[k + 1].toDouble();
         else if (args[k] == QLatin1String("--regime-permanente"))
             model.withSteadyState = args[k + 1] == QLatin1String("sim");
+        else if (args[k] == QLatin1String("--campo"))
+            field = args[k + 1] == QLatin1String("sim");
         else if (args[k] == QLatin1String("--lang"))
             vadorim::useLanguage(vadorim::languageFromCode(args[k + 1].toStdString()).value_or(vadorim::Language::Portuguese));
     }
@@ -93,6 +97,7 @@ int main(int argc, char *argv[])
     TForm1 form;
     form.show();
     form.setModelChoice(model);
+    form.fieldAction()->setChecked(field);
     if (!interval.isEmpty())
         form.findChild<QLineEdit *>(QStringLiteral("Edit3"))->setText(interval);
     if (!spacing.isEmpty())

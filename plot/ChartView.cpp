@@ -489,8 +489,10 @@ void ChartView::paintField(QCPPainter &painter, const FieldPicture &field)
     // Pooled water in the margin over the surface: the model says that it
     // pools, not how deep.
     if (field.pooled) {
-        const double air = std::min(rect.height() * field_looks::kAirShare, surface);
-        const double depth = std::max(2.0, std::round(air * field_looks::kPoolShare));
+        // The margin over the plot is the air; the pool stays inside it, its
+        // top line shown.
+        const double depth = std::max(
+            2.0, std::min(std::round(rect.height() * field_looks::kAirShare * field_looks::kPoolShare), surface - 2));
         const double left = std::min(px(field.pooled->from), px(field.pooled->to) - 3);
         const double right = std::max(px(field.pooled->to), px(field.pooled->from) + 3);
         QColor water = toQColor(field_looks::kPool);

@@ -33,10 +33,24 @@ export const kText = { colour: 'rgb(0, 0, 0)', font: '12px Arial, "Liberation Sa
 // it, at the same scale: 1 at the 13 px the page is laid out for.
 const kBaseFontPx = 13;
 
+let baseTextScale = false;
+
 export function textScale() {
-  if (typeof document === 'undefined') return 1;
+  if (baseTextScale || typeof document === 'undefined') return 1;
   const px = parseFloat(getComputedStyle(document.documentElement).fontSize);
   return Number.isFinite(px) && px > kBaseFontPx ? px / kBaseFontPx : 1;
+}
+
+// Runs `draw()` with the text at its base size, for a picture of a size of
+// its own (the printed page) that the window's size must not change.
+export function atBaseTextScale(draw) {
+  const before = baseTextScale;
+  baseTextScale = true;
+  try {
+    return draw();
+  } finally {
+    baseTextScale = before;
+  }
 }
 
 // kText's font for a canvas of `ratio` device pixels a CSS pixel, at the text scale.

@@ -57,14 +57,16 @@ export function plotRatio(u) {
   return (window.devicePixelRatio || 1) * (u.pictureScale ?? 1);
 }
 
-// Fills a legend list: an item for each entry {text, sample, colour}, its
-// sample a span of the CSS class "sample <sample>" in the entry's colour.
+// Fills a legend list: an item for each entry {text, sample, colour, width},
+// its sample a span of the CSS class "sample <sample>" in the entry's colour,
+// as wide as its line when the entry says.
 export function fillLegend(list, entries) {
   list.replaceChildren(...entries.map((entry) => {
     const item = document.createElement('li');
     const sample = document.createElement('span');
     sample.className = `sample ${entry.sample}`;
     sample.style.color = entry.colour;
+    if (entry.width) sample.style.borderTopWidth = `${entry.width}px`;
     sample.setAttribute('aria-hidden', 'true');
     item.append(sample, entry.text);
     return item;
@@ -253,19 +255,19 @@ export class Hydrograph {
   showLegend() {
     const info = this.info;
     const samples = {
-      head: { sample: 'line', colour: kHead.colour },
+      head: { sample: 'line', colour: kHead.colour, width: kHead.width },
       checkDays: { sample: 'dot', colour: kCheckDay.colour },
       rootZone: { sample: 'dashes', colour: kRootZone.colour },
-      soilSurface: { sample: 'thick', colour: kSoilSurface.colour },
+      soilSurface: { sample: 'thick', colour: kSoilSurface.colour, width: kSoilSurface.width },
       equilibrium: { sample: 'dashes', colour: kEquilibrium.colour },
-      reference: { sample: 'line', colour: kReferenceHead.colour },
+      reference: { sample: 'line', colour: kReferenceHead.colour, width: kReferenceHead.width },
     };
     const entries = info.legend.map((key) => ({
       ...samples[key],
       text: key === 'equilibrium' ? info.equilibrium.label : tr(kHeadLegend[key].context, kHeadLegend[key].text),
     }));
     this.legendEntries = entries;
-    const shown = entries.map((e) => `${e.sample}|${e.colour}|${e.text}`).join('\n');
+    const shown = entries.map((e) => `${e.sample}|${e.colour}|${e.width}|${e.text}`).join('\n');
     if (this.legend.dataset.shown === shown) return;
     this.legend.dataset.shown = shown;
     fillLegend(this.legend, entries);

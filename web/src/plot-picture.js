@@ -72,7 +72,7 @@ function legendLayout(g, entries, width) {
 
 // A legend's sample as the page's legend shows it (the CSS class "sample
 // <kind>"), from x over kSample.width on the line y.
-function drawSample(g, { sample, colour }, x, y) {
+function drawSample(g, { sample, colour, width }, x, y) {
   g.strokeStyle = colour;
   g.fillStyle = colour;
   if (sample.startsWith('dot')) {
@@ -86,7 +86,7 @@ function drawSample(g, { sample, colour }, x, y) {
     }
     return;
   }
-  g.lineWidth = { line: 1, thick: 2, dashes: 3 }[sample] ?? 2;
+  g.lineWidth = width ?? { line: 1, thick: 2, dashes: 3 }[sample] ?? 2;
   g.setLineDash(sample === 'dashes' ? [6, 3] : []);
   g.beginPath();
   g.moveTo(x, y);

@@ -9,6 +9,7 @@
 // beforeprint), and a moment after the charts last changed while the run is
 // stopped, so a page printed without either event prints the charts as they
 // stand; never while the run goes, which would cost its speed.
+import { atBaseTextScale } from './chart-style.js';
 import { drawPlotPicture } from './plot-picture.js';
 
 // CSS pixels to a millimetre, and the printed pictures' pixel ratio: 300 dpi.
@@ -51,16 +52,20 @@ export class PrintedCharts {
 
   // Both pictures as the charts stand now; where the plot's title and
   // legend samples were drawn is kept (`drawn`).
+  // The paper keeps the charts' text at its base size, however large the
+  // window has made it on screen.
   refresh() {
     clearTimeout(this.pending);
     this.pending = null;
-    const size = (mm) => ({ width: mm.width * kPixelsPerMillimetre, height: mm.height * kPixelsPerMillimetre });
-    const section = size(kPrintSize.section);
-    this.chart.paintOn(this.section, section.width, section.height, kPrintRatio);
-    const parts = this.plotParts();
-    if (!parts) return;
-    const plot = size(kPrintSize.plot);
-    this.drawn = drawPlotPicture(this.plot, parts, plot.width, plot.height, kPrintRatio);
+    atBaseTextScale(() => {
+      const size = (mm) => ({ width: mm.width * kPixelsPerMillimetre, height: mm.height * kPixelsPerMillimetre });
+      const section = size(kPrintSize.section);
+      this.chart.paintOn(this.section, section.width, section.height, kPrintRatio);
+      const parts = this.plotParts();
+      if (!parts) return;
+      const plot = size(kPrintSize.plot);
+      this.drawn = drawPlotPicture(this.plot, parts, plot.width, plot.height, kPrintRatio);
+    });
   }
 
   // The charts changed: the pictures follow once they have stood still for

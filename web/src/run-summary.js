@@ -39,7 +39,9 @@ export class RunSummary {
     return text;
   }
 
-  // The run started or stopped.
+  // The run started or stopped. While it runs the core is asked only for
+  // what is read: each second while the disclosure is open, and every few
+  // seconds for the announcement, the first a period after the start.
   running(on) {
     clearInterval(this.timer);
     this.timer = null;
@@ -47,16 +49,18 @@ export class RunSummary {
       this.announce(this.refresh());
       return;
     }
+    this.announcedAt = performance.now();
     this.timer = setInterval(() => {
-      const text = this.refresh();
-      if (performance.now() - this.announcedAt >= kAnnouncePeriodMs) this.announce(text);
+      const due = performance.now() - this.announcedAt >= kAnnouncePeriodMs;
+      if (due) this.announce(this.refresh());
+      else if (this.details.open) this.refresh();
     }, kRefreshMs);
   }
 
   announce(text) {
+    this.announcedAt = performance.now();
     if (text === this.announced) return;
     this.announced = text;
-    this.announcedAt = performance.now();
     this.announcer.textContent = text;
   }
 }

@@ -73,7 +73,7 @@ async function statesWithoutViolations(browser, urls, { language, viewport }) {
 // the panel. Comparar and Limpar wait for a run.
 const kTabOrder = ['ligar', 'desligar', 'nova', 'speed', 'file-menu-button', 'mode-irrigation', 'input-L',
   'input-K', 'input-R', 'input-mi', 'input-D', 'input-P', 'input-N', 'input-TR', 'time', 'count', 'language',
-  'separator', 'model-title', 'chart1', 'curve-button', 'last-cycles', 'whole-run', 'panel-use'];
+  'separator', 'model-title', 'chart1', 'curve-button', 'last-cycles', 'whole-run', 'panel-use', 'run-summary-toggle'];
 
 // What the page offers to the hand or the keyboard, as shown now.
 const kControls = 'button, select, input, summary, [tabindex]';

@@ -263,6 +263,8 @@ export const tests = [
         assert.ok(counts.frames.length >= 20, `${counts.frames.length} frames in 2 s`);
         assert.ok(Math.max(...counts.frames) <= 2, `calls per frame: ${counts.frames.join(' ')}`);
         assert.ok(counts.wakes >= 50, `${counts.wakes} wake-ups in 2 s`);
+        // Outside the frames, a wake-up is one call; the run as text is asked
+        // for only when it is announced, a period after the start.
         assert.equal(counts.outside, counts.wakes, `calls outside the frames: ${JSON.stringify(counts.names)}`);
         noErrors(page);
       } finally {
