@@ -93,10 +93,13 @@ DesignCurveNote designCurveNoteOf(const DesignCurveReport &report)
     return note;
 }
 
-std::string designCurveNoteText(const DesignCurveNote &note, const Translator &translate)
+std::string designCurveNoteText(const DesignCurveNote &note, const Translator &translate,
+                                const CurveFailureWords &failureText)
 {
     const auto words = [&translate](const char *text) { return translatedText(translate, "DesignCurveNote", text); };
-    const std::string first = note.failure ? panelFailureText(*note.failure, translate) : std::string();
+    std::string first;
+    if (note.failure)
+        first = failureText ? failureText(*note.failure) : panelFailureText(*note.failure, translate);
     switch (note.kind) {
     case DesignCurveNote::Kind::Failure:
         return first;

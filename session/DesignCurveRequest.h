@@ -64,8 +64,12 @@ struct DesignCurveNote {
 };
 
 DesignCurveNote designCurveNoteOf(const DesignCurveReport &report);
-// The note in the language of `translate`; empty for Kind::None.
-std::string designCurveNoteText(const DesignCurveNote &note, const Translator &translate);
+// The note in the language of `translate`; empty for Kind::None. A failure
+// is worded as the panel words it, or by `failureText` when given (the
+// page's plain words).
+using CurveFailureWords = std::function<std::string(const AnalysisError &failure)>;
+std::string designCurveNoteText(const DesignCurveNote &note, const Translator &translate,
+                                const CurveFailureWords &failureText = {});
 
 // Works out the report for a request on a worker thread, asking `cancel` now
 // and then whether to give up. Reads only its arguments.

@@ -807,6 +807,30 @@ TEST(WebSession, TheCurvesNoteIsWordedFromTheCurvesBytes)
         EXPECT_EQ(page.curveNote(notACurve, {}), "") << notACurve;
 }
 
+// A curve that fails on a text that does not read says so plainly on the
+// page, as its panel does, never in the platform's English.
+TEST(WebSession, TheCurvesNoteSaysAFailingTextPlainly)
+{
+    const struct {
+        int input;
+        const char *text;
+        const char *said;  // what the plain words quote
+    } cases[] = {
+        {1, "abc", "“abc”"},
+        {3, "", "vazia"},
+        {2, "1e400", "“1e400”"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        WebSession page(",");
+        page.setInputText(c.input, c.text);
+        const std::string note = page.curveNote(designCurveJson(page.inputs(), DesignCurveRange{10, 50, 5}), {});
+        EXPECT_NE(note.find(c.said), std::string::npos) << note;
+        EXPECT_EQ(note.find("floating point"), std::string::npos) << note;
+        EXPECT_EQ(note.find("Floating point"), std::string::npos) << note;
+    }
+}
+
 // The page draws with its own table of looks: the run's curves in the
 // page's pens, a line's legend sample in its legend pen, the bars' in their
 // own colour, each pen by its name, and the field's fills.

@@ -481,7 +481,13 @@ std::string WebSession::designCurveMarks(double curveTop) const
 std::string WebSession::curveNote(const std::string &curveBytes, const Translator &translate) const
 {
     const std::optional<DesignCurveNote> note = readDesignCurveNoteJson(curveBytes);
-    return note ? designCurveNoteText(*note, translate) : std::string();
+    if (!note)
+        return {};
+    // A failing spacing is said plainly, as the panel says a failure.
+    const PanelFailureWords plain = plainFailureWords(translate);
+    const AnalysisInputs typed = inputs();
+    return designCurveNoteText(*note, translate,
+                               [&plain, &typed](const AnalysisError &failure) { return plain(failure, typed); });
 }
 
 std::string WebSession::referenceLine(const Translator &translate) const
