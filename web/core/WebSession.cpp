@@ -559,11 +559,7 @@ void writeField(JsonText &json, const FieldPicture &field)
     json.key("right").number(field.right);
     json.key("surface").number(field.surface);
     json.key("barrier").number(field.barrier);
-    json.key("rootLine");
-    if (field.rootLine)
-        json.number(*field.rootLine);
-    else
-        json.null();
+    json.key("rootLine").number(field.rootLine);
     json.key("drains").beginArray();
     for (const FieldPicture::Point &drain : field.drains)
         json.beginArray().number(drain.x).number(drain.y).endArray();
