@@ -157,7 +157,10 @@ export const tests = [
           watch(document.getElementById('run-announcer'), 'summary');
           watch(document.querySelector('#panel [data-part="verdict"]'), 'verdict');
         });
+        // The disclosure's toggle event comes a task after the click.
         await page.click('#run-summary summary');
+        await page.waitForFunction(() => document.querySelector('#run-summary .run-summary-text').textContent !== '',
+          { timeout: 5000 });
         assert.equal(await page.$eval('#run-summary .run-summary-text', (p) => p.textContent),
           'A simulação ainda não começou.');
 
@@ -178,10 +181,15 @@ export const tests = [
         assert.equal(await page.$eval('#run-summary .run-summary-text', (p) => p.textContent), last);
         assert.equal(last, await page.evaluate(() => window.vadorimPage.session.runSummary((c, t) => t)));
 
-        // The same verdict again (L typed anew, the same answer): not announced again.
+        // The same verdict again (L pasted anew as "38,0": a new answer, the
+        // same verdict): not announced again.
         const before = (await page.evaluate(() => window.heard)).filter((h) => h.what === 'verdict').length;
-        await typeInto(page, '#input-L', '38');
-        await sleep(300);
+        await page.$eval('#input-L', (box) => {
+          box.value = '38,0';
+          box.dispatchEvent(new Event('input', { bubbles: true }));
+        });
+        await page.waitForFunction(() => document.getElementById('panel').classList.contains('computing'),
+          { timeout: 5000 }).catch(() => assert.fail('a new answer is asked for'));
         await settledPanel(page);
         const verdicts = (await page.evaluate(() => window.heard)).filter((h) => h.what === 'verdict');
         assert.equal(verdicts.length, before, 'the same verdict is not written again');
