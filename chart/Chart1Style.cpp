@@ -14,7 +14,6 @@ namespace {
 constexpr ChartRgb kBlack = {0, 0, 0};
 constexpr ChartRgb kRed = {255, 0, 0};
 constexpr ChartRgb kRootGreen = {0, 128, 64};
-constexpr ChartPen kNoPen = {kBlack, 0, ChartPenStyle::None, ChartPenCap::Flat};
 
 constexpr ChartPen thickDots(ChartRgb colour) { return {colour, 3, ChartPenStyle::Dot, ChartPenCap::Square}; }
 

@@ -33,6 +33,9 @@ struct ChartPen {
     ChartPenCap cap;
 };
 
+// No line at all: a bar series' pen.
+inline constexpr ChartPen kNoPen = {{0, 0, 0}, 0, ChartPenStyle::None, ChartPenCap::Flat};
+
 struct ChartSeriesStyle {
     ChartRgb colour;         // the colour the curve, bars and points are drawn in
     ChartPen line;           // a line series' line; style None for bars

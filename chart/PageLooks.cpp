@@ -9,10 +9,8 @@ namespace page_looks {
 
 namespace {
 
-constexpr ChartRgb kBlack = {0, 0, 0};
 constexpr ChartRgb kIntervalOrange = {176, 88, 0};
 constexpr ChartRgb kRootGreen = {0, 110, 55};
-constexpr ChartPen kNoPen = {kBlack, 0, ChartPenStyle::None, ChartPenCap::Flat};
 
 constexpr ChartPen pen(ChartRgb colour, int width, ChartPenStyle style)
 {

@@ -8,13 +8,13 @@
 void checkAxisMinimum(double value, double maximum)
 {
     if (value > maximum)
-        throw ChartError("Axis Minimum Value must be <= Maximum");
+        throw ChartError(kAxisMinimumMessage);
 }
 
 void checkAxisMaximum(double value, double minimum)
 {
     if (value < minimum)
-        throw ChartError("Axis Maximum Value must be >= Minimum");
+        throw ChartError(kAxisMaximumMessage);
 }
 
 TChartAxis::TChartAxis(const TChart &owner, ChangeTracker &tracker, double minimum, double maximum)

@@ -30,6 +30,8 @@ private:
 // The messages, exactly as the user reads them. The first three are the
 // platform's and English in every language; the last is the program's own.
 inline constexpr const char *kOverflowMessage = "Floating point overflow";
+// A text that does not read as a number: "'<text>" and then this.
+inline constexpr const char *kNotAFloatSuffix = "' is not a valid floating point value";
 inline constexpr const char *kInvalidOperationMessage = "Invalid floating point operation";
 inline constexpr const char *kZeroDivideMessage = "Floating point division by zero";
 inline constexpr const char *kSpacingTooLargeMessage =

@@ -32,7 +32,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
         else
             message += c;
     }
-    message += "' is not a valid floating point value";
+    message += kNotAFloatSuffix;
     throw ModelError(message);
 }
 

@@ -3,6 +3,7 @@
 
 #include "analysis/CycleRun.h"
 #include "analysis/AnalysisMessages.h"
+#include "chart/ChartError.h"
 #include "model/DefaultInputs.h"
 #include "model/InputTable.h"
 #include "model/ModelError.h"
@@ -16,10 +17,8 @@ namespace {
 using Input = FormControls::Input;
 
 // The platform's messages as the tick throws them (model/ModelError.h,
-// model/NumberText.cpp, chart/TChartAxis.cpp).
-constexpr std::string_view kNotAFloatEnd = "' is not a valid floating point value";
-constexpr std::string_view kAxisMaximumMessage = "Axis Maximum Value must be >= Minimum";
-constexpr std::string_view kAxisMinimumMessage = "Axis Minimum Value must be <= Maximum";
+// chart/ChartError.h).
+constexpr std::string_view kNotAFloatEnd = kNotAFloatSuffix;
 
 // With a box, %1 is its caption and %2 the quote of its text.
 constexpr const char *kEmptyBox = QT_TRANSLATE_NOOP("PlainMessages", "%1: a caixa está vazia; digite um número.");
